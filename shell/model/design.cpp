@@ -1,0 +1,19 @@
+#include "design.h"
+
+#include <algorithm>
+
+namespace kvelbar {
+
+int WindowDesign::indexOf(const ControlId& id) const {
+    auto it = std::find_if(controls.begin(), controls.end(),
+                           [&](const ControlDesign& control) { return control.id == id; });
+    return it == controls.end() ? -1 : int(it - controls.begin());
+}
+
+const Action* WindowDesign::clickAction(const std::string& control) const {
+    auto it = std::find_if(clicks.begin(), clicks.end(),
+                           [&](const ClickBinding& binding) { return binding.control == control; });
+    return it == clicks.end() ? nullptr : &it->action;
+}
+
+} // namespace kvelbar

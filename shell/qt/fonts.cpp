@@ -1,0 +1,33 @@
+#include "fonts.h"
+
+#include <QApplication>
+
+namespace kvelbar::qt {
+
+namespace {
+
+// Every box of the designs was sized for an 8 pt sans-serif dialog face.
+const char* const kDialogFace = "MS Sans Serif";
+constexpr int kDialogPoints = 8;
+
+} // namespace
+
+void installFonts() {
+    // Liberation Sans has the metrics of the face the boxes were sized for;
+    // DejaVu Sans, the usual Linux default, is wider and loses lines.
+    QFont::insertSubstitutions(kDialogFace, {"Liberation Sans", "Arimo", "Arial", "Helvetica"});
+    // A calligraphic face for the big title, then any serif.
+    QFont::insertSubstitutions("Papyrus", {"Z003", "URW Chancery L", "TeX Gyre Chorus", "Serif"});
+    QApplication::setFont(QFont(kDialogFace, kDialogPoints));
+}
+
+QFont fontFor(const std::optional<FontSpec>& spec) {
+    if (!spec)
+        return QFont(kDialogFace, kDialogPoints);
+    QFont font(QString::fromStdString(spec->face));
+    font.setPointSizeF(spec->points);
+    font.setBold(spec->bold);
+    return font;
+}
+
+} // namespace kvelbar::qt

@@ -1,0 +1,47 @@
+#include "widgets.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace kvelbar::qt {
+
+QRect WrappingButton::captionRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear(); // the style would draw it on one line
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(captionRect(), kCaptionFlags, palette(), isEnabled(), text(),
+                         QPalette::ButtonText);
+}
+
+void WrappingButton::keyPressEvent(QKeyEvent* event) {
+    // Enter clicks the focused button, as Space does, in any window.
+    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+Surface::Surface(const WindowDesign& design, QWidget* parent)
+    : QWidget(parent), lines_(design.lines),
+      designSize_(toPixels(design.clientWidth), toPixels(design.clientHeight)) {}
+
+void Surface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+    for (const LineDesign& line : lines_)
+        painter.drawLine(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2),
+                         toPixels(line.y2));
+}
+
+} // namespace kvelbar::qt

@@ -1,0 +1,47 @@
+// The few widgets that Qt does not have in the shape the designs need.
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+#include <vector>
+
+#include "model/design.h"
+
+namespace kvelbar::qt {
+
+// A push button whose caption is centred and wraps onto further lines.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    // Where the caption is laid out, for drawing and for checking that it fits.
+    QRect captionRect() const;
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A window's client area: it draws the design's lines and holds the controls.
+class Surface : public QWidget {
+public:
+    Surface(const WindowDesign& design, QWidget* parent);
+    QSize sizeHint() const override { return designSize_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const std::vector<LineDesign>& lines_;
+    QSize designSize_;
+};
+
+inline int toPixels(int twips) {
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+inline QRect toPixels(const Box& box) {
+    return {toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height)};
+}
+
+} // namespace kvelbar::qt

@@ -1,0 +1,15 @@
+#include "windows.h"
+
+namespace kvelbar {
+
+const Catalog& gameCatalog() {
+    static const Catalog catalog{
+        .windows = {&hlavni(), &info(), &form13(), &form1(), &form2(), &form3(), &form4(),
+                    &form5(), &form6(), &form7(), &form8(), &form9(), &form10(), &form11(),
+                    &form12()},
+        .startAction = programStart(),
+    };
+    return catalog;
+}
+
+} // namespace kvelbar

@@ -1,0 +1,88 @@
+// The main window: title, difficulty choice, car comparison, the menus and
+// the two evaluation frames that the winning endings show.
+#include "model/builders.h"
+#include "windows.h"
+
+namespace kvelbar {
+
+namespace {
+
+const FontSpec kMainTitleFont{"Papyrus", 80.25, true, 0};
+const FontSpec kHeadingFont{"MS Sans Serif", 24, true, 238};
+
+const char* const kIntroduction =
+    "Je sobota večer,a ty jdeš na kalbu na oslavu kamarádových narozenin.Po příjezdu do baru Na "
+    "královku již začíná tvůj příběh...Cílem hry je zaplatit co nejmíň peněz poldům...";
+
+WindowDesign design() {
+    WindowDesign d{.name = "Hlavni", .caption = "Kvelbar 2", .clientWidth = 9930, .clientHeight = 6705};
+    d.controls = {
+        withFont(kMainTitleFont, centred(autoSized(label("Label1(0)", "Kvelbar 2", {765, -240, 8205, 2295})))),
+        withFont(kHeadingFont, centred(autoSized(label("Label1(1)", "Výběr obtížnosti", {2880, 2160, 3705, 555})))),
+        option("Option1", "Lehká", {3600, 3120, 1095, 495}),
+        option("Option2", "Těžká", {6120, 3120, 1095, 495}),
+        picture("Picture2", ":/sports-car.png", {3840, 3840, 540, 540}),
+        picture("Picture3", ":/older-car.png", {6360, 3840, 540, 540}),
+        autoSized(label("Label2", "Auto", {2040, 4080, 330, 195})),
+        autoSized(label("Label4", "Typ:", {1680, 4440, 315, 195})),
+        autoSized(label("Label5", "Výkon:", {1680, 4800, 495, 195})),
+        autoSized(label("Label6", "Max.Rychlost:", {1680, 5160, 1005, 195})),
+        autoSized(label("Label3", "Peníze", {2040, 5880, 495, 195})),
+        centred(autoSized(label("Label7", "Dodge Viper", {3600, 4440, 915, 195}))),
+        autoSized(label("Label10", "450KW", {3840, 4800, 540, 195})),
+        autoSized(label("Label13", "300Km/H", {3720, 5160, 690, 195})),
+        autoSized(label("Label18", "350 000Kč", {3720, 5880, 780, 195})),
+        autoSized(label("Label9", "Škoda 120L", {6240, 4440, 870, 195})),
+        label("Label12", "38,5KW", {6360, 4800, 615, 255}),
+        autoSized(label("Label15", "130Km/H", {6360, 5160, 690, 195})),
+        autoSized(label("Label17", "650Kč", {6480, 5880, 465, 195})),
+        hiddenAtStart(frame("Frame1", "Vyhodnocení", {7680, 2760, 2175, 2415})),
+        hiddenAtStart(inFrame("Frame1", label("Label8", "Seš dobrej,zkus to na tu těžkou obtížnost...", {240, 480, 1815, 1455}))),
+        hiddenAtStart(frame("Frame2", "Vyhodnocení", {0, 2160, 2655, 1695})),
+        hiddenAtStart(inFrame("Frame2", label("Label11", "Seš dobrej,ale na naše penězu chtivý policajty nemáš,jako asi nikdo...", {120, 240, 2415, 1335}))),
+    };
+    d.lines = {
+        {"Line1", 2760, 5760, 8160, 5760},
+        {"Line2", 2760, 6960, 2760, 2040},
+        {"Line3", 1920, 6120, 2640, 6120},
+        {"Line4", 1920, 4320, 2520, 4320},
+    };
+    d.tabOrder = tabOrder({"Picture3", "Picture2", "Option1", "Option2"});
+    d.menus = {
+        {"mnuSoubor", "Soubor", "", ""},
+        {"mnuNová", "Nová hra", "", "mnuSoubor"},
+        {"mnuKonec", "Konec", "Ctrl+K", "mnuSoubor"},
+        {"mnuInfo", "Nápověda", "", ""},
+        {"mnunápověda", "nápověda", "F2", "mnuInfo"},
+        {"mnuInformace", "Info", "F1", "mnuInfo"},
+    };
+    d.clicks = {
+        {"mnuNová", {
+            ifNoneSelected({"Option1", "Option2"}, {message("Nemáš zaškrtlou obtížnost")}),
+            ifSelected("Option1", {showWindow("Form1"), hideWindow("Hlavni")}),
+            ifSelected("Option2", {showWindow("Form9"), hideWindow("Hlavni")}),
+        }},
+        {"mnuKonec", {closeWindow("Hlavni")}},
+        {"mnunápověda", {showWindow("Form13")}},
+        {"mnuInformace", {showWindow("Info")}},
+    };
+    d.closeBoxRuns = "mnuKonec";
+    return d;
+}
+
+} // namespace
+
+const WindowDesign& hlavni() {
+    static const WindowDesign d = design();
+    return d;
+}
+
+const Action& programStart() {
+    static const Action start = {
+        showWindow("Hlavni"),
+        message(kIntroduction, Icon::Exclamation),
+    };
+    return start;
+}
+
+} // namespace kvelbar

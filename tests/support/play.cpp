@@ -1,0 +1,114 @@
+#include "play.h"
+
+#include <sstream>
+
+namespace kvelbar::testing {
+
+void ScriptedPlayer::message(const std::string& window, const std::string& text, Icon icon) {
+    boxes.push_back({window, text, icon, false});
+}
+
+std::string ScriptedPlayer::ask(const std::string& window, const std::string& prompt) {
+    boxes.push_back({window, prompt, Icon::None, true});
+    if (answers.empty())
+        return {};
+    std::string answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::vector<std::string> ScriptedPlayer::texts() const {
+    std::vector<std::string> result;
+    for (const Box& box : boxes)
+        result.push_back(box.text);
+    return result;
+}
+
+namespace {
+
+std::string trim(const std::string& text) {
+    auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+bool play(Game& game, const std::string& script) {
+    std::stringstream items(script);
+    std::string item;
+    while (std::getline(items, item, ';')) {
+        item = trim(item);
+        if (item.empty())
+            continue;
+        if (item == "start") {
+            game.start();
+            continue;
+        }
+        auto space = item.find(' ');
+        if (space == std::string::npos)
+            return false;
+        std::string verb = item.substr(0, space);
+        Ref ref = Ref::parse(trim(item.substr(space + 1)));
+        if (verb == "click" && !ref.window.empty())
+            game.click(ref.window, ref.control);
+        else if (verb == "select" && !ref.window.empty())
+            game.select(ref.window, ref.control);
+        else if (verb == "close")
+            game.closeBox(ref.control.name);
+        else
+            return false;
+    }
+    return true;
+}
+
+std::string configuration(const Game& game, const std::string& window) {
+    const WindowState* state = game.find(window);
+    if (!state)
+        return "-";
+    std::string result;
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        std::vector<std::string> visible;
+        int members = 0;
+        const auto& controls = state->design->controls;
+        for (int i = 0; i < int(controls.size()); ++i) {
+            if (controls[i].quadrant != quadrant)
+                continue;
+            ++members;
+            if (state->visible[i])
+                visible.push_back(controls[i].id.text());
+        }
+        if (visible.empty())
+            continue;
+        if (!result.empty())
+            result += "+";
+        result += 'Q';
+        result += std::to_string(quadrant);
+        if (int(visible.size()) < members) {
+            result += "[";
+            for (size_t i = 0; i < visible.size(); ++i) {
+                if (i)
+                    result += ",";
+                result += visible[i];
+            }
+            result += "]";
+        }
+    }
+    return result.empty() ? "none" : result;
+}
+
+std::string shownWindows(const Game& game) {
+    std::string result;
+    for (const WindowDesign* design : game.catalog().windows) {
+        const WindowState* state = game.find(design->name);
+        if (!state || !state->shown)
+            continue;
+        if (!result.empty())
+            result += " ";
+        result += design->name;
+    }
+    return result;
+}
+
+} // namespace kvelbar::testing

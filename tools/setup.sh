@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the game and the tests need, if any
+# are missing, then configures and builds into build/ (or $KVELBAR_BUILD_DIR).
+# Sourced by run.sh and test.sh.
+set -euo pipefail
+
+kvelbar_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev                    # Qt 6 Widgets, Gui, Core and Test
+    libgl-dev                       # needed by Qt 6's CMake files
+    fonts-liberation2               # the dialog face the windows are sized for
+    fonts-urw-base35                # Z003, the calligraphic title face
+    qt6-qpa-plugins                 # the offscreen and xcb platforms
+)
+
+kvelbar_install_missing() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing Debian packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+kvelbar_build() {
+    local dir=${KVELBAR_BUILD_DIR:-build}
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+    elif [ $# -gt 0 ]; then
+        cmake -B "$dir" "$@" >/dev/null
+    fi
+    cmake --build "$dir"
+}

@@ -1,1 +1,278 @@
-int main(){}
+// The real widgets, offscreen: every window is built to its design at 15
+// twips per pixel, every text fits its box in the fonts the program uses,
+// and what is on screen agrees with the game after every input.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "qt/dialogs.h"
+#include "qt/fonts.h"
+#include "qt/gamewindow.h"
+#include "qt/shell.h"
+#include "qt/widgets.h"
+#include "shell/windows/windows.h"
+#include "support/play.h"
+
+using namespace kvelbar;
+using namespace kvelbar::qt;
+using kvelbar::testing::ScriptedPlayer;
+
+namespace {
+
+WindowState designState(const WindowDesign& design) {
+    WindowState state{.design = &design};
+    for (const ControlDesign& control : design.controls)
+        state.visible.push_back(control.visibleAtStart);
+    state.value.assign(design.controls.size(), false);
+    return state;
+}
+
+// A game with real widgets, answered by a scripted player.
+struct Session {
+    ScriptedPlayer player;
+    Game game{gameCatalog(), player};
+    Shell shell{game};
+    Session() {
+        game.setView(&shell);
+        game.start();
+    }
+    GameWindow* window(const std::string& name) { return shell.window(name); }
+};
+
+// Clicks a control the way a player can: only when it is on screen.
+bool clickOnScreen(Session& session, const std::string& window, const std::string& control) {
+    GameWindow* target = session.window(window);
+    if (!target || !target->isVisible())
+        return false;
+    int index = target->design().indexOf(Ref::parse(control).control);
+    if (index < 0 || !target->control(index)->isVisibleTo(target))
+        return false;
+    QTest::mouseClick(target->control(index), Qt::LeftButton);
+    return true;
+}
+
+bool triggerMenu(Session& session, const std::string& item) {
+    GameWindow* main = session.window("Hlavni");
+    if (!main || !main->isVisible())
+        return false;
+    main->menuAction(item)->trigger();
+    return true;
+}
+
+// Every existing window and control is on screen exactly when the game says so.
+QString disagreement(Session& session) {
+    for (const auto& [name, state] : session.game.windows()) {
+        GameWindow* window = session.window(name);
+        if (!window)
+            return QString::fromStdString(name) + " has no widget";
+        if (window->isVisible() != state.shown)
+            return QString::fromStdString(name) + " shown differs";
+        for (int i = 0; i < window->controlCount(); ++i) {
+            bool onScreen = window->control(i)->isVisibleTo(window);
+            if (onScreen != session.game.isControlShown(name, i))
+                return QString::fromStdString(name + "." + state.design->controls[i].id.text());
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    // Client area and every box at 15 twips per pixel; auto-sized labels keep
+    // their corner, or their centre when centred.
+    void windowsMatchTheirDesigns() {
+        Session session;
+        for (const WindowDesign* design : gameCatalog().windows) {
+            GameWindow window(session.game, designState(*design));
+            window.show();
+            const QString name = QString::fromStdString(design->name);
+            QCOMPARE(window.windowTitle(), QString::fromStdString(design->caption));
+            QVERIFY(!window.windowIcon().isNull());
+            QCOMPARE(window.surface()->size(),
+                     QSize(design->clientWidth, design->clientHeight) / kTwipsPerPixel);
+            for (int i = 0; i < window.controlCount(); ++i) {
+                const ControlDesign& control = design->controls[i];
+                const QRect expected = toPixels(control.box);
+                const QRect actual = window.control(i)->geometry();
+                const QString what = name + "." + QString::fromStdString(control.id.text());
+                if (!control.autoSize)
+                    QCOMPARE(actual, expected);
+                else if (control.alignment == Align::Center)
+                    QVERIFY2(qAbs(actual.center().x() - expected.center().x()) <= 1, qPrintable(what));
+                else
+                    QVERIFY2(actual.topLeft() == expected.topLeft(), qPrintable(what));
+            }
+        }
+    }
+
+    // The designs' faces resolve to the substitutes chosen for them.
+    void fontsAreTheChosenSubstitutes() {
+        QCOMPARE(QFontInfo(fontFor(std::nullopt)).family(), QString("Liberation Sans"));
+        QCOMPARE(QFontInfo(fontFor(kTitleFont)).family(), QString("Liberation Sans"));
+        QVERIFY(QFontInfo(fontFor(FontSpec{"Papyrus", 80.25, true, 0})).family().startsWith("Z003"));
+        QCOMPARE(QApplication::font().family(), QString("MS Sans Serif"));
+    }
+
+    // No line of a label or button caption is lost; at most the descenders
+    // of the last line may reach past the bottom edge.
+    void textsFitTheirBoxes() {
+        Session session;
+        for (const WindowDesign* design : gameCatalog().windows) {
+            GameWindow window(session.game, designState(*design));
+            for (int i = 0; i < window.controlCount(); ++i) {
+                const ControlDesign& control = design->controls[i];
+                QWidget* widget = window.control(i);
+                const QString what = QString::fromStdString(design->name + "." + control.id.text());
+                QFontMetrics metrics(widget->font());
+                QRect room;
+                int flags = 0;
+                if (auto* button = dynamic_cast<WrappingButton*>(widget)) {
+                    room = button->captionRect();
+                    flags = WrappingButton::kCaptionFlags;
+                } else if (auto* label = qobject_cast<QLabel*>(widget); label && !control.autoSize &&
+                                                                        label->pixmap().isNull()) {
+                    room = label->contentsRect();
+                    flags = int(label->alignment()) | Qt::TextWordWrap;
+                } else {
+                    continue;
+                }
+                QRect needed = metrics.boundingRect(room, flags, widget->property("text").toString());
+                QVERIFY2(needed.height() <= room.height() + metrics.descent(),
+                         qPrintable(what + QString(" needs %1 px, has %2").arg(needed.height()).arg(room.height())));
+                QVERIFY2(needed.width() <= room.width(), qPrintable(what + " is too wide"));
+            }
+        }
+    }
+
+    // A play through real widgets; the screen agrees with the game throughout.
+    void clicksThroughTheWidgets() {
+        Session session;
+        GameWindow* main = session.window("Hlavni");
+        QVERIFY(main->isVisible());
+        QVERIFY(disagreement(session).isEmpty());
+
+        QVERIFY(triggerMenu(session, "mnuNová"));
+        QCOMPARE(session.player.texts().back(), std::string("Nemáš zaškrtlou obtížnost"));
+        auto* easy = main->findChild<QRadioButton*>("Option1");
+        QTest::mouseClick(easy, Qt::LeftButton, {}, QPoint(6, easy->height() / 2));
+        QVERIFY(easy->isChecked());
+        QVERIFY(triggerMenu(session, "mnuNová"));
+        QVERIFY(!main->isVisible());
+        QVERIFY(session.window("Form1")->isVisible());
+        QVERIFY(disagreement(session).isEmpty());
+
+        for (const char* button : {"Command3(0)", "Command5", "Command7(1)", "Command10(1)"}) {
+            QVERIFY2(clickOnScreen(session, "Form1", button), button);
+            QVERIFY2(disagreement(session).isEmpty(), qPrintable(disagreement(session)));
+        }
+        QVERIFY(session.window("Form2")->isVisible());
+        // Hidden now: the player cannot click it, and neither can the test.
+        QVERIFY(!clickOnScreen(session, "Form1", "Command9(1)"));
+        QVERIFY(!clickOnScreen(session, "Form1", "Command1(0)"));
+    }
+
+    // The first focus follows the tab order; when an action hides the focused
+    // button, the focus goes to the first visible control in tab order.
+    void focusFollowsTheTabOrder() {
+        Session session;
+        QCOMPARE(session.window("Hlavni")->focusWidget()->objectName(), QString("Picture3"));
+        QVERIFY(triggerMenu(session, "mnuInformace"));
+        QCOMPARE(session.window("Info")->focusWidget()->objectName(), QString("Picture1"));
+        QVERIFY(triggerMenu(session, "mnunápověda"));
+        QCOMPARE(session.window("Form13")->focusWidget()->objectName(), QString("Command1"));
+
+        session.game.select("Hlavni", {"Option1"});
+        QVERIFY(triggerMenu(session, "mnuNová"));
+        GameWindow* form1 = session.window("Form1");
+        QCOMPARE(form1->focusWidget()->objectName(), QString("Command1(0)"));
+        QVERIFY(clickOnScreen(session, "Form1", "Command1(0)"));
+        QCOMPARE(form1->focusWidget()->objectName(), QString("Command6"));
+        // Enter and Space click the focused button.
+        QTest::keyClick(form1->focusWidget(), Qt::Key_Return);
+        QCOMPARE(testing::configuration(session.game, "Form1"), std::string("Q3"));
+        QCOMPARE(form1->focusWidget()->objectName(), QString("Command11(1)"));
+        QTest::keyClick(form1->focusWidget(), Qt::Key_Space);
+        QVERIFY(session.window("Form2")->isVisible());
+    }
+
+    // The shortcuts are shown with the items and act only in the main window.
+    void menuShortcuts() {
+        Session session;
+        GameWindow* main = session.window("Hlavni");
+        QCOMPARE(main->menuAction("mnuKonec")->shortcut(), QKeySequence("Ctrl+K"));
+        QCOMPARE(main->menuAction("mnunápověda")->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(main->menuAction("mnuInformace")->shortcut(), QKeySequence(Qt::Key_F1));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F2);
+        QVERIFY(session.window("Form13") && session.window("Form13")->isVisible());
+        GameWindow* help = session.window("Form13");
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, Qt::Key_F1);
+        QVERIFY(!session.window("Info"));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F1);
+        QVERIFY(session.window("Info")->isVisible());
+        QTest::keyClick(main, Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(!session.game.find("Hlavni"));
+        QVERIFY(disagreement(session).isEmpty());
+        // "Zpět" builds the main window anew, in its design state.
+        QVERIFY(clickOnScreen(session, "Info", "Command1"));
+        GameWindow* fresh = session.window("Hlavni");
+        QVERIFY(fresh && fresh->isVisible());
+        QVERIFY(!fresh->findChild<QRadioButton*>("Option1")->isChecked());
+        QVERIFY(fresh->findChild<QGroupBox*>("Frame1")->isHidden());
+    }
+
+    // The real boxes: captioned "Kvelbar2", the text, one OK, the icon only
+    // where the story gives one; the end hides every window.
+    void realMessageBoxes() {
+        int ended = 0;
+        Dialogs dialogs([&ended] { ++ended; });
+        Game game(gameCatalog(), dialogs);
+        Shell shell(game);
+        dialogs.setShell(&shell);
+        game.setView(&shell);
+
+        QStringList seen;
+        auto answerNextBox = [&seen] {
+            QTimer::singleShot(0, [&seen] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                seen << box->windowTitle() << box->text()
+                     << QString::number(int(box->icon())) << QString::number(box->buttons().size());
+                QVERIFY(box->parentWidget());
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+        };
+        answerNextBox();
+        game.start();
+        answerNextBox();
+        shell.window("Hlavni")->menuAction("mnuNová")->trigger();
+        QCOMPARE(seen.size(), 8);
+        QCOMPARE(seen[0], QString("Kvelbar2"));
+        QVERIFY(seen[1].startsWith("Je sobota večer,a ty jdeš na kalbu"));
+        QCOMPARE(seen[2].toInt(), int(QMessageBox::Warning));
+        QCOMPARE(seen[3], QString("1"));
+        QCOMPARE(seen.mid(4), QStringList({"Kvelbar2", "Nemáš zaškrtlou obtížnost",
+                                           QString::number(int(QMessageBox::NoIcon)), "1"}));
+        QVERIFY(shell.window("Hlavni")->isVisible());
+
+        shell.window("Hlavni")->menuAction("mnuKonec")->trigger();
+        QCOMPARE(ended, 1);
+    }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "test_widgets.moc"

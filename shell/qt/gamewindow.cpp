@@ -99,7 +99,7 @@ QWidget* GameWindow::createControl(int index, const WindowState& state) {
         break;
     }
     case Kind::Frame: {
-        auto* frame = new QGroupBox(qs(control.caption), parent);
+        auto* frame = new EtchedFrame(qs(control.caption), parent);
         frame->setGeometry(toPixels(control.box));
         widget = frame;
         break;

@@ -32,6 +32,27 @@ void WrappingButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
+void EtchedFrame::paintEvent(QPaintEvent*) {
+    constexpr int kCaptionIndent = 8;
+    constexpr int kCaptionPadding = 2;
+    QPainter painter(this);
+    QFontMetrics metrics(font());
+    int borderTop = metrics.height() / 2;
+    QRect border = rect().adjusted(0, borderTop, -1, -1);
+    // Etched: a dark line with a light one just inside and below it.
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(border.translated(1, 1).adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(border.adjusted(0, 0, -1, -1));
+    if (title().isEmpty())
+        return;
+    QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
+                  metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
+}
+
 Surface::Surface(const WindowDesign& design, QWidget* parent)
     : QWidget(parent), lines_(design.lines),
       designSize_(toPixels(design.clientWidth), toPixels(design.clientHeight)) {}

@@ -1,6 +1,7 @@
 // The few widgets that Qt does not have in the shape the designs need.
 #pragma once
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QWidget>
 #include <vector>
@@ -20,6 +21,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A captioned frame: an etched border with the caption set into its top edge.
+class EtchedFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A window's client area: it draws the design's lines and holds the controls.

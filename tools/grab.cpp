@@ -1,0 +1,38 @@
+// Pictures of the game as a player sees it, grabbed from the real widgets:
+//
+//   kvelbar2-grab OUT.png WINDOW "SCRIPT"
+//
+// plays SCRIPT (the test scripts' language: "select Hlavni.Option1; click
+// Hlavni.mnuNová; ...") from program start and saves WINDOW's client area.
+#include <QApplication>
+#include <QMainWindow>
+#include <cstdio>
+
+#include "qt/gamewindow.h"
+#include "qt/shell.h"
+#include "shell/windows/windows.h"
+#include "support/play.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s OUT.png WINDOW SCRIPT\n", argv[0]);
+        return 2;
+    }
+    kvelbar::qt::setUpApplication();
+    kvelbar::testing::ScriptedPlayer player;
+    kvelbar::Game game(kvelbar::gameCatalog(), player);
+    kvelbar::qt::Shell shell(game);
+    game.setView(&shell);
+    if (!kvelbar::testing::play(game, std::string("start;") + argv[3])) {
+        std::fprintf(stderr, "cannot read the script\n");
+        return 2;
+    }
+    kvelbar::qt::GameWindow* window = shell.window(argv[2]);
+    if (!window || !window->isVisible()) {
+        std::fprintf(stderr, "%s is not on screen\n", argv[2]);
+        return 1;
+    }
+    QApplication::processEvents();
+    return window->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

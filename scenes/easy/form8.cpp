@@ -1,11 +1,36 @@
-// Form8: only its frame so far; the scene itself comes with its storyline.
+// Form8: the easy ending. Its one button brings the main window back with
+// the easy evaluation frame.
 #include "model/builders.h"
 #include "shell/windows/windows.h"
 
 namespace kvelbar {
 
+namespace {
+
+WindowDesign design() {
+    WindowDesign d{.name = "Form8", .caption = "Kvelbar 2 End", .clientWidth = 6345, .clientHeight = 3390};
+    d.controls = {
+        withFont(kTitleFont, label("Label1", "Chudáci..", {960, 0, 4095, 1455})),
+        label("Label2", "Na tvýho Vipera fakt se svojí feldou neměli,dal jsi za 6 a nazdar,holka v autě,seš v náladě co víc by sis moh přát..???", {960, 1680, 4215, 615}),
+        button("Command1", "Tímto jsi úspěšně dohrál hru Kvelbar 2 na jednoduchou obtížnost.", {240, 2520, 5895, 735}),
+    };
+    d.tabOrder = tabOrder({"Command1"});
+    d.clicks = {
+        {"Command1", {
+            showWindow("Hlavni"),
+            hideWindow("Form8"),
+            show({"Hlavni.Frame1"}),
+            show({"Hlavni.Label8"}),
+            hideWindow("Form8"),
+        }},
+    };
+    return d;
+}
+
+} // namespace
+
 const WindowDesign& form8() {
-    static const WindowDesign d{.name = "Form8", .caption = "Kvelbar 2 End", .clientWidth = 6345, .clientHeight = 3390};
+    static const WindowDesign d = design();
     return d;
 }
 

@@ -74,7 +74,7 @@ private slots:
                "Nemáš zaškrtlou obtížnost");
         addRow("selecting does nothing by itself", "select Hlavni.Option1", "Form1", "-", "Hlavni");
         addRow("Lehká opens Form1", easy, "Form1", "Q0", "Form1");
-        addRow("Těžká opens Form9", "select Hlavni.Option2; click Hlavni.mnuNová", "Form9", "none",
+        addRow("Těžká opens Form9", "select Hlavni.Option2; click Hlavni.mnuNová", "Form9", "Q0",
                "Form9");
         addRow("last choice counts", "select Hlavni.Option2; select Hlavni.Option1; click Hlavni.mnuNová",
                "Form9", "-", "Form1");

@@ -59,6 +59,8 @@ Surface::Surface(const WindowDesign& design, QWidget* parent)
 
 void Surface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Lines end at the client area's design size, however large the window.
+    painter.setClipRect(QRect(QPoint(0, 0), designSize_));
     painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
     for (const LineDesign& line : lines_)
         painter.drawLine(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2),

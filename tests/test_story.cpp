@@ -17,11 +17,59 @@ const char* const kIntroduction =
     "Je sobota večer,a ty jdeš na kalbu na oslavu kamarádových narozenin.Po příjezdu do baru Na "
     "královku již začíná tvůj příběh...Cílem hry je zaplatit co nejmíň peněz poldům...";
 
-// Inputs that reach a window's configurations.
+// Inputs that reach a window's configurations, from the main window.
 const std::string easy = "select Hlavni.Option1; click Hlavni.mnuNová;";
 const std::string form1Q1 = easy + "click Form1.Command2(0);";
 const std::string form1Q2 = form1Q1 + "click Form1.Command5;";
 const std::string form1Q3 = form1Q1 + "click Form1.Command6;";
+const std::string toForm2 = form1Q3 + "click Form1.Command9(1);";
+const std::string form2Q1 = toForm2 + "click Form2.Command2(0);";
+const std::string form2Q2 = toForm2 + "click Form2.Command3(0);";
+const std::string form2Q3 = form2Q1 + "click Form2.Command4;";
+const std::string toForm3 = form2Q1 + "click Form2.Command8;";
+const std::string form3Q1 = toForm3 + "click Form3.Command1(0);";
+const std::string form3Q2 = form3Q1 + "click Form3.Command3;";
+const std::string form3Q3 = form3Q2 + "click Form3.Command5;";
+const std::string toForm4 = toForm3 + "click Form3.Command2(0);";
+const std::string form4Q1 = toForm4 + "click Form4.Command7;";
+const std::string form4Q2 = form4Q1 + "click Form4.Command6;";
+const std::string form4Q3 = form4Q1 + "click Form4.Command2(1);";
+const std::string toForm5 = form4Q2 + "click Form4.Command3(0);";
+const std::string form5Q1 = form3Q1 + "click Form3.Command4;";
+const std::string form5Q3 = form3Q1 + "click Form3.Command7;";
+const std::string form5Q1Q2 = form5Q1 + "click Form5.Command3;";
+const std::string form5Q2Q3 = form5Q1Q2 + "click Form5.Command6;";
+const std::string form5Q2 = form5Q3 + "click Form5.Command8;";
+const std::string toForm6 = form5Q3 + "click Form5.Command7;";
+const std::string form6Q1 = toForm6 + "click Form6.Command4;";
+const std::string form6Q2 = form6Q1 + "click Form6.Command5;";
+const std::string form6Q3 = form6Q2 + "click Form6.Command9;";
+const std::string toForm7 = toForm5 + "click Form5.Command1(0);";
+const std::string form7Q1 = toForm7 + "click Form7.Command7;";
+const std::string form7Q2 = toForm7 + "click Form7.Command4;";
+const std::string form7Q3 = form7Q2 + "click Form7.Command8;";
+const std::string toForm8 = form7Q2 + "click Form7.Command5;";
+const std::string easyWon = toForm8 + "click Form8.Command1;";
+
+const std::string hard = "select Hlavni.Option2; click Hlavni.mnuNová;";
+const std::string form9Q1 = hard + "click Form9.Command2(0);";
+const std::string form9Q2 = form9Q1 + "click Form9.Command5;";
+const std::string form9Q3 = form9Q1 + "click Form9.Command6;";
+const std::string toForm10 = form9Q3 + "click Form9.Command10(1);";
+const std::string form10Q1 = toForm10 + "click Form10.Command2(0);";
+const std::string form10Q2 = toForm10 + "click Form10.Command3(0);";
+const std::string toForm11 = form10Q2 + "click Form10.Command5;";
+const std::string form11Q1 = toForm11 + "click Form11.Command1;";
+const std::string form11Q2 = form11Q1 + "click Form11.Command6;";
+const std::string form11Q3 = form11Q1 + "click Form11.Command2(0);";
+const std::string toForm12 = form11Q3 + "click Form11.Command5;";
+const std::string form12Q1 = toForm12 + "type nastartovat; click Form12.Command2;";
+const std::string form12Q2 = form12Q1 + "click Form12.Command4(1);";
+const std::string form12Q3 = form12Q1 + "click Form12.Command7(1);";
+const std::string hardWon = form12Q3 + "click Form12.Command3;";
+
+// Form4 with quadrant 2 and only the labels of quadrant 3.
+const char* const form4Q2L3 = "Q2+Q3[Label1(3),Label2(3)]";
 
 QString joined(const std::vector<std::string>& texts, size_t from) {
     QStringList list;
@@ -30,10 +78,11 @@ QString joined(const std::vector<std::string>& texts, size_t from) {
     return list.join(" | ");
 }
 
-void addRow(const char* name, const std::string& script, const char* window, const char* config,
-            const char* shown, const char* boxes = "", bool ended = false) {
-    QTest::newRow(name) << QString::fromStdString(script) << window << config << shown << boxes
-                        << ended;
+// configs: "Form1=Q2 Form2=Q0"; boxes: what the player saw after the introduction.
+void addRow(const char* name, const std::string& script, const std::string& configs, const char* shown,
+            const char* boxes = "", bool ended = false) {
+    QTest::newRow(name) << QString::fromStdString(script) << QString::fromStdString(configs) << shown
+                        << boxes << ended;
 }
 
 } // namespace
@@ -59,76 +108,294 @@ private slots:
             QVERIFY(!main.visible[main.design->indexOf({hiddenAtStart})]);
     }
 
+    // The main window, the help and about windows, and Form1.
     void paths_data() {
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("config");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("boxes");
-        QTest::addColumn<bool>("ended");
+        paths_columns();
 
         // The main window.
-        addRow("no difficulty refused", "click Hlavni.mnuNová", "Form1", "-", "Hlavni",
+        addRow("no difficulty refused", "click Hlavni.mnuNová", "Form1=-", "Hlavni",
                "Nemáš zaškrtlou obtížnost");
-        addRow("refused, then chosen", "click Hlavni.mnuNová;" + easy, "Form1", "Q0", "Form1",
+        addRow("refused, then chosen", "click Hlavni.mnuNová;" + easy, "Form1=Q0", "Form1",
                "Nemáš zaškrtlou obtížnost");
-        addRow("selecting does nothing by itself", "select Hlavni.Option1", "Form1", "-", "Hlavni");
-        addRow("Lehká opens Form1", easy, "Form1", "Q0", "Form1");
-        addRow("Těžká opens Form9", "select Hlavni.Option2; click Hlavni.mnuNová", "Form9", "Q0",
+        addRow("selecting does nothing by itself", "select Hlavni.Option1", "Form1=-", "Hlavni");
+        addRow("Lehká opens Form1", easy, "Form1=Q0", "Form1");
+        addRow("Těžká opens Form9", "select Hlavni.Option2; click Hlavni.mnuNová", "Form9=Q0",
                "Form9");
         addRow("last choice counts", "select Hlavni.Option2; select Hlavni.Option1; click Hlavni.mnuNová",
-               "Form9", "-", "Form1");
-        addRow("help beside main", "click Hlavni.mnunápověda", "Form13", "none", "Hlavni Form13");
-        addRow("about beside main", "click Hlavni.mnuInformace", "Info", "none", "Hlavni Info");
-        addRow("help Zpět", "click Hlavni.mnunápověda; click Form13.Command1", "Form13", "none",
+               "Form9=-", "Form1");
+        addRow("help beside main", "click Hlavni.mnunápověda", "Form13=none", "Hlavni Form13");
+        addRow("about beside main", "click Hlavni.mnuInformace", "Info=none", "Hlavni Info");
+        addRow("help Zpět", "click Hlavni.mnunápověda; click Form13.Command1", "Form13=none",
                "Hlavni");
-        addRow("about Zpět", "click Hlavni.mnuInformace; click Info.Command1", "Info", "none", "Hlavni");
-        addRow("Konec alone ends", "click Hlavni.mnuKonec", "Hlavni", "-", "", "", true);
-        addRow("main close box ends", "close Hlavni", "Hlavni", "-", "", "", true);
-        addRow("Konec keeps help", "click Hlavni.mnunápověda; click Hlavni.mnuKonec", "Hlavni", "-",
+        addRow("about Zpět", "click Hlavni.mnuInformace; click Info.Command1", "Info=none", "Hlavni");
+        addRow("Konec alone ends", "click Hlavni.mnuKonec", "Hlavni=-", "", "", true);
+        addRow("main close box ends", "close Hlavni", "Hlavni=-", "", "", true);
+        addRow("Konec keeps help", "click Hlavni.mnunápověda; click Hlavni.mnuKonec", "Hlavni=-",
                "Form13");
-        addRow("Konec keeps about", "click Hlavni.mnuInformace; click Hlavni.mnuKonec", "Hlavni", "-",
+        addRow("Konec keeps about", "click Hlavni.mnuInformace; click Hlavni.mnuKonec", "Hlavni=-",
                "Info");
         addRow("help close box, last window", "click Hlavni.mnunápověda; click Hlavni.mnuKonec; close Form13",
-               "Form13", "none", "", "", true);
+               "Form13=none", "", "", true);
         addRow("Konec with a game hidden ends", easy + "click Form1.Command1(0);" +
-               "click Hlavni.mnuKonec", "Form1", "Q1", "Form1");
+               "click Hlavni.mnuKonec", "Form1=Q1", "Form1");
         addRow("game beside the help window", "click Hlavni.mnunápověda;" + easy + "click Form13.Command1",
-               "Form1", "Q0", "Hlavni Form1");
+               "Form1=Q0", "Hlavni Form1");
         addRow("both storylines at once", "click Hlavni.mnuInformace;" + easy + "click Info.Command1;" +
-               "select Hlavni.Option2; click Hlavni.mnuNová", "Form1", "Q0", "Form1 Form9");
+               "select Hlavni.Option2; click Hlavni.mnuNová", "Form1=Q0", "Form1 Form9");
 
         // Form1, from its state table.
-        addRow("Form1 Q0 Dar", easy + "click Form1.Command1(0)", "Form1", "Q1", "Form1");
-        addRow("Form1 Q0 Flašku", easy + "click Form1.Command2(0)", "Form1", "Q1", "Form1");
-        addRow("Form1 Q0 nic", easy + "click Form1.Command3(0)", "Form1", "Q1", "Form1");
-        addRow("Form1 Q1 Automat", form1Q1 + "click Form1.Command4; click Form1.Command4", "Form1", "Q1",
+        addRow("Form1 Q0 Dar", easy + "click Form1.Command1(0)", "Form1=Q1", "Form1");
+        addRow("Form1 Q0 Flašku", easy + "click Form1.Command2(0)", "Form1=Q1", "Form1");
+        addRow("Form1 Q0 nic", easy + "click Form1.Command3(0)", "Form1=Q1", "Form1");
+        addRow("Form1 Q1 Automat", form1Q1 + "click Form1.Command4; click Form1.Command4", "Form1=Q1",
                "Form1",
                "Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil! | "
                "Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil!");
-        addRow("Form1 Q1 Tancovat", form1Q2, "Form1", "Q2", "Form1");
-        addRow("Form1 Q1 Kalit", form1Q3, "Form1", "Q3", "Form1");
-        addRow("Form1 Q2 Kalit", form1Q2 + "click Form1.Command7(1)", "Form1", "Q3", "Form1");
-        addRow("Form1 Q2 Balit", form1Q2 + "click Form1.Command8(1)", "Form1", "Q2", "Form1",
+        addRow("Form1 Q1 Tancovat", form1Q2, "Form1=Q2", "Form1");
+        addRow("Form1 Q1 Kalit", form1Q3, "Form1=Q3", "Form1");
+        addRow("Form1 Q2 Kalit", form1Q2 + "click Form1.Command7(1)", "Form1=Q3", "Form1");
+        addRow("Form1 Q2 Balit", form1Q2 + "click Form1.Command8(1)", "Form1=Q2", "Form1",
                "Ještě na žádnou nemáš náladu");
-        addRow("Form1 Q3 Vodky", form1Q3 + "click Form1.Command9(1)", "Form1", "Q3", "Form2");
-        addRow("Form1 Q3 Pivka", form1Q3 + "click Form1.Command10(1)", "Form1", "Q3", "Form2");
-        addRow("Form1 Q3 Fernety", form1Q3 + "click Form1.Command11(1)", "Form1", "Q3", "Form2");
+        addRow("Form1 Q3 Vodky", form1Q3 + "click Form1.Command9(1)", "Form1=Q3", "Form2");
+        addRow("Form1 Q3 Pivka", form1Q3 + "click Form1.Command10(1)", "Form1=Q3", "Form2");
+        addRow("Form1 Q3 Fernety", form1Q3 + "click Form1.Command11(1)", "Form1=Q3", "Form2");
         addRow("Form1 hidden quadrant is dead", form1Q2 + "click Form1.Command1(0); click Form1.Command9(1)",
-               "Form1", "Q2", "Form1");
+               "Form1=Q2", "Form1");
     }
+
+
+    // The easy storyline, window by window, from the state tables.
+    void easyPaths_data() {
+        paths_columns();
+        addRow("Form2 Q0 Tancovat", toForm2 + "click Form2.Command1(0)", "Form2=Q0 Form1=Q2", "Form1");
+        addRow("Form2 dance and drink again", toForm2 + "click Form2.Command1(0); click Form1.Command7(1);"
+               "click Form1.Command11(1)", "Form2=Q0 Form1=Q3", "Form2");
+        addRow("Form2 Q0 Kalit dál", form2Q1, "Form2=Q1", "Form2");
+        addRow("Form2 Q0 Sednout", form2Q2, "Form2=Q2", "Form2");
+        addRow("Form2 Q1 Sednout", form2Q1 + "click Form2.Command7", "Form2=Q2", "Form2");
+        addRow("Form2 Q1 Zabiješ Dj", form2Q3, "Form2=Q3", "Form2");
+        addRow("Form2 Q1 Jet domů", toForm3, "Form2=Q1 Form3=Q0", "Form3");
+        addRow("Form2 Q2 Jet domů", form2Q2 + "click Form2.Command5", "Form2=Q2 Form3=Q0", "Form3");
+        addRow("Form2 Q3 Jet domů", form2Q3 + "click Form2.Command6", "Form2=Q3 Form3=Q0", "Form3");
+
+        addRow("Form3 Q0 Vrátíš se", form3Q1, "Form3=Q1", "Form3");
+        addRow("Form3 Q0 Jet domů", toForm4, "Form3=Q0 Form4=Q0", "Form4");
+        addRow("Form3 Q1 Znásilníš", form3Q2, "Form3=Q2", "Form3");
+        addRow("Form3 Q1 Penězma", form5Q1, "Form3=Q1 Form5=Q1", "Form5");
+        addRow("Form3 Q1 Romanticky", form5Q3, "Form3=Q1 Form5=Q3", "Form5");
+        addRow("Form3 Q2 znova", form3Q3, "Form3=Q3", "Form3");
+        addRow("Form3 Q2 Jet domů", form3Q2 + "click Form3.Command2(2)", "Form3=Q2 Form4=Q0", "Form4");
+        addRow("Form3 Q3 Domů", form3Q3 + "click Form3.Command6", "Form3=Q3 Form4=Q0", "Form4");
+
+        addRow("Form4 Q0 Pošleš gorily", toForm4 + "click Form4.Command7", "Form4=Q1", "Form4");
+        addRow("Form4 Q0 Ustřelíš ruce", toForm4 + "click Form4.Command8", "Form4=Q1", "Form4");
+        addRow("Form4 Q0 Zastřelíš", toForm4 + "click Form4.Command1", "Form4=Q1", "Form4");
+        addRow("Form4 Q1 Rosvítíš", form4Q1 + "click Form4.Command2(0)", "Form4=Q3", "Form4");
+        addRow("Form4 Q1 Nerosvítíš", form4Q3, "Form4=Q3", "Form4");
+        addRow("Form4 Q1 rádio", form4Q2, "Form4=Q2", "Form4");
+        addRow("Form4 Q2 zvracet", form4Q2 + "click Form4.Command4; click Form4.Command4", "Form4=Q2",
+               "Form4", "To radši ne -to by sis pozracel auto | To radši ne -to by sis pozracel auto");
+        addRow("Form4 Q2 Jedem", toForm5, "Form4=Q2 Form5=Q0", "Form5");
+        addRow("Form4 Q3 Jedem", form4Q3 + "click Form4.Command5", "Form4=Q3 Form5=Q0", "Form5");
+
+        addRow("Form5 Q1 Romanticky", form5Q1 + "click Form5.Command6", "Form5=Q3", "Form5");
+        addRow("Form5 Q1 Sereš", form5Q1Q2, "Form5=Q1+Q2", "Form5");
+        addRow("Form5 Q1+Q2 Romanticky", form5Q2Q3, "Form5=Q2+Q3", "Form5");
+        addRow("Form5 Q1 Znásilníš", form5Q1 + "click Form5.Command5", "Form5=Q1 Form3=Q2", "Form3");
+        addRow("Form5 Q3 Sereš", form5Q2, "Form5=Q2", "Form5");
+        addRow("Form5 Q3 story", toForm6, "Form5=Q3 Form6=Q0", "Form6");
+        addRow("Form5 Q2 Jet domů, Form4 new", form5Q2 + "click Form5.Command4", "Form5=Q2 Form4=Q2", "Form4");
+        addRow("Form5 Q0 Rozhulíš", toForm7, "Form5=Q0 Form7=Q0", "Form7");
+        addRow("Form5 Q0 ručka", toForm5 + "click Form5.Command2", "Form5=Q0 Form7=Q0", "Form7");
+
+        addRow("Form6 Q0 Pohladíš", form6Q1, "Form6=Q1", "Form6");
+        addRow("Form6 Q0 ucho", toForm6 + "click Form6.Command2(0)", "Form6=Q1", "Form6");
+        addRow("Form6 Q0 Znásilníš", toForm6 + "click Form6.Command3(0)", "Form6=Q0 Form3=Q2", "Form3");
+        addRow("Form6 Q1 Znásilníš", form6Q1 + "click Form6.Command6", "Form6=Q1 Form3=Q2", "Form3");
+        addRow("Form6 Q1 Sereš", form6Q1 + "click Form6.Command7", "Form6=Q1 Form5=Q2", "Form5");
+        addRow("Form6 Q1 Pojedete", form6Q2, "Form6=Q2", "Form6");
+        addRow("Form6 Q2 Jedete", form6Q2 + "click Form6.Command8", "Form6=Q2 Form5=Q0", "Form5");
+        addRow("Form6 Q2 bez ní", form6Q3, "Form6=Q3", "Form6");
+        addRow("Form6 Q3 Jet domů", form6Q3 + "click Form6.Command1(3)", "Form6=Q3 Form5=Q0", "Form5");
+
+        addRow("Form7 Q0 Sereš", form7Q2, "Form7=Q2", "Form7");
+        addRow("Form7 Q0 Nabourám", form7Q1, "Form7=Q1", "Form7");
+        addRow("Form7 Q2 zeď", form7Q2 + "click Form7.Command3", "Form7=Q1", "Form7");
+        addRow("Form7 Q2 Zpomalíš", form7Q3, "Form7=Q3", "Form7");
+        addRow("Form7 Q2 Ujedeš", toForm8, "Form7=Q2 Form8=none", "Form8");
+        addRow("Form7 Q3 Ujedeš", form7Q3 + "click Form7.Command6", "Form7=Q3", "Form8");
+        addRow("Form7 Q3 fakáč", form7Q3 + "click Form7.Command2(2)", "Form7=Q3", "Form8");
+        addRow("Form7 Q1 lost", form7Q1 + "click Form7.Command1(1); click Form7.Command1(1)", "Form7=Q1",
+               "Form7", "Tak tos to teda pos... musíš hrát znovu!", true);
+        addRow("Form8 won", easyWon, "Hlavni=none", "Hlavni");
+
+        // The mixed configurations, along the roads that make them.
+        addRow("Form3 Q2+Q3", form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
+               "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); click Form4.Command5;"
+               "click Form5.Command5", "Form3=Q2+Q3 Form5=Q0+Q1", "Form3");
+        addRow("Form3 Q2+Q3 znova", form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
+               "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); click Form4.Command5;"
+               "click Form5.Command5; click Form3.Command5", "Form3=Q3", "Form3");
+        addRow("Form4 Q2+L3", form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command2(2);"
+               "click Form4.Command1; click Form4.Command2(0); click Form4.Command5; click Form5.Command3;"
+               "click Form5.Command4", std::string("Form4=") + form4Q2L3 + " Form5=Q1+Q2", "Form4");
+        addRow("Form5 Q0+Q1+Q2", form5Q1Q2 + "click Form5.Command5; click Form3.Command2(2); click Form4.Command1;"
+               "click Form4.Command2(0); click Form4.Command5", "Form5=Q0+Q1+Q2", "Form5");
+        addRow("Form5 Q0+Q2", form5Q2Q3 + "click Form5.Command7; click Form6.Command3(0); click Form3.Command2(2);"
+               "click Form4.Command1; click Form4.Command2(0); click Form4.Command5", "Form5=Q0+Q2", "Form5");
+        addRow("Form5 Q0+Q1 Romanticky", form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
+               "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); click Form4.Command5;"
+               "click Form5.Command6", "Form5=Q3", "Form5");
+        addRow("Form5 Q0+Q1 Rozhulíš", form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
+               "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); click Form4.Command5;"
+               "click Form5.Command1(0)", "Form5=Q0+Q1 Form7=Q0", "Form7");
+        addRow("Form5 Q2+Q3 buttons", form5Q2Q3 + "click Form5.Command8", "Form5=Q2", "Form5");
+        addRow("Form5 Jet domů, Form4 in Q3", form5Q2Q3 + "click Form5.Command7; click Form6.Command3(0);"
+               "click Form3.Command2(2); click Form4.Command1; click Form4.Command2(0); click Form4.Command5;"
+               "click Form5.Command4", std::string("Form4=") + form4Q2L3, "Form4");
+
+        // A second game meets every window as the first one left it.
+        addRow("second easy game, Form1", easyWon + "click Hlavni.mnuNová", "Form1=Q3 Hlavni=none", "Form1");
+        addRow("second easy game, Form2", easyWon + "click Hlavni.mnuNová; click Form1.Command9(1)", "Form2=Q1",
+               "Form2");
+        addRow("second easy game, Form7", easyWon + "click Hlavni.mnuNová; click Form1.Command9(1);"
+               "click Form2.Command8; click Form3.Command2(0); click Form4.Command3(0); click Form5.Command2",
+               "Form3=Q0 Form4=Q2 Form5=Q0 Form7=Q2", "Form7");
+        addRow("both storylines won", easyWon + hardWon, "Hlavni=none", "Hlavni",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív!");
+    }
+    void easyPaths() { paths(); }
+
+    // The hard storyline, window by window, from the state tables.
+    void hardPaths_data() {
+        paths_columns();
+        addRow("Form9 Q0 Pozdravíš", hard + "click Form9.Command1(0)", "Form9=Q1", "Form9");
+        addRow("Form9 Q0 Omluvíš", form9Q1, "Form9=Q1", "Form9");
+        addRow("Form9 Q0 Zabiješ", hard + "click Form9.Command3(0)", "Form9=Q0", "Form9",
+               "To ses asi zbláznil,rosekal tě na hadry-snad někdy příště", true);
+        addRow("Form9 Q1 Automat", form9Q1 + "click Form9.Command4; click Form9.Command4", "Form9=Q1", "Form9",
+               "Na to nemáš peníze ty socko! | Na to nemáš peníze ty socko!");
+        addRow("Form9 Q1 Tancovat", form9Q2, "Form9=Q2", "Form9");
+        addRow("Form9 Q1 Chlastat", form9Q3, "Form9=Q3", "Form9");
+        addRow("Form9 Q2 Kalit", form9Q2 + "click Form9.Command7(1)", "Form9=Q3", "Form9");
+        addRow("Form9 Q2 Balit", form9Q2 + "click Form9.Command8(1)", "Form9=Q2", "Form9",
+               "Po půl hodině neúspěchu jsi to zabalil");
+        addRow("Form9 Q3 Zelenou", form9Q3 + "click Form9.Command9(1)", "Form9=Q3 Form10=Q0", "Form10");
+        addRow("Form9 Q3 Pivka", toForm10, "Form9=Q3 Form10=Q0", "Form10");
+        addRow("Form9 Q3 Vodu", form9Q3 + "click Form9.Command11(1)", "Form9=Q3 Form10=Q0", "Form10");
+
+        addRow("Form10 Q0 Tancovat", toForm10 + "click Form10.Command1(0)", "Form10=Q0 Form9=Q2", "Form9");
+        addRow("Form10 Q0 Kalit dál", form10Q1, "Form10=Q1", "Form10");
+        addRow("Form10 Q0 Sednout", form10Q2, "Form10=Q2", "Form10");
+        addRow("Form10 Q1 Sednout", form10Q1 + "click Form10.Command7", "Form10=Q2", "Form10");
+        addRow("Form10 Q1 Jet domů", form10Q1 + "click Form10.Command8", "Form10=Q1 Form11=Q0", "Form11");
+        addRow("Form10 Q2 Jet domů", toForm11, "Form10=Q2 Form11=Q0", "Form11");
+        addRow("Form10 Q3 out of reach", toForm11 + "click Form10.Command6", "Form10=Q2", "Form11");
+
+        addRow("Form11 Q0 Kvíz 1 cancelled", form11Q1, "Form11=Q1", "Form11", "Zadej co uděláš");
+        addRow("Form11 Q0 Kvíz 1 any word", toForm11 + "type Kdovíco; click Form11.Command1", "Form11=Q1",
+               "Form11", "Zadej co uděláš");
+        addRow("Form11 Q1 Rosvítíš", form11Q3, "Form11=Q3", "Form11", "Zadej co uděláš");
+        addRow("Form11 Q1 Nerosvítíš", form11Q1 + "click Form11.Command2(1)", "Form11=Q3", "Form11",
+               "Zadej co uděláš");
+        addRow("Form11 Q1 rádio", form11Q2, "Form11=Q2", "Form11", "Zadej co uděláš");
+        addRow("Form11 Q2 zvracet", form11Q2 + "click Form11.Command4", "Form11=Q2", "Form11",
+               "Zadej co uděláš | Ještě že s tebou nejede Ludan,ty ses udržel,vyběhl jsi z auta a povracel "
+               "jsi vedle stojícího favorita(a svoje boty");
+        addRow("Form11 Q2 Jedem", form11Q2 + "click Form11.Command3(0)", "Form11=Q2 Form12=Q0", "Form12",
+               "Zadej co uděláš");
+        addRow("Form11 Q3 Jedem", toForm12, "Form11=Q3 Form12=Q0", "Form12", "Zadej co uděláš");
+
+        addRow("Form12 Q0 Kvíz 2 right", form12Q1, "Form12=Q1", "Form12",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív!");
+        addRow("Form12 Q0 Kvíz 2 wrong twice", toForm12 + "type Nastartovat; click Form12.Command2;"
+               "click Form12.Command2", "Form12=Q0", "Form12",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš udělat nejdřív!");
+        addRow("Form12 Q1 ujíždět", form12Q2, "Form12=Q2", "Form12",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív!");
+        addRow("Form12 Q1 Zastavíš", form12Q3, "Form12=Q3", "Form12",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív!");
+        addRow("Form12 Q2 Kvíz 3 right", form12Q2 + "type zaplatim; click Form12.Command5",
+               "Form12=Q2 Hlavni=none", "Hlavni",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
+        addRow("Form12 Q2 Kvíz 3 wrong", form12Q2 + "type zaplatím; click Form12.Command5", "Form12=Q2",
+               "Form12", "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
+        addRow("Form12 Q3 fight", form12Q3 + "click Form12.Command1(0)", "Form12=Q3", "Form12",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív! | To si asi neměl ten druhej tě totiž zastřelil",
+               true);
+        addRow("Form12 Q3 pay", hardWon, "Form12=Q3", "Hlavni",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív!");
+
+        // A second game meets every window as the first one left it.
+        addRow("second hard game", hardWon + "click Hlavni.mnuNová; click Form9.Command9(1);"
+               "click Form10.Command5; click Form11.Command5", "Form9=Q3 Form10=Q2 Form11=Q3 Form12=Q3",
+               "Form12", "Zadej co uděláš | Zadej co máš udělat nejdřív!");
+        addRow("second hard game through Kvíz 3", form12Q2 + "type zaplatim; click Form12.Command5;"
+               "click Hlavni.mnuNová; click Form9.Command9(1); click Form10.Command5; click Form11.Command5",
+               "Form12=Q2", "Form12",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
+    }
+    void hardPaths() { paths(); }
 
     void paths() {
         QFETCH(QString, script);
-        QFETCH(QString, window);
+        QFETCH(QString, configs);
         ScriptedPlayer player;
         Game game(gameCatalog(), player);
-        QVERIFY(play(game, "start;" + script.toStdString()));
-        QTEST(QString::fromStdString(configuration(game, window.toStdString())), "config");
+        QVERIFY(play(game, "start;" + script.toStdString(), &player));
+        QStringList actual;
+        for (const QString& expected : configs.split(' ', Qt::SkipEmptyParts)) {
+            std::string window = expected.section('=', 0, 0).toStdString();
+            actual << QString::fromStdString(window + "=" + configuration(game, window));
+        }
+        QCOMPARE(actual.join(' '), configs);
         QTEST(QString::fromStdString(shownWindows(game)), "shown");
         QTEST(joined(player.texts(), 1), "boxes");
         QTEST(game.ended(), "ended");
         QCOMPARE(player.ends, game.ended() ? 1 : 0);
+    }
+
+    // A win brings the main window back with its storyline's evaluation frame
+    // and the difficulty that started the game still selected.
+    void evaluationFrames_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("easyFrame");
+        QTest::addColumn<bool>("hardFrame");
+        QTest::newRow("easy") << QString::fromStdString(easyWon) << "Option1" << true << false;
+        QTest::newRow("hard, paying") << QString::fromStdString(hardWon) << "Option2" << false << true;
+        QTest::newRow("hard, Kvíz 3") << QString::fromStdString(form12Q2 + "type zaplatim; click Form12.Command5")
+                                      << "Option2" << false << true;
+        QTest::newRow("both") << QString::fromStdString(easyWon + hardWon) << "Option2" << true << true;
+        QTest::newRow("easy twice") << QString::fromStdString(easyWon + "click Hlavni.mnuNová;"
+                                                              "click Form1.Command9(1); click Form2.Command8;"
+                                                              "click Form3.Command2(0); click Form4.Command3(0);"
+                                                              "click Form5.Command2; click Form7.Command5;"
+                                                              "click Form8.Command1")
+                                    << "Option1" << true << false;
+        QTest::newRow("lost with Konec") << QString::fromStdString(easyWon + "click Hlavni.mnunápověda;"
+                                                                   "click Hlavni.mnuKonec; click Form13.Command1")
+                                         << "" << false << false;
+    }
+    void evaluationFrames() {
+        QFETCH(QString, script);
+        QFETCH(QString, selected);
+        ScriptedPlayer player;
+        Game game(gameCatalog(), player);
+        QVERIFY(play(game, "start;" + script.toStdString(), &player));
+        QCOMPARE(shownWindows(game), std::string("Hlavni"));
+        auto flag = [&](const char* name) {
+            const WindowState& main = *game.find("Hlavni");
+            int index = main.design->indexOf({name});
+            return std::string(name).starts_with("Option") ? bool(main.value[index])
+                                                            : game.isControlShown("Hlavni", index);
+        };
+        QCOMPARE(flag("Option1"), selected == "Option1");
+        QCOMPARE(flag("Option2"), selected == "Option2");
+        QTEST(flag("Label8"), "easyFrame");
+        QTEST(flag("Label11"), "hardFrame");
+        QTEST(flag("Frame1"), "easyFrame");
+        QTEST(flag("Frame2"), "hardFrame");
     }
 
     // "Zpět" after "Konec" creates the main window anew, in its design state.
@@ -167,6 +434,14 @@ private slots:
     }
 
 private:
+    static void paths_columns() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("configs");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<bool>("ended");
+    }
+
     void checkSteps(const WindowDesign& own, const Action& action, const Catalog& catalog) {
         for (const Step& step : action) {
             for (const Ref& ref : step.targets) {

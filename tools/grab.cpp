@@ -14,6 +14,9 @@
 #include "support/play.h"
 
 int main(int argc, char* argv[]) {
+    // Pictures need no screen: grab offscreen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s OUT.png WINDOW SCRIPT\n", argv[0]);
@@ -24,7 +27,7 @@ int main(int argc, char* argv[]) {
     kvelbar::Game game(kvelbar::gameCatalog(), player);
     kvelbar::qt::Shell shell(game);
     game.setView(&shell);
-    if (!kvelbar::testing::play(game, std::string("start;") + argv[3])) {
+    if (!kvelbar::testing::play(game, std::string("start;") + argv[3], &player)) {
         std::fprintf(stderr, "cannot read the script\n");
         return 2;
     }

@@ -35,7 +35,7 @@ std::string trim(const std::string& text) {
 
 } // namespace
 
-bool play(Game& game, const std::string& script) {
+bool play(Game& game, const std::string& script, ScriptedPlayer* player) {
     std::stringstream items(script);
     std::string item;
     while (std::getline(items, item, ';')) {
@@ -50,6 +50,10 @@ bool play(Game& game, const std::string& script) {
         if (space == std::string::npos)
             return false;
         std::string verb = item.substr(0, space);
+        if (verb == "type" && player) {
+            player->answers.push_back(item.substr(space + 1));
+            continue;
+        }
         Ref ref = Ref::parse(trim(item.substr(space + 1)));
         if (verb == "click" && !ref.window.empty())
             game.click(ref.window, ref.control);

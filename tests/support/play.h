@@ -31,8 +31,9 @@ public:
 };
 
 // Runs one input per ';'-separated item: "start", "click W.Control(i)",
-// "select W.Option", "close W". Anything else fails the test's QVERIFY.
-bool play(Game& game, const std::string& script);
+// "select W.Option", "close W", and "type TEXT", which queues TEXT as the
+// player's answer to the next ask. False for anything else.
+bool play(Game& game, const std::string& script, ScriptedPlayer* player = nullptr);
 
 // The visible quadrants of a scene window: "Q0", "Q1+Q2"; a quadrant only
 // partly visible is written with its visible controls, "Q3[Label1(3)]".

@@ -355,6 +355,65 @@ private slots:
         QCOMPARE(player.ends, game.ended() ? 1 : 0);
     }
 
+    // Whatever is typed or pasted is only compared with the expected word:
+    // a wrong answer leaves the window as it was, with no limit on attempts.
+    void hostileAnswers_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kviz2");
+        QTest::addColumn<QString>("kviz3");
+        auto row = [](const char* name, const QString& typed, const char* kviz2 = "Q0",
+                      const char* kviz3 = "Q2") { QTest::newRow(name) << typed << kviz2 << kviz3; };
+        row("nastartovat", "nastartovat", "Q1", "Q2");
+        row("zaplatim", "zaplatim", "Q0", "won");
+        row("empty, as Cancel gives", "");
+        row("spaces", "   ");
+        row("capital", "Nastartovat");
+        row("all capitals", "ZAPLATIM");
+        row("leading space", " nastartovat");
+        row("trailing space", "nastartovat ");
+        row("trailing space 3", "zaplatim ");
+        row("accented", "zaplatím");
+        row("accented 2", "nastartovát");
+        row("newline", "nastartovat\n");
+        row("tab", "\tzaplatim");
+        row("control characters", QString("zaplatim") + QChar(0) + QChar(7) + QChar(27));
+        row("Czech diacritics", "Příliš žluťoučký kůň úpěl ďábelské ódy");
+        row("emoji", "🍺🚗💨");
+        row("right to left", "مرحبا بالعالم ‏zaplatim");
+        row("combining accent", "zaplati\u0301m");
+        row("both words", "nastartovat zaplatim");
+        row("100 000 characters", QString(100000, 'n'));
+    }
+    void hostileAnswers() {
+        QFETCH(QString, typed);
+        for (const auto& [start, button, column] :
+             {std::tuple{toForm12, "Form12.Command2", "kviz2"}, {form12Q2, "Form12.Command5", "kviz3"}}) {
+            ScriptedPlayer player;
+            Game game(gameCatalog(), player);
+            QVERIFY(play(game, "start;" + start, &player));
+            size_t boxes = player.boxes.size();
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                player.answers = {typed.toStdString()};
+                game.click("Form12", Ref::parse(button).control);
+                if (game.find("Hlavni")->shown)
+                    break;
+            }
+            QString result = game.find("Hlavni")->shown
+                                 ? "won"
+                                 : QString::fromStdString(configuration(game, "Form12"));
+            QTEST(result, column);
+            QVERIFY(!game.ended());
+            for (size_t i = boxes; i < player.boxes.size(); ++i)
+                QVERIFY(player.boxes[i].isAsk); // nothing but the question itself
+        }
+        // Kvíz 1 takes anything and goes on.
+        ScriptedPlayer player;
+        Game game(gameCatalog(), player);
+        player.answers = {typed.toStdString()};
+        QVERIFY(play(game, "start;" + toForm11 + "click Form11.Command1", &player));
+        QCOMPARE(configuration(game, "Form11"), std::string("Q1"));
+    }
+
     // A win brings the main window back with its storyline's evaluation frame
     // and the difficulty that started the game still selected.
     void evaluationFrames_data() {

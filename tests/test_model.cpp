@@ -186,6 +186,7 @@ private slots:
         QCOMPARE(player.texts(), std::vector<std::string>{"lost"});
         QCOMPARE(player.ends, 1);
         QVERIFY(game.ended());
+        QVERIFY(!game.anyWindowShown()); // every window closes at once
         QVERIFY(!visible(game, "Main", "Done"));
         auto after = game.snapshot();
         game.click("Main", "Self");

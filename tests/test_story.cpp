@@ -7,6 +7,7 @@
 
 #include "shell/windows/windows.h"
 #include "support/play.h"
+#include "support/roads.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;
@@ -16,57 +17,6 @@ namespace {
 const char* const kIntroduction =
     "Je sobota večer,a ty jdeš na kalbu na oslavu kamarádových narozenin.Po příjezdu do baru Na "
     "královku již začíná tvůj příběh...Cílem hry je zaplatit co nejmíň peněz poldům...";
-
-// Inputs that reach a window's configurations, from the main window.
-const std::string easy = "select Hlavni.Option1; click Hlavni.mnuNová;";
-const std::string form1Q1 = easy + "click Form1.Command2(0);";
-const std::string form1Q2 = form1Q1 + "click Form1.Command5;";
-const std::string form1Q3 = form1Q1 + "click Form1.Command6;";
-const std::string toForm2 = form1Q3 + "click Form1.Command9(1);";
-const std::string form2Q1 = toForm2 + "click Form2.Command2(0);";
-const std::string form2Q2 = toForm2 + "click Form2.Command3(0);";
-const std::string form2Q3 = form2Q1 + "click Form2.Command4;";
-const std::string toForm3 = form2Q1 + "click Form2.Command8;";
-const std::string form3Q1 = toForm3 + "click Form3.Command1(0);";
-const std::string form3Q2 = form3Q1 + "click Form3.Command3;";
-const std::string form3Q3 = form3Q2 + "click Form3.Command5;";
-const std::string toForm4 = toForm3 + "click Form3.Command2(0);";
-const std::string form4Q1 = toForm4 + "click Form4.Command7;";
-const std::string form4Q2 = form4Q1 + "click Form4.Command6;";
-const std::string form4Q3 = form4Q1 + "click Form4.Command2(1);";
-const std::string toForm5 = form4Q2 + "click Form4.Command3(0);";
-const std::string form5Q1 = form3Q1 + "click Form3.Command4;";
-const std::string form5Q3 = form3Q1 + "click Form3.Command7;";
-const std::string form5Q1Q2 = form5Q1 + "click Form5.Command3;";
-const std::string form5Q2Q3 = form5Q1Q2 + "click Form5.Command6;";
-const std::string form5Q2 = form5Q3 + "click Form5.Command8;";
-const std::string toForm6 = form5Q3 + "click Form5.Command7;";
-const std::string form6Q1 = toForm6 + "click Form6.Command4;";
-const std::string form6Q2 = form6Q1 + "click Form6.Command5;";
-const std::string form6Q3 = form6Q2 + "click Form6.Command9;";
-const std::string toForm7 = toForm5 + "click Form5.Command1(0);";
-const std::string form7Q1 = toForm7 + "click Form7.Command7;";
-const std::string form7Q2 = toForm7 + "click Form7.Command4;";
-const std::string form7Q3 = form7Q2 + "click Form7.Command8;";
-const std::string toForm8 = form7Q2 + "click Form7.Command5;";
-const std::string easyWon = toForm8 + "click Form8.Command1;";
-
-const std::string hard = "select Hlavni.Option2; click Hlavni.mnuNová;";
-const std::string form9Q1 = hard + "click Form9.Command2(0);";
-const std::string form9Q2 = form9Q1 + "click Form9.Command5;";
-const std::string form9Q3 = form9Q1 + "click Form9.Command6;";
-const std::string toForm10 = form9Q3 + "click Form9.Command10(1);";
-const std::string form10Q1 = toForm10 + "click Form10.Command2(0);";
-const std::string form10Q2 = toForm10 + "click Form10.Command3(0);";
-const std::string toForm11 = form10Q2 + "click Form10.Command5;";
-const std::string form11Q1 = toForm11 + "click Form11.Command1;";
-const std::string form11Q2 = form11Q1 + "click Form11.Command6;";
-const std::string form11Q3 = form11Q1 + "click Form11.Command2(0);";
-const std::string toForm12 = form11Q3 + "click Form11.Command5;";
-const std::string form12Q1 = toForm12 + "type nastartovat; click Form12.Command2;";
-const std::string form12Q2 = form12Q1 + "click Form12.Command4(1);";
-const std::string form12Q3 = form12Q1 + "click Form12.Command7(1);";
-const std::string hardWon = form12Q3 + "click Form12.Command3;";
 
 // Form4 with quadrant 2 and only the labels of quadrant 3.
 const char* const form4Q2L3 = "Q2+Q3[Label1(3),Label2(3)]";
@@ -226,7 +176,7 @@ private slots:
         addRow("Form7 Q3 Ujedeš", form7Q3 + "click Form7.Command6", "Form7=Q3", "Form8");
         addRow("Form7 Q3 fakáč", form7Q3 + "click Form7.Command2(2)", "Form7=Q3", "Form8");
         addRow("Form7 Q1 lost", form7Q1 + "click Form7.Command1(1); click Form7.Command1(1)", "Form7=Q1",
-               "Form7", "Tak tos to teda pos... musíš hrát znovu!", true);
+               "", "Tak tos to teda pos... musíš hrát znovu!", true);
         addRow("Form8 won", easyWon, "Hlavni=none", "Hlavni");
 
         // The mixed configurations, along the roads that make them.
@@ -271,7 +221,7 @@ private slots:
         paths_columns();
         addRow("Form9 Q0 Pozdravíš", hard + "click Form9.Command1(0)", "Form9=Q1", "Form9");
         addRow("Form9 Q0 Omluvíš", form9Q1, "Form9=Q1", "Form9");
-        addRow("Form9 Q0 Zabiješ", hard + "click Form9.Command3(0)", "Form9=Q0", "Form9",
+        addRow("Form9 Q0 Zabiješ", hard + "click Form9.Command3(0)", "Form9=Q0", "",
                "To ses asi zbláznil,rosekal tě na hadry-snad někdy příště", true);
         addRow("Form9 Q1 Automat", form9Q1 + "click Form9.Command4; click Form9.Command4", "Form9=Q1", "Form9",
                "Na to nemáš peníze ty socko! | Na to nemáš peníze ty socko!");
@@ -320,7 +270,7 @@ private slots:
                "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
         addRow("Form12 Q2 Kvíz 3 wrong", form12Q2 + "type zaplatím; click Form12.Command5", "Form12=Q2",
                "Form12", "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
-        addRow("Form12 Q3 fight", form12Q3 + "click Form12.Command1(0)", "Form12=Q3", "Form12",
+        addRow("Form12 Q3 fight", form12Q3 + "click Form12.Command1(0)", "Form12=Q3", "",
                "Zadej co uděláš | Zadej co máš udělat nejdřív! | To si asi neměl ten druhej tě totiž zastřelil",
                true);
         addRow("Form12 Q3 pay", hardWon, "Form12=Q3", "Hlavni",

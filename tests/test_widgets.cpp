@@ -14,70 +14,19 @@
 #include "qt/shell.h"
 #include "qt/widgets.h"
 #include "shell/windows/windows.h"
-#include "support/play.h"
+#include "support/screen.h"
 
 using namespace kvelbar;
 using namespace kvelbar::qt;
-using kvelbar::testing::ScriptedPlayer;
 
 namespace {
 
-WindowState designState(const WindowDesign& design) {
-    WindowState state{.design = &design};
-    for (const ControlDesign& control : design.controls)
-        state.visible.push_back(control.visibleAtStart);
-    state.value.assign(design.controls.size(), false);
-    return state;
-}
+using namespace kvelbar::testing;
 
-// A game with real widgets, answered by a scripted player.
-struct Session {
-    ScriptedPlayer player;
-    Game game{gameCatalog(), player};
-    Shell shell{game};
-    Session() {
-        game.setView(&shell);
-        game.start();
-    }
-    GameWindow* window(const std::string& name) { return shell.window(name); }
+// A started game with real widgets and a scripted player.
+struct Session : Screen {
+    Session() { game.start(); }
 };
-
-// Clicks a control the way a player can: only when it is on screen.
-bool clickOnScreen(Session& session, const std::string& window, const std::string& control) {
-    GameWindow* target = session.window(window);
-    if (!target || !target->isVisible())
-        return false;
-    int index = target->design().indexOf(Ref::parse(control).control);
-    if (index < 0 || !target->control(index)->isVisibleTo(target))
-        return false;
-    QTest::mouseClick(target->control(index), Qt::LeftButton);
-    return true;
-}
-
-bool triggerMenu(Session& session, const std::string& item) {
-    GameWindow* main = session.window("Hlavni");
-    if (!main || !main->isVisible())
-        return false;
-    main->menuAction(item)->trigger();
-    return true;
-}
-
-// Every existing window and control is on screen exactly when the game says so.
-QString disagreement(Session& session) {
-    for (const auto& [name, state] : session.game.windows()) {
-        GameWindow* window = session.window(name);
-        if (!window)
-            return QString::fromStdString(name) + " has no widget";
-        if (window->isVisible() != state.shown)
-            return QString::fromStdString(name) + " shown differs";
-        for (int i = 0; i < window->controlCount(); ++i) {
-            bool onScreen = window->control(i)->isVisibleTo(window);
-            if (onScreen != session.game.isControlShown(name, i))
-                return QString::fromStdString(name + "." + state.design->controls[i].id.text());
-        }
-    }
-    return {};
-}
 
 } // namespace
 
@@ -160,12 +109,12 @@ private slots:
         QVERIFY(main->isVisible());
         QVERIFY(disagreement(session).isEmpty());
 
-        QVERIFY(triggerMenu(session, "mnuNová"));
+        QVERIFY(clickOnScreen(session, "Hlavni", "mnuNová"));
         QCOMPARE(session.player.texts().back(), std::string("Nemáš zaškrtlou obtížnost"));
         auto* easy = main->findChild<QRadioButton*>("Option1");
         QTest::mouseClick(easy, Qt::LeftButton, {}, QPoint(6, easy->height() / 2));
         QVERIFY(easy->isChecked());
-        QVERIFY(triggerMenu(session, "mnuNová"));
+        QVERIFY(clickOnScreen(session, "Hlavni", "mnuNová"));
         QVERIFY(!main->isVisible());
         QVERIFY(session.window("Form1")->isVisible());
         QVERIFY(disagreement(session).isEmpty());
@@ -185,13 +134,13 @@ private slots:
     void focusFollowsTheTabOrder() {
         Session session;
         QCOMPARE(session.window("Hlavni")->focusWidget()->objectName(), QString("Picture3"));
-        QVERIFY(triggerMenu(session, "mnuInformace"));
+        QVERIFY(clickOnScreen(session, "Hlavni", "mnuInformace"));
         QCOMPARE(session.window("Info")->focusWidget()->objectName(), QString("Picture1"));
-        QVERIFY(triggerMenu(session, "mnunápověda"));
+        QVERIFY(clickOnScreen(session, "Hlavni", "mnunápověda"));
         QCOMPARE(session.window("Form13")->focusWidget()->objectName(), QString("Command1"));
 
         session.game.select("Hlavni", {"Option1"});
-        QVERIFY(triggerMenu(session, "mnuNová"));
+        QVERIFY(clickOnScreen(session, "Hlavni", "mnuNová"));
         GameWindow* form1 = session.window("Form1");
         QCOMPARE(form1->focusWidget()->objectName(), QString("Command1(0)"));
         QVERIFY(clickOnScreen(session, "Form1", "Command1(0)"));

@@ -220,6 +220,10 @@ void Game::end() {
     if (ended_)
         return;
     ended_ = true;
+    // Every window closes at once.
+    for (auto& [name, state] : windows_)
+        if (state.shown)
+            setWindowShown(name, false);
     player_.endProgram();
 }
 

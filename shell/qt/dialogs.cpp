@@ -34,10 +34,6 @@ std::string Dialogs::ask(const std::string& window, const std::string& prompt) {
     return box.textValue().toStdString();
 }
 
-void Dialogs::endProgram() {
-    if (shell_)
-        shell_->hideAll();
-    onEnd_();
-}
+void Dialogs::endProgram() { onEnd_(); }
 
 } // namespace kvelbar::qt

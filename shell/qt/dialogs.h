@@ -11,8 +11,8 @@ class Shell;
 
 class Dialogs : public Player {
 public:
-    // What ending the program does once every window is hidden; by default
-    // the event loop stops with status 0.
+    // What ending the program does once the game has closed every window;
+    // by default the event loop stops with status 0.
     explicit Dialogs(std::function<void()> onEnd = {});
     void setShell(Shell* shell) { shell_ = shell; }
 

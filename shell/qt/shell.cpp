@@ -33,12 +33,6 @@ QWidget* Shell::dialogParent(const std::string& name) const {
     return windows_.empty() ? nullptr : windows_.begin()->second.data();
 }
 
-void Shell::hideAll() {
-    for (auto& [name, window] : windows_)
-        if (window)
-            window->hide();
-}
-
 void Shell::windowCreated(const std::string& name) {
     windows_[name] = new GameWindow(game_, *game_.find(name));
 }

@@ -24,7 +24,6 @@ public:
     GameWindow* window(const std::string& name) const;
     // The window a box opened by `name`'s action belongs to.
     QWidget* dialogParent(const std::string& name) const;
-    void hideAll();
 
     void windowCreated(const std::string& window) override;
     void windowDestroyed(const std::string& window) override;

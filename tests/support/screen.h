@@ -1,0 +1,60 @@
+// Driving the real widgets the way a player does, and checking that the
+// screen agrees with the game.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <string>
+
+#include "qt/dialogs.h"
+#include "qt/gamewindow.h"
+#include "qt/shell.h"
+#include "support/play.h"
+
+namespace kvelbar::testing {
+
+// Builds the window's design state by hand, for widgets outside a game.
+WindowState designState(const WindowDesign& design);
+
+// A game with real widgets. With `realBoxes`, the real message and input
+// boxes open and a BoxAnswerer must answer them; otherwise the scripted
+// player does.
+struct Screen {
+    explicit Screen(bool realBoxes = false);
+    ScriptedPlayer player;
+    int ends = 0;
+    qt::Dialogs dialogs{[this] { ++ends; }};
+    Game game;
+    qt::Shell shell{game};
+    qt::GameWindow* window(const std::string& name) const { return shell.window(name); }
+};
+
+// Answers every real box that opens: input boxes with the queued texts
+// (Cancel once none is left), message boxes with OK. Records what it saw.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer();
+    std::deque<QString> answers;
+    QStringList seen; // "title|text|icon" of every box, in order
+
+private:
+    void answer();
+    QTimer timer_;
+};
+
+// Clicks a control or menu item only when the player could: its window on
+// screen and the control visible in it. False otherwise.
+bool clickOnScreen(Screen& screen, const std::string& window, const std::string& control);
+
+// The script language of play(), through the real widgets; "type" feeds the
+// given answerer. Checks the screen against the game after every input and
+// returns what went wrong, or an empty string.
+QString playOnScreen(Screen& screen, const std::string& script, BoxAnswerer* answerer = nullptr);
+
+// Every existing window and control is on screen exactly when the game says
+// so; returns the first that is not, or an empty string.
+QString disagreement(const Screen& screen);
+
+} // namespace kvelbar::testing

@@ -69,37 +69,7 @@ bool play(Game& game, const std::string& script, ScriptedPlayer* player) {
 
 std::string configuration(const Game& game, const std::string& window) {
     const WindowState* state = game.find(window);
-    if (!state)
-        return "-";
-    std::string result;
-    for (int quadrant = 0; quadrant < 4; ++quadrant) {
-        std::vector<std::string> visible;
-        int members = 0;
-        const auto& controls = state->design->controls;
-        for (int i = 0; i < int(controls.size()); ++i) {
-            if (controls[i].quadrant != quadrant)
-                continue;
-            ++members;
-            if (state->visible[i])
-                visible.push_back(controls[i].id.text());
-        }
-        if (visible.empty())
-            continue;
-        if (!result.empty())
-            result += "+";
-        result += 'Q';
-        result += std::to_string(quadrant);
-        if (int(visible.size()) < members) {
-            result += "[";
-            for (size_t i = 0; i < visible.size(); ++i) {
-                if (i)
-                    result += ",";
-                result += visible[i];
-            }
-            result += "]";
-        }
-    }
-    return result.empty() ? "none" : result;
+    return state ? configurationName(*state) : "-";
 }
 
 std::string shownWindows(const Game& game) {

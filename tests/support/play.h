@@ -35,9 +35,7 @@ public:
 // player's answer to the next ask. False for anything else.
 bool play(Game& game, const std::string& script, ScriptedPlayer* player = nullptr);
 
-// The visible quadrants of a scene window: "Q0", "Q1+Q2"; a quadrant only
-// partly visible is written with its visible controls, "Q3[Label1(3)]".
-// "none" when no quadrant control is visible, "-" when the window does not exist.
+// configurationName() of the window, or "-" when it does not exist.
 std::string configuration(const Game& game, const std::string& window);
 
 // The shown windows in catalog order, joined by ' '.

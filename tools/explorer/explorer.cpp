@@ -1,0 +1,367 @@
+#include "explorer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <random>
+#include <sstream>
+#include <unordered_map>
+
+#include "shell/windows/windows.h"
+
+namespace kvelbar::explore {
+
+namespace {
+
+// Answers every ask with the one prepared answer, and remembers the end.
+struct QuietPlayer : Player {
+    std::string answer;
+    bool ended = false;
+    void message(const std::string&, const std::string&, Icon) override {}
+    std::string ask(const std::string&, const std::string&) override { return answer; }
+    void endProgram() override { ended = true; }
+};
+
+// Records which controls an input changed, window by window.
+struct TouchRecorder : GameView {
+    std::set<std::pair<std::string, int>> touched;
+    void controlShown(const std::string& window, int control, bool) override {
+        touched.insert({window, control});
+    }
+};
+
+const char* const kWrongAnswer = "něco jiného";
+
+void collectWords(const Action& action, std::set<std::string>& words, bool& asks) {
+    for (const Step& step : action) {
+        asks = asks || step.op == Op::Ask;
+        if (step.op == Op::IfAnswer)
+            words.insert(step.text);
+        collectWords(step.then, words, asks);
+        collectWords(step.otherwise, words, asks);
+    }
+}
+
+bool containsEnd(const Action& action) {
+    return std::any_of(action.begin(), action.end(), [](const Step& step) {
+        return step.op == Op::EndProgram || containsEnd(step.then) || containsEnd(step.otherwise);
+    });
+}
+
+bool isShellWindow(const std::string& window) {
+    return window == "Hlavni" || window == "Info" || window == "Form13";
+}
+
+void addClicks(const Game& game, const std::string& window, const ControlId& id,
+               std::vector<Input>& inputs) {
+    const Action* action = game.find(window)->design->clickAction(id.name);
+    std::set<std::string> words;
+    bool asks = false;
+    if (action)
+        collectWords(*action, words, asks);
+    if (!asks) {
+        inputs.push_back({Input::Kind::Click, window, id});
+        return;
+    }
+    // One input per class of answer: each expected word, a wrong word, and
+    // the empty text that Cancel gives.
+    words.insert(kWrongAnswer);
+    words.insert("");
+    for (const std::string& word : words)
+        inputs.push_back({Input::Kind::Click, window, id, true, word});
+}
+
+std::string key(const Game::Snapshot& snapshot) {
+    std::string text;
+    for (const auto& [name, state] : snapshot.windows) {
+        text += name;
+        text += state.shown ? '+' : '-';
+        for (bool flag : state.visible)
+            text += flag ? '1' : '0';
+        for (bool flag : state.value)
+            text += flag ? '1' : '0';
+        text += ';';
+    }
+    return text;
+}
+
+// The control's own flag and its frame's, whether or not its window is shown.
+bool controlSet(const Game& game, const char* window, const char* control) {
+    const WindowState* state = game.find(window);
+    return state && game.isControlShown(window, state->design->indexOf({control}));
+}
+
+bool controlShown(const Game& game, const char* window, const char* control) {
+    const WindowState* state = game.find(window);
+    return state && state->shown && controlSet(game, window, control);
+}
+
+// The wins: the easy ending's button, paying the police, the right "Kvíz 3".
+bool isWinningInput(const Input& input) {
+    return (input.window == "Form8" && input.control.name == "Command1") ||
+           (input.window == "Form12" && input.control.name == "Command3") ||
+           (input.window == "Form12" && input.control.name == "Command5" && input.answer == "zaplatim");
+}
+
+class Explorer {
+public:
+    explicit Explorer(Scope scope) : scope_(scope), game_(gameCatalog(), player_) {
+        game_.setView(&recorder_);
+        game_.start();
+    }
+
+    Game::Snapshot startState() const { return game_.snapshot(); }
+    void restore(const Game::Snapshot& state) { game_.restore(state); }
+
+    // Applies the input to the state; checks what must hold after it.
+    Game::Snapshot apply(const Game::Snapshot& from, const Input& input, Result& result,
+                         const std::string& road, Outcome& step) {
+        game_.restore(from);
+        player_.ended = false;
+        player_.answer = input.answer;
+        recorder_.touched.clear();
+        bool framesBefore[2] = {controlSet(game_, "Hlavni", "Label8"),
+                                controlSet(game_, "Hlavni", "Label11")};
+        switch (input.kind) {
+        case Input::Kind::Click:
+            game_.click(input.window, input.control);
+            break;
+        case Input::Kind::Select:
+            game_.select(input.window, input.control);
+            break;
+        case Input::Kind::Close:
+            game_.closeBox(input.window);
+            break;
+        }
+        step = {input, game_.ended(), isWinningInput(input)};
+        check(from, input, framesBefore, result, road + input.text());
+        return game_.snapshot();
+    }
+
+    void record(Result& result) const {
+        for (const auto& [name, state] : game_.windows())
+            result.configurations[name].insert(configurationName(state));
+    }
+
+    void recordEdges(const Game::Snapshot& from, const Input& input, Result& result) const {
+        for (const auto& [name, after] : game_.windows()) {
+            auto before = from.windows.find(name);
+            std::string was = before == from.windows.end() ? "new" : configurationName(before->second);
+            std::string now = configurationName(after);
+            bool ownClick = input.window == name && input.kind == Input::Kind::Click;
+            if (was != now || (ownClick && !isShellWindow(name)))
+                result.edges.insert({name, was, now, input.window == name ? input.control.text()
+                                                                          : input.window + "." + input.control.text()});
+        }
+    }
+
+    const Game& game() const { return game_; }
+
+private:
+    void check(const Game::Snapshot& from, const Input& input, const bool framesBefore[2],
+               Result& result, const std::string& road) {
+        auto problem = [&](const std::string& what) { result.problems.push_back(what + " after " + road); };
+        const Action* action = nullptr;
+        if (auto it = from.windows.find(input.window); it != from.windows.end())
+            action = it->second.design->clickAction(input.control.name);
+        bool losing = input.kind == Input::Kind::Click && action && containsEnd(*action);
+        bool won = isWinningInput(input);
+        if (game_.ended()) {
+            result.losingInputs.insert(input.text());
+            if (!losing && scope_ == Scope::Story)
+                problem("the program ended");
+            return;
+        }
+        if (losing)
+            problem("a losing choice did not end the program");
+        if (!game_.anyWindowShown())
+            problem("no window is shown");
+        bool framesAfter[2] = {controlSet(game_, "Hlavni", "Label8"),
+                               controlSet(game_, "Hlavni", "Label11")};
+        if (won) {
+            result.winningInputs.insert(input.text());
+            bool easy = input.window == "Form8";
+            if (!controlShown(game_, "Hlavni", easy ? "Frame1" : "Frame2") ||
+                !controlShown(game_, "Hlavni", easy ? "Label8" : "Label11"))
+                problem("a win did not show its evaluation frame");
+        } else if (framesAfter[0] > framesBefore[0] || framesAfter[1] > framesBefore[1]) {
+            problem("an evaluation frame appeared without a win");
+        }
+        for (const auto& [name, state] : game_.windows()) {
+            if (state.visible.size() != state.design->controls.size() ||
+                state.value.size() != state.design->controls.size())
+                problem("the state of " + name + " is broken");
+            // A window shown again shows what it was left with, as changed
+            // by the entering action only.
+            auto before = from.windows.find(name);
+            if (before == from.windows.end() || before->second.shown || !state.shown)
+                continue;
+            for (std::size_t i = 0; i < state.visible.size(); ++i)
+                if (state.visible[i] != before->second.visible[i] && !recorder_.touched.count({name, int(i)}))
+                    problem(name + " came back changed");
+        }
+    }
+
+    Scope scope_;
+    QuietPlayer player_;
+    TouchRecorder recorder_;
+    Game game_;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+std::string Input::text() const {
+    std::string verb = kind == Kind::Click ? "click " : kind == Kind::Select ? "select " : "close ";
+    std::string result = verb + window;
+    if (kind != Kind::Close)
+        result += "." + control.text();
+    if (answers)
+        result += " [" + answer + "]";
+    return result;
+}
+
+std::vector<Input> inputsAt(const Game& game, Scope scope) {
+    std::vector<Input> inputs;
+    if (game.ended())
+        return inputs;
+    for (const WindowDesign* design : game.catalog().windows) {
+        const WindowState* state = game.find(design->name);
+        if (!state || !state->shown)
+            continue;
+        const std::string& window = design->name;
+        bool full = scope == Scope::Full;
+        if (window == "Hlavni") {
+            for (const char* option : {"Option1", "Option2"})
+                inputs.push_back({Input::Kind::Select, window, {option}});
+            for (const MenuDesign& item : design->menus)
+                if (design->clickAction(item.name) && (full || item.name == "mnuNová"))
+                    inputs.push_back({Input::Kind::Click, window, {item.name}});
+        } else if (full || !isShellWindow(window)) {
+            for (int i = 0; i < int(design->controls.size()); ++i)
+                if (design->controls[i].kind == Kind::CommandButton && game.isControlShown(window, i))
+                    addClicks(game, window, design->controls[i].id, inputs);
+        }
+        if (full)
+            inputs.push_back({Input::Kind::Close, window, {}});
+    }
+    return inputs;
+}
+
+Result explore(Scope scope, std::size_t maxStates) {
+    auto started = std::chrono::steady_clock::now();
+    Result result;
+    Explorer explorer(scope);
+    std::vector<Game::Snapshot> states{explorer.startState()};
+    // How each state was first reached, to tell the road to a problem.
+    std::vector<std::pair<std::size_t, Input>> reachedBy{{0, Input{}}};
+    auto roadTo = [&](std::size_t state) {
+        std::vector<std::string> inputs;
+        for (; state != 0; state = reachedBy[state].first)
+            inputs.push_back(reachedBy[state].second.text() + "; ");
+        std::string road;
+        for (auto it = inputs.rbegin(); it != inputs.rend(); ++it)
+            road += *it;
+        return road;
+    };
+    std::unordered_map<std::string, std::size_t> seen{{key(states[0]), 0}};
+    explorer.record(result);
+    for (std::size_t next = 0; next < states.size(); ++next) {
+        Game::Snapshot from = states[next];
+        explorer.restore(from);
+        for (const Input& input : inputsAt(explorer.game(), scope)) {
+            Outcome step;
+            std::size_t problems = result.problems.size();
+            Game::Snapshot to = explorer.apply(from, input, result, {}, step);
+            if (result.problems.size() > problems)
+                result.problems.back() += ", on the road " + roadTo(next);
+            ++result.transitions;
+            explorer.recordEdges(from, input, result);
+            explorer.record(result);
+            if (step.ended)
+                continue;
+            auto [it, isNew] = seen.try_emplace(key(to), states.size());
+            if (!isNew)
+                continue;
+            if (states.size() >= maxStates) {
+                result.complete = false;
+                continue;
+            }
+            states.push_back(std::move(to));
+            reachedBy.emplace_back(next, input);
+        }
+    }
+    result.states = states.size();
+    result.seconds = secondsSince(started);
+    return result;
+}
+
+Result walk(Scope scope, std::uint64_t seed, std::size_t steps) {
+    auto started = std::chrono::steady_clock::now();
+    Result result;
+    Explorer explorer(scope);
+    std::mt19937_64 random(seed);
+    const Game::Snapshot start = explorer.startState();
+    Game::Snapshot state = start;
+    std::unordered_map<std::string, bool> seen{{key(start), true}};
+    std::string road;
+    Outcome step;
+    for (std::size_t i = 0; i < steps; ++i) {
+        explorer.restore(state);
+        std::vector<Input> inputs = inputsAt(explorer.game(), scope);
+        if (inputs.empty()) {
+            result.problems.push_back("nothing can be done after " + road);
+            state = start;
+            road.clear();
+            continue;
+        }
+        const Input& input = inputs[random() % inputs.size()];
+        // Keep the road short: only the last few inputs explain a problem.
+        road = road.size() > 2000 ? road.substr(road.size() - 1000) : road;
+        state = explorer.apply(state, input, result, road, step);
+        road += input.text() + "; ";
+        ++result.transitions;
+        explorer.record(result);
+        seen.try_emplace(key(state), true);
+        if (step.ended) {
+            state = start;
+            road.clear();
+        }
+    }
+    result.states = seen.size();
+    result.complete = false;
+    result.seconds = secondsSince(started);
+    return result;
+}
+
+std::string toDot(const Result& result) {
+    std::ostringstream dot;
+    dot << "digraph story {\n  rankdir=LR;\n  node [shape=box, fontname=\"Liberation Sans\"];\n"
+        << "  edge [fontname=\"Liberation Sans\", fontsize=9];\n";
+    std::map<std::string, std::vector<const WindowEdge*>> byWindow;
+    for (const WindowEdge& edge : result.edges)
+        byWindow[edge.window].push_back(&edge);
+    for (const auto& [window, edges] : byWindow) {
+        dot << "  subgraph \"cluster_" << window << "\" {\n    label=\"" << window << "\";\n";
+        for (const std::string& config : result.configurations.at(window))
+            dot << "    \"" << window << ":" << config << "\" [label=\"" << config << "\"];\n";
+        dot << "    \"" << window << ":new\" [label=\"\", shape=point];\n";
+        // One arrow per pair of configurations, labelled with every click.
+        std::map<std::pair<std::string, std::string>, std::string> labels;
+        for (const WindowEdge* edge : edges) {
+            std::string& label = labels[{edge->from, edge->to}];
+            label += (label.empty() ? "" : "\\n") + edge->label;
+        }
+        for (const auto& [ends, label] : labels)
+            dot << "    \"" << window << ":" << ends.first << "\" -> \"" << window << ":" << ends.second
+                << "\" [label=\"" << label << "\"];\n";
+        dot << "  }\n";
+    }
+    dot << "}\n";
+    return dot.str();
+}
+
+} // namespace kvelbar::explore

@@ -1,0 +1,67 @@
+// The story explorer: every game state reachable from program start, found
+// breadth-first on the model by applying every input a player can give.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/game.h"
+
+namespace kvelbar::explore {
+
+enum class Scope {
+    Story, // the main window's options and "Nová hra", and every scene button
+    Full,  // also help and about, "Konec" and every close box
+};
+
+struct Input {
+    enum class Kind { Click, Select, Close } kind = Kind::Click;
+    std::string window;
+    ControlId control;
+    bool answers = false; // the click asks; `answer` is what the player types
+    std::string answer;
+
+    std::string text() const; // "click Form12.Command2 [nastartovat]"
+};
+
+// Every input the player can give in this state, in a fixed order.
+std::vector<Input> inputsAt(const Game& game, Scope scope);
+
+// What one input did, as the explorer records it.
+struct Outcome {
+    Input input;
+    bool ended = false;
+    bool won = false;
+};
+
+// A configuration change of one window, for the story map.
+struct WindowEdge {
+    std::string window, from, to, label;
+    auto operator<=>(const WindowEdge&) const = default;
+};
+
+struct Result {
+    std::size_t states = 0;
+    std::size_t transitions = 0;
+    double seconds = 0;
+    bool complete = true; // false when the bound stopped the search
+    std::map<std::string, std::set<std::string>> configurations; // per window
+    std::set<WindowEdge> edges;
+    std::set<std::string> losingInputs; // inputs that ended the program
+    std::set<std::string> winningInputs;
+    std::vector<std::string> problems; // broken invariants, with the road to them
+};
+
+// Breadth-first over every reachable state, at most `maxStates` of them.
+Result explore(Scope scope, std::size_t maxStates = SIZE_MAX);
+
+// Seeded random walks from program start, restarted at every end.
+Result walk(Scope scope, std::uint64_t seed, std::size_t steps);
+
+// The story map: per window, its configurations and the clicks between them.
+std::string toDot(const Result& result);
+
+} // namespace kvelbar::explore

@@ -119,9 +119,12 @@ QString disagreement(const Screen& screen) {
         if (window->isVisible() != state.shown)
             return QString::fromStdString(name) + " shown differs";
         for (int i = 0; i < window->controlCount(); ++i) {
-            bool onScreen = window->control(i)->isVisibleTo(window);
-            if (onScreen != screen.game.isControlShown(name, i))
-                return QString::fromStdString(name + "." + state.design->controls[i].id.text());
+            QWidget* widget = window->control(i);
+            const std::string what = name + "." + state.design->controls[i].id.text();
+            if (widget->isVisibleTo(window) != screen.game.isControlShown(name, i))
+                return QString::fromStdString(what);
+            if (auto* option = qobject_cast<QRadioButton*>(widget); option && option->isChecked() != state.value[i])
+                return QString::fromStdString(what) + " selection differs";
         }
     }
     return {};

@@ -54,7 +54,8 @@ bool clickOnScreen(Screen& screen, const std::string& window, const std::string&
 QString playOnScreen(Screen& screen, const std::string& script, BoxAnswerer* answerer = nullptr);
 
 // Every existing window and control is on screen exactly when the game says
-// so; returns the first that is not, or an empty string.
+// so, and each option button selected exactly when its Value is set; returns
+// the first that is not, or an empty string.
 QString disagreement(const Screen& screen);
 
 } // namespace kvelbar::testing

@@ -77,7 +77,10 @@ class FuzzTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qt::setUpApplication(); }
+    void initTestCase() {
+        qt::setUpApplication();
+        silenceOffscreenNoise();
+    }
 
     void randomPlay_data() {
         QTest::addColumn<int>("seed");

@@ -36,7 +36,10 @@ class PlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qt::setUpApplication(); }
+    void initTestCase() {
+        qt::setUpApplication();
+        silenceOffscreenNoise();
+    }
 
     // The typical road: "Těžká", "Nová hra", Form9 to Form12, the answers
     // typed into the real boxes (a Cancel and a wrong word first), and the

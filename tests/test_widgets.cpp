@@ -34,7 +34,10 @@ class WidgetsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase() {
+        setUpApplication();
+        silenceOffscreenNoise();
+    }
 
     // Client area and every box at 15 twips per pixel; auto-sized labels keep
     // their corner, or their centre when centred.

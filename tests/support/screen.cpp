@@ -12,6 +12,20 @@
 
 namespace kvelbar::testing {
 
+namespace {
+QtMessageHandler passOn = nullptr;
+void filterNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text != QLatin1String("This plugin does not support propagateSizeHints()"))
+        passOn(type, context, text);
+}
+} // namespace
+
+void silenceOffscreenNoise() {
+    QtMessageHandler previous = qInstallMessageHandler(filterNoise);
+    if (previous != filterNoise)
+        passOn = previous;
+}
+
 WindowState designState(const WindowDesign& design) {
     WindowState state{.design = &design};
     for (const ControlDesign& control : design.controls)

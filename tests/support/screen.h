@@ -15,6 +15,11 @@
 
 namespace kvelbar::testing {
 
+// Drops the offscreen platform's note that it cannot pass size hints on,
+// which it prints for every window shown; every other message goes through.
+// Call after QtTest has installed its own handler (in initTestCase).
+void silenceOffscreenNoise();
+
 // Builds the window's design state by hand, for widgets outside a game.
 WindowState designState(const WindowDesign& design);
 

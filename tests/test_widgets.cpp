@@ -1,6 +1,7 @@
 // The real widgets, offscreen: every window is built to its design at 15
 // twips per pixel, every text fits its box in the fonts the program uses,
 // and what is on screen agrees with the game after every input.
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +63,38 @@ private slots:
                     QVERIFY2(qAbs(actual.center().x() - expected.center().x()) <= 1, qPrintable(what));
                 else
                     QVERIFY2(actual.topLeft() == expected.topLeft(), qPrintable(what));
+            }
+        }
+    }
+
+    // What a screen reader is told: every control's caption (a picture's
+    // description) as its name, the role of its kind, and hidden ones marked
+    // invisible.
+    void accessibleNamesAndRoles() {
+        Session session;
+        const std::map<Kind, QAccessible::Role> roles = {
+            {Kind::Label, QAccessible::StaticText},     {Kind::CommandButton, QAccessible::Button},
+            {Kind::Frame, QAccessible::Grouping},       {Kind::OptionButton, QAccessible::RadioButton},
+            {Kind::PictureBox, QAccessible::Graphic},
+        };
+        for (const WindowDesign* design : gameCatalog().windows) {
+            GameWindow window(session.game, designState(*design));
+            window.show();
+            QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+            QCOMPARE(top->text(QAccessible::Name), QString::fromStdString(design->caption));
+            for (int i = 0; i < window.controlCount(); ++i) {
+                const ControlDesign& control = design->controls[i];
+                const QString what = QString::fromStdString(design->name + "." + control.id.text());
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.control(i));
+                QVERIFY2(face, qPrintable(what));
+                QCOMPARE(face->role(), roles.at(control.kind));
+                QString name = QString::fromStdString(control.kind == Kind::PictureBox ? control.description
+                                                                                        : control.caption);
+                QCOMPARE(face->text(QAccessible::Name), name);
+                bool shownAtStart = control.visibleAtStart &&
+                                    (control.container.empty() ||
+                                     design->controls[design->indexOf({control.container})].visibleAtStart);
+                QCOMPARE(bool(face->state().invisible), !shownAtStart);
             }
         }
     }

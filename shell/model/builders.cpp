@@ -46,9 +46,11 @@ ControlDesign option(std::string_view ref, std::string_view caption, Box box) {
     return make(Kind::OptionButton, ref, caption, box);
 }
 
-ControlDesign picture(std::string_view ref, std::string_view resource, Box box) {
+ControlDesign picture(std::string_view ref, std::string_view resource, std::string_view description,
+                      Box box) {
     ControlDesign control = make(Kind::PictureBox, ref, {}, box);
     control.picture = std::string(resource);
+    control.description = std::string(description);
     control.autoSize = true;
     return control;
 }

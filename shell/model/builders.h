@@ -25,7 +25,8 @@ ControlDesign label(std::string_view ref, std::string_view caption, Box box);
 ControlDesign button(std::string_view ref, std::string_view caption, Box box);
 ControlDesign frame(std::string_view ref, std::string_view caption, Box box);
 ControlDesign option(std::string_view ref, std::string_view caption, Box box);
-ControlDesign picture(std::string_view ref, std::string_view resource, Box box);
+ControlDesign picture(std::string_view ref, std::string_view resource, std::string_view description,
+                      Box box);
 
 // Modifiers, applied to a copy.
 ControlDesign autoSized(ControlDesign control);

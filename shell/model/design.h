@@ -44,6 +44,7 @@ struct ControlDesign {
     bool autoSize = false;
     std::string container;        // empty: the window itself, else the name of a Frame
     std::string picture;          // PictureBox: resource name of its picture
+    std::string description;      // PictureBox: what the picture shows, for screen readers
     int quadrant = -1;            // scene windows: 0..3; -1 outside the quadrant scheme
 };
 

@@ -43,6 +43,7 @@ QLabel* makePicture(const ControlDesign& control, QWidget* parent) {
     auto* picture = new QLabel(parent);
     QPixmap pixmap(qs(control.picture));
     picture->setPixmap(pixmap);
+    picture->setAccessibleName(qs(control.description));
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setLineWidth(kPictureBorder);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

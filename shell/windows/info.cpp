@@ -9,7 +9,7 @@ namespace {
 WindowDesign design() {
     WindowDesign d{.name = "Info", .caption = "Info", .clientWidth = 4650, .clientHeight = 3165};
     d.controls = {
-        picture("Picture1", ":/logo.png", {120, 120, 1395, 1110}),
+        picture("Picture1", ":/logo.png", "Logo Kvelbar 2", {120, 120, 1395, 1110}),
         label("Label2", "Volné pokračování textovky Kvelbar. První díl najdeš tam, kde jsi našel tenhle.", {1680, 120, 2415, 975}),
         button("Command1", "Zpět", {3240, 1080, 1335, 495}),
         label("Label4", "Hru můžeš zdarma šířit dál, jen ji neprodávej a neměň její obsah.", {0, 1800, 4455, 495}),

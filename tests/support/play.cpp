@@ -27,10 +27,11 @@ std::vector<std::string> ScriptedPlayer::texts() const {
 namespace {
 
 std::string trim(const std::string& text) {
-    auto first = text.find_first_not_of(' ');
+    const char* const blank = " \t\r\n";
+    auto first = text.find_first_not_of(blank);
     if (first == std::string::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return text.substr(first, text.find_last_not_of(blank) - first + 1);
 }
 
 } // namespace

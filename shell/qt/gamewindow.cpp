@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -41,7 +43,10 @@ QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
 
 QLabel* makePicture(const ControlDesign& control, QWidget* parent) {
     auto* picture = new QLabel(parent);
-    QPixmap pixmap(qs(control.picture));
+    // Through QIcon, which picks the @2x picture on a high-DPI screen.
+    QIcon source(qs(control.picture));
+    QSize size = QImageReader(qs(control.picture)).size();
+    QPixmap pixmap = source.pixmap(size, qApp->devicePixelRatio());
     picture->setPixmap(pixmap);
     picture->setAccessibleName(qs(control.description));
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The Debian package: builds it with CPack from the build directory given,
+# checks its files and dependencies, validates the desktop entry and the
+# AppStream metadata, unpacks it into a scratch root and starts the unpacked
+# binary under a virtual X server until its main window is on screen.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null) || fail "cpack"
+deb=$(ls "$scratch"/*.deb)
+app=cz.kvelbar.kvelbar2
+files=$(dpkg-deb -c "$deb")
+for path in usr/bin/kvelbar2 "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" \
+    usr/share/man/man6/kvelbar2.6 "usr/share/icons/hicolor/scalable/apps/$app.svg" \
+    "usr/share/icons/hicolor/48x48/apps/$app.png" "usr/share/icons/hicolor/256x256/apps/$app.png"; do
+    grep -q "\./$path\$" <<<"$files" || fail "the package lacks $path"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-urw-base35 qt6-qpa-plugins; do
+    grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/$app.desktop" || fail "desktop entry"
+report=$(appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app.metainfo.xml") ||
+    fail "AppStream: $report"
+if grep -q '^[EWIP]:' <<<"$report"; then fail "AppStream: $report"; fi
+man -l "$root/usr/share/man/man6/kvelbar2.6" >/dev/null 2>&1 || fail "man page"
+
+# The installed binary, on a real (virtual) X display, until "Kvelbar 2" is up.
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    QT_QPA_PLATFORM=xcb "$1" 2>/dev/null & game=$!
+    for _ in $(seq 100); do
+        if xwininfo -root -tree 2>/dev/null | grep -q "\"Kvelbar 2\""; then
+            kill "$game"; exit 0
+        fi
+        kill -0 "$game" 2>/dev/null || exit 1
+        sleep 0.1
+    done
+    kill "$game"; exit 1' _ "$root/usr/bin/kvelbar2" || fail "the installed game showed no main window"
+echo "package ok: $(basename "$deb")"

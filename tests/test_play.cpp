@@ -78,6 +78,59 @@ private slots:
         QCOMPARE(screen.ends, 0);
     }
 
+    // The hard storyline from Form9 to its end with the keyboard alone: Tab,
+    // Shift+Tab, Space and Enter on the focused buttons, following the tab
+    // orders, and the answers typed into the input boxes. Each newly shown
+    // window is activated, as a window manager would.
+    void keyboardOnlyHardStoryline() {
+        Screen screen(true);
+        BoxAnswerer answerer;
+        QVERIFY(playOnScreen(screen, "start;" + hard, &answerer).isEmpty());
+        struct Key {
+            const char* window;
+            const char* focusBefore; // where the focus must be for this key
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+            const char* answer = nullptr;
+        };
+        const Key keys[] = {
+            {"Form9", "Command3(0)", Qt::Key_Tab},                      // "Zabiješ ho" first
+            {"Form9", "Command2(0)", Qt::Key_Space},                    // "Omluvíš se mu"
+            {"Form9", "Command4", Qt::Key_Backtab, Qt::ShiftModifier},  // back round to the last
+            {"Form9", "Command6", Qt::Key_Return},                      // "Začít Chlastat"
+            {"Form9", "Command9(1)", Qt::Key_Return},                   // "Zelenou"
+            {"Form10", "Command3(0)", Qt::Key_Space},                   // "Sednout"
+            {"Form10", "Command5", Qt::Key_Return},                     // "Jet domů"
+            {"Form11", "Command1", Qt::Key_Return, Qt::NoModifier, "cokoliv"}, // "Kvíz 1"
+            {"Form11", "Command6", Qt::Key_Tab},
+            {"Form11", "Command2(1)", Qt::Key_Space},                   // "Nerosvítíš"
+            {"Form11", "Command5", Qt::Key_Return},                     // "Jedem"
+            {"Form12", "Command2", Qt::Key_Return, Qt::NoModifier, "nastartovat"}, // "Kvíz 2"
+            {"Form12", "Command7(1)", Qt::Key_Tab},
+            {"Form12", "Command4(1)", Qt::Key_Space},                   // "Zazmatkuješ..."
+            {"Form12", "Command5", Qt::Key_Return, Qt::NoModifier, "zaplatim"}, // "Kvíz 3"
+        };
+        for (const Key& key : keys) {
+            qt::GameWindow* window = screen.window(key.window);
+            QVERIFY2(window && window->isVisible(), key.window);
+            if (!window->isActiveWindow()) {
+                window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(window));
+            }
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused, key.focusBefore);
+            QCOMPARE(focused->objectName(), QString(key.focusBefore));
+            if (key.answer)
+                answerer.answers = {key.answer};
+            QTest::keyClick(focused, key.key, key.modifiers);
+            QVERIFY(disagreement(screen).isEmpty());
+        }
+        QVERIFY(screen.window("Hlavni")->isVisible());
+        QVERIFY(onScreen(screen, "Hlavni", "Frame2"));
+        QVERIFY(onScreen(screen, "Hlavni", "Label11"));
+        QCOMPARE(answerer.seen.size(), 4); // the introduction and three questions
+    }
+
     // An easy game from "Lehká" to the main window with "Vyhodnocení".
     void easyWin() {
         Screen screen;

@@ -54,7 +54,8 @@ void BoxAnswerer::answer() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen << box->windowTitle() + "|" + box->text() + "|" + QString::number(int(box->icon()));
-        QTest::keyClick(box, Qt::Key_Return);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused && box->isAncestorOf(focused) ? focused : box, Qt::Key_Return);
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         seen << input->windowTitle() + "|" + input->labelText() + "|ask";
         auto* field = input->findChild<QLineEdit*>();
@@ -62,6 +63,9 @@ void BoxAnswerer::answer() {
             QTest::keyClick(input, Qt::Key_Escape);
             return;
         }
+        // Keys go where the keyboard focus is, as a player's would.
+        if (QWidget* focused = QApplication::focusWidget(); focused && input->isAncestorOf(focused))
+            field = qobject_cast<QLineEdit*>(focused) ? static_cast<QLineEdit*>(focused) : field;
         QString text = answers.front();
         answers.pop_front();
         // Long texts arrive as a paste would; short ones are typed, one key

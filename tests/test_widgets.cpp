@@ -99,6 +99,30 @@ private slots:
         }
     }
 
+    // Run on a screen of device pixel ratio 2 (see CMakeLists.txt) every window
+    // is twice its size in device pixels, its layout in logical pixels is that
+    // of the design (checked above), and pictures come in full resolution.
+    void windowsAndPicturesFitTheScreen() {
+        const qreal expected = qEnvironmentVariableIsSet("KVELBAR_TEST_DPR")
+                                   ? qEnvironmentVariable("KVELBAR_TEST_DPR").toDouble()
+                                   : 1.0;
+        QCOMPARE(qApp->devicePixelRatio(), expected);
+        Session session;
+        for (const WindowDesign* design : gameCatalog().windows) {
+            GameWindow window(session.game, designState(*design));
+            window.show();
+            QCOMPARE(window.devicePixelRatio(), expected);
+            QCOMPARE(window.surface()->grab().size(), window.surface()->size() * expected);
+            for (QLabel* label : window.findChildren<QLabel*>()) {
+                if (label->pixmap().isNull())
+                    continue;
+                const QPixmap picture = label->pixmap();
+                QCOMPARE(picture.devicePixelRatio(), expected);
+                QCOMPARE(picture.deviceIndependentSize().toSize() + QSize(4, 4), label->size());
+            }
+        }
+    }
+
     // The designs' faces resolve to the substitutes chosen for them.
     void fontsAreTheChosenSubstitutes() {
         QCOMPARE(QFontInfo(fontFor(std::nullopt)).family(), QString("Liberation Sans"));

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The performance benchmark: builds the game, its benchmark programs and the
+# baseline (an empty Qt main window of the same size with one menu), then
+# times them as whole processes on a virtual X display and prints the table.
+#   ./bench.sh [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+kvelbar_install_missing "${kvelbar_packages[@]}"
+kvelbar_build
+cmake --build "${KVELBAR_BUILD_DIR:-build}" --target bench-baseline bench-startup bench-playthrough bench-model
+export QT_QPA_PLATFORM=xcb
+xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@"

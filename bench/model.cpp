@@ -1,0 +1,37 @@
+// Throughput of the game model alone: click actions per second over both
+// storylines won, and the story explorer's states per second.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "explorer/explorer.h"
+#include "shell/windows/windows.h"
+#include "support/play.h"
+#include "support/roads.h"
+
+using namespace kvelbar;
+using namespace kvelbar::testing;
+
+int main() {
+    const std::string road = "start;" + easyWon + hardWon;
+    const auto clicks = std::count(road.begin(), road.end(), ';');
+    std::vector<double> rates;
+    for (int round = 0; round < 7; ++round) {
+        constexpr int kGames = 2000;
+        auto started = std::chrono::steady_clock::now();
+        for (int i = 0; i < kGames; ++i) {
+            ScriptedPlayer player;
+            Game game(gameCatalog(), player);
+            play(game, road, &player);
+        }
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        rates.push_back(double(clicks) * kGames / took.count());
+    }
+    std::sort(rates.begin(), rates.end());
+    explore::Result story = explore::explore(explore::Scope::Story);
+    std::printf("model_clicks_per_second %.0f\n", rates[rates.size() / 2]);
+    std::printf("explorer_states_per_second %.0f\n", double(story.states) / story.seconds);
+    std::printf("explorer_transitions_per_second %.0f\n", double(story.transitions) / story.seconds);
+    return 0;
+}

@@ -1,0 +1,7 @@
+// The game as it starts, ending right after the main window's first paint.
+#include "firstpaint.h"
+#include "qt/program.h"
+
+int main(int argc, char* argv[]) {
+    return kvelbar::qt::runGame(argc, argv, [](QApplication& app) { bench::quitAfterFirstPaint(app); });
+}

@@ -1,12 +1,16 @@
-// Ends the process right after the main window's first paint has reached the
-// screen: the hook the start-up benchmark puts into the game and into the
-// baseline alike.
+// Ends the process as soon as the main window's first paint has been flushed
+// to the screen: the hook the start-up benchmark puts into the game and into
+// the baseline alike.
+//
+// Qt paints and flushes a window while it delivers the window's Expose or
+// UpdateRequest event; the hook delivers those events itself and ends the
+// process when one of them has painted a part of the window.
 #pragma once
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,17 +22,34 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->window()->objectName() == "Hlavni") {
-            // The paint is flushed once the event loop comes round again.
-            QTimer::singleShot(0, [] {
-                std::fflush(nullptr);
-                std::_Exit(0);
-            });
-            qApp->removeEventFilter(this);
+        if (event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            painted_ = painted_ || (widget && widget->window()->objectName() == "Hlavni");
+            return false;
         }
+        bool flushes = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+        if (!flushes || delivering_ || !isMainWindow(watched))
+            return false;
+        delivering_ = true;
+        static_cast<QObject*>(watched)->event(event);
+        delivering_ = false;
+        if (painted_) {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
+        return true;
+    }
+
+private:
+    static bool isMainWindow(QObject* object) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "Hlavni" && (object == window || object == window->windowHandle()))
+                return true;
         return false;
     }
+
+    bool painted_ = false;
+    bool delivering_ = false;
 };
 
 inline void quitAfterFirstPaint(QApplication& app) { app.installEventFilter(new QuitAfterFirstPaint(&app)); }

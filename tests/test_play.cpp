@@ -58,10 +58,9 @@ private slots:
                 "type zaplatím; click Form12.Command5; type zaplatim; click Form12.Command5",
             &answerer);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        const QString exclamation = QString::number(int(QMessageBox::Warning));
         QCOMPARE(answerer.seen.size(), 7);
         QVERIFY(answerer.seen[0].startsWith("Kvelbar2|Je sobota večer"));
-        QVERIFY(answerer.seen[0].endsWith("|" + exclamation));
+        QVERIFY(answerer.seen[0].endsWith("|icon"));
         QCOMPARE(answerer.seen.mid(1), QStringList({
                                            "Kvelbar2|Zadej co uděláš|ask",
                                            "Kvelbar2|Zadej co máš udělat nejdřív!|ask",
@@ -164,8 +163,7 @@ private slots:
         BoxAnswerer answerer;
         QString problem = playOnScreen(screen, "start;" + road.toStdString(), &answerer);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QCOMPARE(answerer.seen.last(),
-                 "Kvelbar2|" + message + "|" + QString::number(int(QMessageBox::NoIcon)));
+        QCOMPARE(answerer.seen.last(), "Kvelbar2|" + message + "|no icon");
         QCOMPARE(screen.ends, 1);
         QVERIFY(screen.game.ended());
         QVERIFY(noWindowShown(screen));

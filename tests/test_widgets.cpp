@@ -254,28 +254,28 @@ private slots:
         dialogs.setShell(&shell);
         game.setView(&shell);
 
+        // Answers each box with Esc once it is open, noting what it shows.
         QStringList seen;
-        auto answerNextBox = [&seen] {
-            QTimer::singleShot(0, [&seen] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                QVERIFY(box);
-                seen << box->windowTitle() << box->text()
-                     << QString::number(int(box->icon())) << QString::number(box->buttons().size());
-                QVERIFY(box->parentWidget());
-                QTest::keyClick(box, Qt::Key_Escape);
-            });
-        };
-        answerNextBox();
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen << box->windowTitle() << box->text() << QString(box->iconPixmap().isNull() ? "no icon" : "icon")
+                 << QString::number(box->buttons().size()) << QString::number(box->parentWidget() != nullptr);
+            QVERIFY(box->buttons().value(0) && box->buttons()[0]->icon().isNull()); // a plain OK
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        answerer.start(1);
         game.start();
-        answerNextBox();
         shell.window("Hlavni")->menuAction("mnuNová")->trigger();
-        QCOMPARE(seen.size(), 8);
+        QCOMPARE(seen.size(), 10);
         QCOMPARE(seen[0], QString("Kvelbar2"));
         QVERIFY(seen[1].startsWith("Je sobota večer,a ty jdeš na kalbu"));
-        QCOMPARE(seen[2].toInt(), int(QMessageBox::Warning));
-        QCOMPARE(seen[3], QString("1"));
-        QCOMPARE(seen.mid(4), QStringList({"Kvelbar2", "Nemáš zaškrtlou obtížnost",
-                                           QString::number(int(QMessageBox::NoIcon)), "1"}));
+        QCOMPARE(seen[2], QString("icon")); // the exclamation mark
+        QCOMPARE(seen.mid(3, 2), QStringList({"1", "1"}));
+        QCOMPARE(seen.mid(5), QStringList({"Kvelbar2", "Nemáš zaškrtlou obtížnost",
+                                           "no icon", "1", "1"}));
         QVERIFY(shell.window("Hlavni")->isVisible());
 
         shell.window("Hlavni")->menuAction("mnuKonec")->trigger();

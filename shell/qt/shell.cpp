@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QProxyStyle>
 
 #include "fonts.h"
 #include "gamewindow.h"
@@ -74,7 +75,24 @@ void Shell::inputHandled() {
             window->mendFocus();
 }
 
+namespace {
+
+// The platform's style, with plain buttons in message and input boxes: the
+// boxes show their text and OK (and Cancel), and no pictures on the buttons.
+class GameStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
 void setUpApplication() {
+    QApplication::setStyle(new GameStyle);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName("kvelbar2");
     QApplication::setApplicationDisplayName(QString());

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <utility>
 
 namespace kvelbar::qt {
 
@@ -65,6 +66,11 @@ void Surface::paintEvent(QPaintEvent*) {
     for (const LineDesign& line : lines_)
         painter.drawLine(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2),
                          toPixels(line.y2));
+    if (!painted_) {
+        painted_ = true;
+        if (auto callback = std::exchange(firstPainted_, nullptr))
+            callback();
+    }
 }
 
 } // namespace kvelbar::qt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <functional>
 #include <QPushButton>
 #include <QWidget>
 #include <vector>
@@ -38,12 +39,18 @@ public:
     Surface(const WindowDesign& design, QWidget* parent);
     QSize sizeHint() const override { return designSize_; }
 
+    bool painted() const { return painted_; }
+    // Called once, right after the first paint.
+    void whenFirstPainted(std::function<void()> callback) { firstPainted_ = std::move(callback); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const std::vector<LineDesign>& lines_;
     QSize designSize_;
+    bool painted_ = false;
+    std::function<void()> firstPainted_;
 };
 
 inline int toPixels(int twips) {

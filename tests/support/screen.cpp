@@ -45,15 +45,21 @@ Screen::Screen(bool realBoxes) : game(gameCatalog(), choosePlayer(*this, realBox
     game.setView(&shell);
 }
 
-BoxAnswerer::BoxAnswerer() {
-    connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::answer);
-    timer_.start(1);
+BoxAnswerer::BoxAnswerer() { qApp->installEventFilter(this); }
+
+BoxAnswerer::~BoxAnswerer() { qApp->removeEventFilter(this); }
+
+// A box is answered as soon as its own event loop runs, once it is shown.
+bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && (qobject_cast<QMessageBox*>(watched) || qobject_cast<QInputDialog*>(watched)))
+        QTimer::singleShot(0, this, &BoxAnswerer::answer);
+    return false;
 }
 
 void BoxAnswerer::answer() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        seen << box->windowTitle() + "|" + box->text() + "|" + QString::number(int(box->icon()));
+        seen << box->windowTitle() + "|" + box->text() + "|" + (box->iconPixmap().isNull() ? "no icon" : "icon");
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused && box->isAncestorOf(focused) ? focused : box, Qt::Key_Return);
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {

@@ -41,12 +41,15 @@ struct Screen {
 class BoxAnswerer : public QObject {
 public:
     BoxAnswerer();
+    ~BoxAnswerer() override;
     std::deque<QString> answers;
-    QStringList seen; // "title|text|icon" of every box, in order
+    QStringList seen; // "title|text|icon" or "title|text|no icon" or "title|prompt|ask"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void answer();
-    QTimer timer_;
 };
 
 // Clicks a control or menu item only when the player could: its window on

@@ -257,10 +257,12 @@ private slots:
         // Answers each box with Esc once it is open, noting what it shows.
         QStringList seen;
         QTimer answerer;
-        connect(&answerer, &QTimer::timeout, [&seen] {
+        connect(&answerer, &QTimer::timeout, [&seen, &shell] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            // The main window is on screen, painted, before any box opens over it.
+            QVERIFY(shell.window("Hlavni")->surface()->painted());
             seen << box->windowTitle() << box->text() << QString(box->iconPixmap().isNull() ? "no icon" : "icon")
                  << QString::number(box->buttons().size()) << QString::number(box->parentWidget() != nullptr);
             QVERIFY(box->buttons().value(0) && box->buttons()[0]->icon().isNull()); // a plain OK

@@ -43,7 +43,8 @@ protected:
 private:
     static bool isMainWindow(QObject* object) {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "Hlavni" && (object == window || object == window->windowHandle()))
+            if (window->objectName() == "Hlavni" &&
+                (object == window || object == window->windowHandle()))
                 return true;
         return false;
     }
@@ -52,6 +53,8 @@ private:
     bool delivering_ = false;
 };
 
-inline void quitAfterFirstPaint(QApplication& app) { app.installEventFilter(new QuitAfterFirstPaint(&app)); }
+inline void quitAfterFirstPaint(QApplication& app) {
+    app.installEventFilter(new QuitAfterFirstPaint(&app));
+}
 
 } // namespace bench

@@ -32,6 +32,7 @@ int main() {
     explore::Result story = explore::explore(explore::Scope::Story);
     std::printf("model_clicks_per_second %.0f\n", rates[rates.size() / 2]);
     std::printf("explorer_states_per_second %.0f\n", double(story.states) / story.seconds);
-    std::printf("explorer_transitions_per_second %.0f\n", double(story.transitions) / story.seconds);
+    std::printf("explorer_transitions_per_second %.0f\n",
+                double(story.transitions) / story.seconds);
     return 0;
 }

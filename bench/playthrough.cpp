@@ -22,9 +22,12 @@ int main(int argc, char* argv[]) {
         "click Info.Command1;" +
         // Easy, by way of every one of its windows.
         toForm3 +
-        "click Form3.Command1(0); click Form3.Command7; click Form5.Command7; click Form6.Command3(0);"
-        "click Form3.Command2(2); click Form4.Command1; click Form4.Command6; click Form4.Command3(0);"
-        "click Form5.Command1(0); click Form7.Command4; click Form7.Command5; click Form8.Command1;" +
+        "click Form3.Command1(0); click Form3.Command7; click Form5.Command7; click "
+        "Form6.Command3(0);"
+        "click Form3.Command2(2); click Form4.Command1; click Form4.Command6; click "
+        "Form4.Command3(0);"
+        "click Form5.Command1(0); click Form7.Command4; click Form7.Command5; click "
+        "Form8.Command1;" +
         hard +
         "click Form9.Command2(0); click Form9.Command6; click Form9.Command10(1);"
         "click Form10.Command3(0); click Form10.Command5; type cokoliv; click Form11.Command1;"

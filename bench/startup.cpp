@@ -3,5 +3,6 @@
 #include "qt/program.h"
 
 int main(int argc, char* argv[]) {
-    return kvelbar::qt::runGame(argc, argv, [](QApplication& app) { bench::quitAfterFirstPaint(app); });
+    return kvelbar::qt::runGame(argc, argv,
+                                [](QApplication& app) { bench::quitAfterFirstPaint(app); });
 }

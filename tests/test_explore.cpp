@@ -36,20 +36,33 @@ private slots:
     void configurationsAreTheNamedOnes_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("configurations");
-        QTest::newRow("Form1") << "Form1" << "Q0 Q1 Q2 Q3";
-        QTest::newRow("Form2") << "Form2" << "Q0 Q1 Q2 Q3";
-        QTest::newRow("Form3") << "Form3" << "Q0 Q1 Q2 Q2+Q3 Q3";
+        QTest::newRow("Form1") << "Form1"
+                               << "Q0 Q1 Q2 Q3";
+        QTest::newRow("Form2") << "Form2"
+                               << "Q0 Q1 Q2 Q3";
+        QTest::newRow("Form3") << "Form3"
+                               << "Q0 Q1 Q2 Q2+Q3 Q3";
         // Q2+L3: quadrant 2 with the two labels of quadrant 3.
-        QTest::newRow("Form4") << "Form4" << "Q0 Q1 Q2 Q2+Q3[Label1(3),Label2(3)] Q3";
-        QTest::newRow("Form5") << "Form5" << "Q0 Q0+Q1 Q0+Q1+Q2 Q0+Q2 Q1 Q1+Q2 Q2 Q2+Q3 Q3";
-        QTest::newRow("Form6") << "Form6" << "Q0 Q1 Q2 Q3";
-        QTest::newRow("Form7") << "Form7" << "Q0 Q1 Q2 Q3";
-        QTest::newRow("Form8") << "Form8" << "none";
-        QTest::newRow("Form9") << "Form9" << "Q0 Q1 Q2 Q3";
-        QTest::newRow("Form10, never quadrant 3") << "Form10" << "Q0 Q1 Q2";
-        QTest::newRow("Form11") << "Form11" << "Q0 Q1 Q2 Q3";
-        QTest::newRow("Form12") << "Form12" << "Q0 Q1 Q2 Q3";
-        QTest::newRow("Hlavni") << "Hlavni" << "none";
+        QTest::newRow("Form4") << "Form4"
+                               << "Q0 Q1 Q2 Q2+Q3[Label1(3),Label2(3)] Q3";
+        QTest::newRow("Form5") << "Form5"
+                               << "Q0 Q0+Q1 Q0+Q1+Q2 Q0+Q2 Q1 Q1+Q2 Q2 Q2+Q3 Q3";
+        QTest::newRow("Form6") << "Form6"
+                               << "Q0 Q1 Q2 Q3";
+        QTest::newRow("Form7") << "Form7"
+                               << "Q0 Q1 Q2 Q3";
+        QTest::newRow("Form8") << "Form8"
+                               << "none";
+        QTest::newRow("Form9") << "Form9"
+                               << "Q0 Q1 Q2 Q3";
+        QTest::newRow("Form10, never quadrant 3") << "Form10"
+                                                  << "Q0 Q1 Q2";
+        QTest::newRow("Form11") << "Form11"
+                                << "Q0 Q1 Q2 Q3";
+        QTest::newRow("Form12") << "Form12"
+                                << "Q0 Q1 Q2 Q3";
+        QTest::newRow("Hlavni") << "Hlavni"
+                                << "none";
     }
     void configurationsAreTheNamedOnes() {
         QFETCH(QString, window);
@@ -62,12 +75,12 @@ private slots:
     // Only the three losing choices end the program; the three wins, and
     // nothing else, show the evaluation frames (checked on every transition).
     void endings() {
-        QCOMPARE(story_.losingInputs, (std::set<std::string>{"click Form12.Command1(0)",
-                                                              "click Form7.Command1(1)",
-                                                              "click Form9.Command3(0)"}));
-        QCOMPARE(story_.winningInputs, (std::set<std::string>{"click Form12.Command3",
-                                                               "click Form12.Command5 [zaplatim]",
-                                                               "click Form8.Command1"}));
+        QCOMPARE(story_.losingInputs,
+                 (std::set<std::string>{"click Form12.Command1(0)", "click Form7.Command1(1)",
+                                        "click Form9.Command3(0)"}));
+        QCOMPARE(story_.winningInputs,
+                 (std::set<std::string>{"click Form12.Command3", "click Form12.Command5 [zaplatim]",
+                                        "click Form8.Command1"}));
     }
 
     // With every window and close box the space is larger: searched

@@ -20,9 +20,21 @@ namespace {
 
 const QStringList& hostileTexts() {
     static const QStringList texts = {
-        "", "   ", "nastartovat", "zaplatim", "Nastartovat", " nastartovat", "nastartovat ",
-        "zaplatím", "ZAPLATIM", "Příliš žluťoučký kůň", "🍺🚗💨", "مرحبا بالعالم", "\t\n",
-        QString("zaplatim") + QChar(0) + QChar(27), QString(100000, 'x'),
+        "",
+        "   ",
+        "nastartovat",
+        "zaplatim",
+        "Nastartovat",
+        " nastartovat",
+        "nastartovat ",
+        "zaplatím",
+        "ZAPLATIM",
+        "Příliš žluťoučký kůň",
+        "🍺🚗💨",
+        "مرحبا بالعالم",
+        "\t\n",
+        QString("zaplatim") + QChar(0) + QChar(27),
+        QString(100000, 'x'),
     };
     return texts;
 }
@@ -47,10 +59,10 @@ std::vector<Move> movesOn(Screen& screen) {
                 !(qobject_cast<QPushButton*>(widget) || qobject_cast<QRadioButton*>(widget)))
                 continue;
             QPoint where = qobject_cast<QRadioButton*>(widget) ? QPoint(6, widget->height() / 2)
-                                                                : widget->rect().center();
-            moves.push_back({"click " + name + "." + widget->objectName(),
-                             [widget, where] { QTest::mouseClick(widget, Qt::LeftButton, {}, where); },
-                             true});
+                                                               : widget->rect().center();
+            moves.push_back(
+                {"click " + name + "." + widget->objectName(),
+                 [widget, where] { QTest::mouseClick(widget, Qt::LeftButton, {}, where); }, true});
         }
         for (const MenuDesign& item : design->menus)
             if (QAction* action = window->menuAction(item.name)) {
@@ -102,24 +114,32 @@ private slots:
                 screen->game.start();
             }
             std::vector<Move> moves = movesOn(*screen);
-            QVERIFY2(!moves.empty(), qPrintable(QString("seed %1: nothing to do after %2").arg(seed).arg(log.join("; "))));
+            QVERIFY2(!moves.empty(),
+                     qPrintable(
+                         QString("seed %1: nothing to do after %2").arg(seed).arg(log.join("; "))));
             // Mostly clicks, so that play goes deep into the story.
             std::vector<const Move*> clicks;
             for (const Move& move : moves)
                 if (move.click)
                     clicks.push_back(&move);
-            const Move& move = !clicks.empty() && random() % 5 != 0 ? *clicks[random() % clicks.size()]
-                                                                   : moves[random() % moves.size()];
+            const Move& move = !clicks.empty() && random() % 5 != 0
+                                   ? *clicks[random() % clicks.size()]
+                                   : moves[random() % moves.size()];
             QString answer = hostileTexts()[random() % hostileTexts().size()];
             answerer.answers = {answer};
-            log << move.text + (answer.size() > 40 ? " [" + QString::number(answer.size()) + " chars]" : " [" + answer + "]");
+            log << move.text + (answer.size() > 40
+                                    ? " [" + QString::number(answer.size()) + " chars]"
+                                    : " [" + answer + "]");
             move.run();
             answerer.answers.clear();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QString wrong = disagreement(*screen);
-            QVERIFY2(wrong.isEmpty(), qPrintable(QString("seed %1: %2 after %3").arg(seed).arg(wrong, log.join("; "))));
-            QVERIFY2(screen->game.ended() || screen->game.anyWindowShown(),
-                     qPrintable(QString("seed %1: no window after %2").arg(seed).arg(log.join("; "))));
+            QVERIFY2(
+                wrong.isEmpty(),
+                qPrintable(QString("seed %1: %2 after %3").arg(seed).arg(wrong, log.join("; "))));
+            QVERIFY2(
+                screen->game.ended() || screen->game.anyWindowShown(),
+                qPrintable(QString("seed %1: no window after %2").arg(seed).arg(log.join("; "))));
         }
     }
 };

@@ -263,10 +263,10 @@ private slots:
         game.start();
         game.click("Main", "Poke");
         auto before = game.snapshot();
-        game.click("Other", "Array(0)");     // window hidden
-        game.click("Main", "Done");          // a label
-        game.click("Main", "Nothing(3)");    // no such control
-        game.click("Nowhere", "Open");       // no such window
+        game.click("Other", "Array(0)");  // window hidden
+        game.click("Main", "Done");       // a label
+        game.click("Main", "Nothing(3)"); // no such control
+        game.click("Nowhere", "Open");    // no such window
         game.select("Other", {"Array(0)"});
         QCOMPARE(game.snapshot(), before);
     }
@@ -277,10 +277,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("index");
-        QTest::newRow("plain") << "Command4" << "" << "Command4" << kNoIndex;
-        QTest::newRow("member") << "Label2(1)" << "" << "Label2" << 1;
-        QTest::newRow("other window") << "Form4.Label1(1)" << "Form4" << "Label1" << 1;
-        QTest::newRow("menu") << "Hlavni.mnuNová" << "Hlavni" << "mnuNová" << kNoIndex;
+        QTest::newRow("plain") << "Command4"
+                               << ""
+                               << "Command4" << kNoIndex;
+        QTest::newRow("member") << "Label2(1)"
+                                << ""
+                                << "Label2" << 1;
+        QTest::newRow("other window") << "Form4.Label1(1)"
+                                      << "Form4"
+                                      << "Label1" << 1;
+        QTest::newRow("menu") << "Hlavni.mnuNová"
+                              << "Hlavni"
+                              << "mnuNová" << kNoIndex;
     }
     void referencesParse() {
         QFETCH(QString, text);

@@ -93,20 +93,20 @@ private slots:
             const char* answer = nullptr;
         };
         const Key keys[] = {
-            {"Form9", "Command3(0)", Qt::Key_Tab},                      // "Zabiješ ho" first
-            {"Form9", "Command2(0)", Qt::Key_Space},                    // "Omluvíš se mu"
-            {"Form9", "Command4", Qt::Key_Backtab, Qt::ShiftModifier},  // back round to the last
-            {"Form9", "Command6", Qt::Key_Return},                      // "Začít Chlastat"
-            {"Form9", "Command9(1)", Qt::Key_Return},                   // "Zelenou"
-            {"Form10", "Command3(0)", Qt::Key_Space},                   // "Sednout"
-            {"Form10", "Command5", Qt::Key_Return},                     // "Jet domů"
+            {"Form9", "Command3(0)", Qt::Key_Tab},                     // "Zabiješ ho" first
+            {"Form9", "Command2(0)", Qt::Key_Space},                   // "Omluvíš se mu"
+            {"Form9", "Command4", Qt::Key_Backtab, Qt::ShiftModifier}, // back round to the last
+            {"Form9", "Command6", Qt::Key_Return},                     // "Začít Chlastat"
+            {"Form9", "Command9(1)", Qt::Key_Return},                  // "Zelenou"
+            {"Form10", "Command3(0)", Qt::Key_Space},                  // "Sednout"
+            {"Form10", "Command5", Qt::Key_Return},                    // "Jet domů"
             {"Form11", "Command1", Qt::Key_Return, Qt::NoModifier, "cokoliv"}, // "Kvíz 1"
             {"Form11", "Command6", Qt::Key_Tab},
-            {"Form11", "Command2(1)", Qt::Key_Space},                   // "Nerosvítíš"
-            {"Form11", "Command5", Qt::Key_Return},                     // "Jedem"
+            {"Form11", "Command2(1)", Qt::Key_Space}, // "Nerosvítíš"
+            {"Form11", "Command5", Qt::Key_Return},   // "Jedem"
             {"Form12", "Command2", Qt::Key_Return, Qt::NoModifier, "nastartovat"}, // "Kvíz 2"
             {"Form12", "Command7(1)", Qt::Key_Tab},
-            {"Form12", "Command4(1)", Qt::Key_Space},                   // "Zazmatkuješ..."
+            {"Form12", "Command4(1)", Qt::Key_Space},                           // "Zazmatkuješ..."
             {"Form12", "Command5", Qt::Key_Return, Qt::NoModifier, "zaplatim"}, // "Kvíz 3"
         };
         for (const Key& key : keys) {

@@ -29,10 +29,10 @@ QString joined(const std::vector<std::string>& texts, size_t from) {
 }
 
 // configs: "Form1=Q2 Form2=Q0"; boxes: what the player saw after the introduction.
-void addRow(const char* name, const std::string& script, const std::string& configs, const char* shown,
-            const char* boxes = "", bool ended = false) {
-    QTest::newRow(name) << QString::fromStdString(script) << QString::fromStdString(configs) << shown
-                        << boxes << ended;
+void addRow(const char* name, const std::string& script, const std::string& configs,
+            const char* shown, const char* boxes = "", bool ended = false) {
+    QTest::newRow(name) << QString::fromStdString(script) << QString::fromStdString(configs)
+                        << shown << boxes << ended;
 }
 
 } // namespace
@@ -71,34 +71,40 @@ private slots:
         addRow("Lehká opens Form1", easy, "Form1=Q0", "Form1");
         addRow("Těžká opens Form9", "select Hlavni.Option2; click Hlavni.mnuNová", "Form9=Q0",
                "Form9");
-        addRow("last choice counts", "select Hlavni.Option2; select Hlavni.Option1; click Hlavni.mnuNová",
-               "Form9=-", "Form1");
+        addRow("last choice counts",
+               "select Hlavni.Option2; select Hlavni.Option1; click Hlavni.mnuNová", "Form9=-",
+               "Form1");
         addRow("help beside main", "click Hlavni.mnunápověda", "Form13=none", "Hlavni Form13");
         addRow("about beside main", "click Hlavni.mnuInformace", "Info=none", "Hlavni Info");
         addRow("help Zpět", "click Hlavni.mnunápověda; click Form13.Command1", "Form13=none",
                "Hlavni");
-        addRow("about Zpět", "click Hlavni.mnuInformace; click Info.Command1", "Info=none", "Hlavni");
+        addRow("about Zpět", "click Hlavni.mnuInformace; click Info.Command1", "Info=none",
+               "Hlavni");
         addRow("Konec alone ends", "click Hlavni.mnuKonec", "Hlavni=-", "", "", true);
         addRow("main close box ends", "close Hlavni", "Hlavni=-", "", "", true);
         addRow("Konec keeps help", "click Hlavni.mnunápověda; click Hlavni.mnuKonec", "Hlavni=-",
                "Form13");
         addRow("Konec keeps about", "click Hlavni.mnuInformace; click Hlavni.mnuKonec", "Hlavni=-",
                "Info");
-        addRow("help close box, last window", "click Hlavni.mnunápověda; click Hlavni.mnuKonec; close Form13",
-               "Form13=none", "", "", true);
-        addRow("Konec with a game hidden ends", easy + "click Form1.Command1(0);" +
-               "click Hlavni.mnuKonec", "Form1=Q1", "Form1");
-        addRow("game beside the help window", "click Hlavni.mnunápověda;" + easy + "click Form13.Command1",
-               "Form1=Q0", "Hlavni Form1");
-        addRow("both storylines at once", "click Hlavni.mnuInformace;" + easy + "click Info.Command1;" +
-               "select Hlavni.Option2; click Hlavni.mnuNová", "Form1=Q0", "Form1 Form9");
+        addRow("help close box, last window",
+               "click Hlavni.mnunápověda; click Hlavni.mnuKonec; close Form13", "Form13=none", "",
+               "", true);
+        addRow("Konec with a game hidden ends",
+               easy + "click Form1.Command1(0);" + "click Hlavni.mnuKonec", "Form1=Q1", "Form1");
+        addRow("game beside the help window",
+               "click Hlavni.mnunápověda;" + easy + "click Form13.Command1", "Form1=Q0",
+               "Hlavni Form1");
+        addRow("both storylines at once",
+               "click Hlavni.mnuInformace;" + easy + "click Info.Command1;" +
+                   "select Hlavni.Option2; click Hlavni.mnuNová",
+               "Form1=Q0", "Form1 Form9");
 
         // Form1, from its state table.
         addRow("Form1 Q0 Dar", easy + "click Form1.Command1(0)", "Form1=Q1", "Form1");
         addRow("Form1 Q0 Flašku", easy + "click Form1.Command2(0)", "Form1=Q1", "Form1");
         addRow("Form1 Q0 nic", easy + "click Form1.Command3(0)", "Form1=Q1", "Form1");
-        addRow("Form1 Q1 Automat", form1Q1 + "click Form1.Command4; click Form1.Command4", "Form1=Q1",
-               "Form1",
+        addRow("Form1 Q1 Automat", form1Q1 + "click Form1.Command4; click Form1.Command4",
+               "Form1=Q1", "Form1",
                "Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil! | "
                "Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil!");
         addRow("Form1 Q1 Tancovat", form1Q2, "Form1=Q2", "Form1");
@@ -109,17 +115,19 @@ private slots:
         addRow("Form1 Q3 Vodky", form1Q3 + "click Form1.Command9(1)", "Form1=Q3", "Form2");
         addRow("Form1 Q3 Pivka", form1Q3 + "click Form1.Command10(1)", "Form1=Q3", "Form2");
         addRow("Form1 Q3 Fernety", form1Q3 + "click Form1.Command11(1)", "Form1=Q3", "Form2");
-        addRow("Form1 hidden quadrant is dead", form1Q2 + "click Form1.Command1(0); click Form1.Command9(1)",
-               "Form1=Q2", "Form1");
+        addRow("Form1 hidden quadrant is dead",
+               form1Q2 + "click Form1.Command1(0); click Form1.Command9(1)", "Form1=Q2", "Form1");
     }
-
 
     // The easy storyline, window by window, from the state tables.
     void easyPaths_data() {
         paths_columns();
-        addRow("Form2 Q0 Tancovat", toForm2 + "click Form2.Command1(0)", "Form2=Q0 Form1=Q2", "Form1");
-        addRow("Form2 dance and drink again", toForm2 + "click Form2.Command1(0); click Form1.Command7(1);"
-               "click Form1.Command11(1)", "Form2=Q0 Form1=Q3", "Form2");
+        addRow("Form2 Q0 Tancovat", toForm2 + "click Form2.Command1(0)", "Form2=Q0 Form1=Q2",
+               "Form1");
+        addRow("Form2 dance and drink again",
+               toForm2 + "click Form2.Command1(0); click Form1.Command7(1);"
+                         "click Form1.Command11(1)",
+               "Form2=Q0 Form1=Q3", "Form2");
         addRow("Form2 Q0 Kalit dál", form2Q1, "Form2=Q1", "Form2");
         addRow("Form2 Q0 Sednout", form2Q2, "Form2=Q2", "Form2");
         addRow("Form2 Q1 Sednout", form2Q1 + "click Form2.Command7", "Form2=Q2", "Form2");
@@ -134,7 +142,8 @@ private slots:
         addRow("Form3 Q1 Penězma", form5Q1, "Form3=Q1 Form5=Q1", "Form5");
         addRow("Form3 Q1 Romanticky", form5Q3, "Form3=Q1 Form5=Q3", "Form5");
         addRow("Form3 Q2 znova", form3Q3, "Form3=Q3", "Form3");
-        addRow("Form3 Q2 Jet domů", form3Q2 + "click Form3.Command2(2)", "Form3=Q2 Form4=Q0", "Form4");
+        addRow("Form3 Q2 Jet domů", form3Q2 + "click Form3.Command2(2)", "Form3=Q2 Form4=Q0",
+               "Form4");
         addRow("Form3 Q3 Domů", form3Q3 + "click Form3.Command6", "Form3=Q3 Form4=Q0", "Form4");
 
         addRow("Form4 Q0 Pošleš gorily", toForm4 + "click Form4.Command7", "Form4=Q1", "Form4");
@@ -143,30 +152,36 @@ private slots:
         addRow("Form4 Q1 Rosvítíš", form4Q1 + "click Form4.Command2(0)", "Form4=Q3", "Form4");
         addRow("Form4 Q1 Nerosvítíš", form4Q3, "Form4=Q3", "Form4");
         addRow("Form4 Q1 rádio", form4Q2, "Form4=Q2", "Form4");
-        addRow("Form4 Q2 zvracet", form4Q2 + "click Form4.Command4; click Form4.Command4", "Form4=Q2",
-               "Form4", "To radši ne -to by sis pozracel auto | To radši ne -to by sis pozracel auto");
+        addRow("Form4 Q2 zvracet", form4Q2 + "click Form4.Command4; click Form4.Command4",
+               "Form4=Q2", "Form4",
+               "To radši ne -to by sis pozracel auto | To radši ne -to by sis pozracel auto");
         addRow("Form4 Q2 Jedem", toForm5, "Form4=Q2 Form5=Q0", "Form5");
         addRow("Form4 Q3 Jedem", form4Q3 + "click Form4.Command5", "Form4=Q3 Form5=Q0", "Form5");
 
         addRow("Form5 Q1 Romanticky", form5Q1 + "click Form5.Command6", "Form5=Q3", "Form5");
         addRow("Form5 Q1 Sereš", form5Q1Q2, "Form5=Q1+Q2", "Form5");
         addRow("Form5 Q1+Q2 Romanticky", form5Q2Q3, "Form5=Q2+Q3", "Form5");
-        addRow("Form5 Q1 Znásilníš", form5Q1 + "click Form5.Command5", "Form5=Q1 Form3=Q2", "Form3");
+        addRow("Form5 Q1 Znásilníš", form5Q1 + "click Form5.Command5", "Form5=Q1 Form3=Q2",
+               "Form3");
         addRow("Form5 Q3 Sereš", form5Q2, "Form5=Q2", "Form5");
         addRow("Form5 Q3 story", toForm6, "Form5=Q3 Form6=Q0", "Form6");
-        addRow("Form5 Q2 Jet domů, Form4 new", form5Q2 + "click Form5.Command4", "Form5=Q2 Form4=Q2", "Form4");
+        addRow("Form5 Q2 Jet domů, Form4 new", form5Q2 + "click Form5.Command4",
+               "Form5=Q2 Form4=Q2", "Form4");
         addRow("Form5 Q0 Rozhulíš", toForm7, "Form5=Q0 Form7=Q0", "Form7");
         addRow("Form5 Q0 ručka", toForm5 + "click Form5.Command2", "Form5=Q0 Form7=Q0", "Form7");
 
         addRow("Form6 Q0 Pohladíš", form6Q1, "Form6=Q1", "Form6");
         addRow("Form6 Q0 ucho", toForm6 + "click Form6.Command2(0)", "Form6=Q1", "Form6");
-        addRow("Form6 Q0 Znásilníš", toForm6 + "click Form6.Command3(0)", "Form6=Q0 Form3=Q2", "Form3");
-        addRow("Form6 Q1 Znásilníš", form6Q1 + "click Form6.Command6", "Form6=Q1 Form3=Q2", "Form3");
+        addRow("Form6 Q0 Znásilníš", toForm6 + "click Form6.Command3(0)", "Form6=Q0 Form3=Q2",
+               "Form3");
+        addRow("Form6 Q1 Znásilníš", form6Q1 + "click Form6.Command6", "Form6=Q1 Form3=Q2",
+               "Form3");
         addRow("Form6 Q1 Sereš", form6Q1 + "click Form6.Command7", "Form6=Q1 Form5=Q2", "Form5");
         addRow("Form6 Q1 Pojedete", form6Q2, "Form6=Q2", "Form6");
         addRow("Form6 Q2 Jedete", form6Q2 + "click Form6.Command8", "Form6=Q2 Form5=Q0", "Form5");
         addRow("Form6 Q2 bez ní", form6Q3, "Form6=Q3", "Form6");
-        addRow("Form6 Q3 Jet domů", form6Q3 + "click Form6.Command1(3)", "Form6=Q3 Form5=Q0", "Form5");
+        addRow("Form6 Q3 Jet domů", form6Q3 + "click Form6.Command1(3)", "Form6=Q3 Form5=Q0",
+               "Form5");
 
         addRow("Form7 Q0 Sereš", form7Q2, "Form7=Q2", "Form7");
         addRow("Form7 Q0 Nabourám", form7Q1, "Form7=Q1", "Form7");
@@ -175,41 +190,66 @@ private slots:
         addRow("Form7 Q2 Ujedeš", toForm8, "Form7=Q2 Form8=none", "Form8");
         addRow("Form7 Q3 Ujedeš", form7Q3 + "click Form7.Command6", "Form7=Q3", "Form8");
         addRow("Form7 Q3 fakáč", form7Q3 + "click Form7.Command2(2)", "Form7=Q3", "Form8");
-        addRow("Form7 Q1 lost", form7Q1 + "click Form7.Command1(1); click Form7.Command1(1)", "Form7=Q1",
-               "", "Tak tos to teda pos... musíš hrát znovu!", true);
+        addRow("Form7 Q1 lost", form7Q1 + "click Form7.Command1(1); click Form7.Command1(1)",
+               "Form7=Q1", "", "Tak tos to teda pos... musíš hrát znovu!", true);
         addRow("Form8 won", easyWon, "Hlavni=none", "Hlavni");
 
         // The mixed configurations, along the roads that make them.
-        addRow("Form3 Q2+Q3", form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
-               "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); click Form4.Command5;"
-               "click Form5.Command5", "Form3=Q2+Q3 Form5=Q0+Q1", "Form3");
-        addRow("Form3 Q2+Q3 znova", form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
-               "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); click Form4.Command5;"
-               "click Form5.Command5; click Form3.Command5", "Form3=Q3", "Form3");
-        addRow("Form4 Q2+L3", form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command2(2);"
-               "click Form4.Command1; click Form4.Command2(0); click Form4.Command5; click Form5.Command3;"
-               "click Form5.Command4", std::string("Form4=") + form4Q2L3 + " Form5=Q1+Q2", "Form4");
-        addRow("Form5 Q0+Q1+Q2", form5Q1Q2 + "click Form5.Command5; click Form3.Command2(2); click Form4.Command1;"
-               "click Form4.Command2(0); click Form4.Command5", "Form5=Q0+Q1+Q2", "Form5");
-        addRow("Form5 Q0+Q2", form5Q2Q3 + "click Form5.Command7; click Form6.Command3(0); click Form3.Command2(2);"
-               "click Form4.Command1; click Form4.Command2(0); click Form4.Command5", "Form5=Q0+Q2", "Form5");
-        addRow("Form5 Q0+Q1 Romanticky", form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
-               "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); click Form4.Command5;"
-               "click Form5.Command6", "Form5=Q3", "Form5");
-        addRow("Form5 Q0+Q1 Rozhulíš", form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
-               "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); click Form4.Command5;"
-               "click Form5.Command1(0)", "Form5=Q0+Q1 Form7=Q0", "Form7");
+        addRow("Form3 Q2+Q3",
+               form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
+                         "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); "
+                         "click Form4.Command5;"
+                         "click Form5.Command5",
+               "Form3=Q2+Q3 Form5=Q0+Q1", "Form3");
+        addRow("Form3 Q2+Q3 znova",
+               form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
+                         "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); "
+                         "click Form4.Command5;"
+                         "click Form5.Command5; click Form3.Command5",
+               "Form3=Q3", "Form3");
+        addRow("Form4 Q2+L3",
+               form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command2(2);"
+                         "click Form4.Command1; click Form4.Command2(0); click Form4.Command5; "
+                         "click Form5.Command3;"
+                         "click Form5.Command4",
+               std::string("Form4=") + form4Q2L3 + " Form5=Q1+Q2", "Form4");
+        addRow("Form5 Q0+Q1+Q2",
+               form5Q1Q2 + "click Form5.Command5; click Form3.Command2(2); click Form4.Command1;"
+                           "click Form4.Command2(0); click Form4.Command5",
+               "Form5=Q0+Q1+Q2", "Form5");
+        addRow("Form5 Q0+Q2",
+               form5Q2Q3 + "click Form5.Command7; click Form6.Command3(0); click Form3.Command2(2);"
+                           "click Form4.Command1; click Form4.Command2(0); click Form4.Command5",
+               "Form5=Q0+Q2", "Form5");
+        addRow("Form5 Q0+Q1 Romanticky",
+               form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
+                         "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); "
+                         "click Form4.Command5;"
+                         "click Form5.Command6",
+               "Form5=Q3", "Form5");
+        addRow("Form5 Q0+Q1 Rozhulíš",
+               form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
+                         "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); "
+                         "click Form4.Command5;"
+                         "click Form5.Command1(0)",
+               "Form5=Q0+Q1 Form7=Q0", "Form7");
         addRow("Form5 Q2+Q3 buttons", form5Q2Q3 + "click Form5.Command8", "Form5=Q2", "Form5");
-        addRow("Form5 Jet domů, Form4 in Q3", form5Q2Q3 + "click Form5.Command7; click Form6.Command3(0);"
-               "click Form3.Command2(2); click Form4.Command1; click Form4.Command2(0); click Form4.Command5;"
-               "click Form5.Command4", std::string("Form4=") + form4Q2L3, "Form4");
+        addRow("Form5 Jet domů, Form4 in Q3",
+               form5Q2Q3 + "click Form5.Command7; click Form6.Command3(0);"
+                           "click Form3.Command2(2); click Form4.Command1; click "
+                           "Form4.Command2(0); click Form4.Command5;"
+                           "click Form5.Command4",
+               std::string("Form4=") + form4Q2L3, "Form4");
 
         // A second game meets every window as the first one left it.
-        addRow("second easy game, Form1", easyWon + "click Hlavni.mnuNová", "Form1=Q3 Hlavni=none", "Form1");
-        addRow("second easy game, Form2", easyWon + "click Hlavni.mnuNová; click Form1.Command9(1)", "Form2=Q1",
-               "Form2");
-        addRow("second easy game, Form7", easyWon + "click Hlavni.mnuNová; click Form1.Command9(1);"
-               "click Form2.Command8; click Form3.Command2(0); click Form4.Command3(0); click Form5.Command2",
+        addRow("second easy game, Form1", easyWon + "click Hlavni.mnuNová", "Form1=Q3 Hlavni=none",
+               "Form1");
+        addRow("second easy game, Form2", easyWon + "click Hlavni.mnuNová; click Form1.Command9(1)",
+               "Form2=Q1", "Form2");
+        addRow("second easy game, Form7",
+               easyWon + "click Hlavni.mnuNová; click Form1.Command9(1);"
+                         "click Form2.Command8; click Form3.Command2(0); click Form4.Command3(0); "
+                         "click Form5.Command2",
                "Form3=Q0 Form4=Q2 Form5=Q0 Form7=Q2", "Form7");
         addRow("both storylines won", easyWon + hardWon, "Hlavni=none", "Hlavni",
                "Zadej co uděláš | Zadej co máš udělat nejdřív!");
@@ -223,43 +263,50 @@ private slots:
         addRow("Form9 Q0 Omluvíš", form9Q1, "Form9=Q1", "Form9");
         addRow("Form9 Q0 Zabiješ", hard + "click Form9.Command3(0)", "Form9=Q0", "",
                "To ses asi zbláznil,rosekal tě na hadry-snad někdy příště", true);
-        addRow("Form9 Q1 Automat", form9Q1 + "click Form9.Command4; click Form9.Command4", "Form9=Q1", "Form9",
-               "Na to nemáš peníze ty socko! | Na to nemáš peníze ty socko!");
+        addRow("Form9 Q1 Automat", form9Q1 + "click Form9.Command4; click Form9.Command4",
+               "Form9=Q1", "Form9", "Na to nemáš peníze ty socko! | Na to nemáš peníze ty socko!");
         addRow("Form9 Q1 Tancovat", form9Q2, "Form9=Q2", "Form9");
         addRow("Form9 Q1 Chlastat", form9Q3, "Form9=Q3", "Form9");
         addRow("Form9 Q2 Kalit", form9Q2 + "click Form9.Command7(1)", "Form9=Q3", "Form9");
         addRow("Form9 Q2 Balit", form9Q2 + "click Form9.Command8(1)", "Form9=Q2", "Form9",
                "Po půl hodině neúspěchu jsi to zabalil");
-        addRow("Form9 Q3 Zelenou", form9Q3 + "click Form9.Command9(1)", "Form9=Q3 Form10=Q0", "Form10");
+        addRow("Form9 Q3 Zelenou", form9Q3 + "click Form9.Command9(1)", "Form9=Q3 Form10=Q0",
+               "Form10");
         addRow("Form9 Q3 Pivka", toForm10, "Form9=Q3 Form10=Q0", "Form10");
-        addRow("Form9 Q3 Vodu", form9Q3 + "click Form9.Command11(1)", "Form9=Q3 Form10=Q0", "Form10");
+        addRow("Form9 Q3 Vodu", form9Q3 + "click Form9.Command11(1)", "Form9=Q3 Form10=Q0",
+               "Form10");
 
-        addRow("Form10 Q0 Tancovat", toForm10 + "click Form10.Command1(0)", "Form10=Q0 Form9=Q2", "Form9");
+        addRow("Form10 Q0 Tancovat", toForm10 + "click Form10.Command1(0)", "Form10=Q0 Form9=Q2",
+               "Form9");
         addRow("Form10 Q0 Kalit dál", form10Q1, "Form10=Q1", "Form10");
         addRow("Form10 Q0 Sednout", form10Q2, "Form10=Q2", "Form10");
         addRow("Form10 Q1 Sednout", form10Q1 + "click Form10.Command7", "Form10=Q2", "Form10");
-        addRow("Form10 Q1 Jet domů", form10Q1 + "click Form10.Command8", "Form10=Q1 Form11=Q0", "Form11");
+        addRow("Form10 Q1 Jet domů", form10Q1 + "click Form10.Command8", "Form10=Q1 Form11=Q0",
+               "Form11");
         addRow("Form10 Q2 Jet domů", toForm11, "Form10=Q2 Form11=Q0", "Form11");
         addRow("Form10 Q3 out of reach", toForm11 + "click Form10.Command6", "Form10=Q2", "Form11");
 
         addRow("Form11 Q0 Kvíz 1 cancelled", form11Q1, "Form11=Q1", "Form11", "Zadej co uděláš");
-        addRow("Form11 Q0 Kvíz 1 any word", toForm11 + "type Kdovíco; click Form11.Command1", "Form11=Q1",
-               "Form11", "Zadej co uděláš");
+        addRow("Form11 Q0 Kvíz 1 any word", toForm11 + "type Kdovíco; click Form11.Command1",
+               "Form11=Q1", "Form11", "Zadej co uděláš");
         addRow("Form11 Q1 Rosvítíš", form11Q3, "Form11=Q3", "Form11", "Zadej co uděláš");
         addRow("Form11 Q1 Nerosvítíš", form11Q1 + "click Form11.Command2(1)", "Form11=Q3", "Form11",
                "Zadej co uděláš");
         addRow("Form11 Q1 rádio", form11Q2, "Form11=Q2", "Form11", "Zadej co uděláš");
         addRow("Form11 Q2 zvracet", form11Q2 + "click Form11.Command4", "Form11=Q2", "Form11",
-               "Zadej co uděláš | Ještě že s tebou nejede Ludan,ty ses udržel,vyběhl jsi z auta a povracel "
+               "Zadej co uděláš | Ještě že s tebou nejede Ludan,ty ses udržel,vyběhl jsi z auta a "
+               "povracel "
                "jsi vedle stojícího favorita(a svoje boty");
-        addRow("Form11 Q2 Jedem", form11Q2 + "click Form11.Command3(0)", "Form11=Q2 Form12=Q0", "Form12",
-               "Zadej co uděláš");
+        addRow("Form11 Q2 Jedem", form11Q2 + "click Form11.Command3(0)", "Form11=Q2 Form12=Q0",
+               "Form12", "Zadej co uděláš");
         addRow("Form11 Q3 Jedem", toForm12, "Form11=Q3 Form12=Q0", "Form12", "Zadej co uděláš");
 
         addRow("Form12 Q0 Kvíz 2 right", form12Q1, "Form12=Q1", "Form12",
                "Zadej co uděláš | Zadej co máš udělat nejdřív!");
-        addRow("Form12 Q0 Kvíz 2 wrong twice", toForm12 + "type Nastartovat; click Form12.Command2;"
-               "click Form12.Command2", "Form12=Q0", "Form12",
+        addRow("Form12 Q0 Kvíz 2 wrong twice",
+               toForm12 + "type Nastartovat; click Form12.Command2;"
+                          "click Form12.Command2",
+               "Form12=Q0", "Form12",
                "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš udělat nejdřív!");
         addRow("Form12 Q1 ujíždět", form12Q2, "Form12=Q2", "Form12",
                "Zadej co uděláš | Zadej co máš udělat nejdřív!");
@@ -268,20 +315,26 @@ private slots:
         addRow("Form12 Q2 Kvíz 3 right", form12Q2 + "type zaplatim; click Form12.Command5",
                "Form12=Q2 Hlavni=none", "Hlavni",
                "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
-        addRow("Form12 Q2 Kvíz 3 wrong", form12Q2 + "type zaplatím; click Form12.Command5", "Form12=Q2",
-               "Form12", "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
+        addRow("Form12 Q2 Kvíz 3 wrong", form12Q2 + "type zaplatím; click Form12.Command5",
+               "Form12=Q2", "Form12",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
         addRow("Form12 Q3 fight", form12Q3 + "click Form12.Command1(0)", "Form12=Q3", "",
-               "Zadej co uděláš | Zadej co máš udělat nejdřív! | To si asi neměl ten druhej tě totiž zastřelil",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív! | To si asi neměl ten druhej tě "
+               "totiž zastřelil",
                true);
         addRow("Form12 Q3 pay", hardWon, "Form12=Q3", "Hlavni",
                "Zadej co uděláš | Zadej co máš udělat nejdřív!");
 
         // A second game meets every window as the first one left it.
-        addRow("second hard game", hardWon + "click Hlavni.mnuNová; click Form9.Command9(1);"
-               "click Form10.Command5; click Form11.Command5", "Form9=Q3 Form10=Q2 Form11=Q3 Form12=Q3",
-               "Form12", "Zadej co uděláš | Zadej co máš udělat nejdřív!");
-        addRow("second hard game through Kvíz 3", form12Q2 + "type zaplatim; click Form12.Command5;"
-               "click Hlavni.mnuNová; click Form9.Command9(1); click Form10.Command5; click Form11.Command5",
+        addRow("second hard game",
+               hardWon + "click Hlavni.mnuNová; click Form9.Command9(1);"
+                         "click Form10.Command5; click Form11.Command5",
+               "Form9=Q3 Form10=Q2 Form11=Q3 Form12=Q3", "Form12",
+               "Zadej co uděláš | Zadej co máš udělat nejdřív!");
+        addRow("second hard game through Kvíz 3",
+               form12Q2 + "type zaplatim; click Form12.Command5;"
+                          "click Hlavni.mnuNová; click Form9.Command9(1); click Form10.Command5; "
+                          "click Form11.Command5",
                "Form12=Q2", "Form12",
                "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
     }
@@ -337,7 +390,8 @@ private slots:
     void hostileAnswers() {
         QFETCH(QString, typed);
         for (const auto& [start, button, column] :
-             {std::tuple{toForm12, "Form12.Command2", "kviz2"}, {form12Q2, "Form12.Command5", "kviz3"}}) {
+             {std::tuple{toForm12, "Form12.Command2", "kviz2"},
+              {form12Q2, "Form12.Command5", "kviz3"}}) {
             ScriptedPlayer player;
             Game game(gameCatalog(), player);
             QVERIFY(play(game, "start;" + start, &player));
@@ -372,19 +426,24 @@ private slots:
         QTest::addColumn<bool>("easyFrame");
         QTest::addColumn<bool>("hardFrame");
         QTest::newRow("easy") << QString::fromStdString(easyWon) << "Option1" << true << false;
-        QTest::newRow("hard, paying") << QString::fromStdString(hardWon) << "Option2" << false << true;
-        QTest::newRow("hard, Kvíz 3") << QString::fromStdString(form12Q2 + "type zaplatim; click Form12.Command5")
-                                      << "Option2" << false << true;
-        QTest::newRow("both") << QString::fromStdString(easyWon + hardWon) << "Option2" << true << true;
-        QTest::newRow("easy twice") << QString::fromStdString(easyWon + "click Hlavni.mnuNová;"
-                                                              "click Form1.Command9(1); click Form2.Command8;"
-                                                              "click Form3.Command2(0); click Form4.Command3(0);"
-                                                              "click Form5.Command2; click Form7.Command5;"
-                                                              "click Form8.Command1")
-                                    << "Option1" << true << false;
-        QTest::newRow("lost with Konec") << QString::fromStdString(easyWon + "click Hlavni.mnunápověda;"
-                                                                   "click Hlavni.mnuKonec; click Form13.Command1")
-                                         << "" << false << false;
+        QTest::newRow("hard, paying")
+            << QString::fromStdString(hardWon) << "Option2" << false << true;
+        QTest::newRow("hard, Kvíz 3")
+            << QString::fromStdString(form12Q2 + "type zaplatim; click Form12.Command5")
+            << "Option2" << false << true;
+        QTest::newRow("both") << QString::fromStdString(easyWon + hardWon) << "Option2" << true
+                              << true;
+        QTest::newRow("easy twice")
+            << QString::fromStdString(easyWon + "click Hlavni.mnuNová;"
+                                                "click Form1.Command9(1); click Form2.Command8;"
+                                                "click Form3.Command2(0); click Form4.Command3(0);"
+                                                "click Form5.Command2; click Form7.Command5;"
+                                                "click Form8.Command1")
+            << "Option1" << true << false;
+        QTest::newRow("lost with Konec")
+            << QString::fromStdString(easyWon + "click Hlavni.mnunápověda;"
+                                                "click Hlavni.mnuKonec; click Form13.Command1")
+            << "" << false << false;
     }
     void evaluationFrames() {
         QFETCH(QString, script);
@@ -397,7 +456,7 @@ private slots:
             const WindowState& main = *game.find("Hlavni");
             int index = main.design->indexOf({name});
             return std::string(name).starts_with("Option") ? bool(main.value[index])
-                                                            : game.isControlShown("Hlavni", index);
+                                                           : game.isControlShown("Hlavni", index);
         };
         QCOMPARE(flag("Option1"), selected == "Option1");
         QCOMPARE(flag("Option2"), selected == "Option2");
@@ -411,8 +470,9 @@ private slots:
     void mainWindowComesBackNew() {
         ScriptedPlayer player;
         Game game(gameCatalog(), player);
-        QVERIFY(play(game, "start; select Hlavni.Option2; click Hlavni.mnunápověda; click Hlavni.mnuKonec;"
-                           "click Form13.Command1"));
+        QVERIFY(play(
+            game, "start; select Hlavni.Option2; click Hlavni.mnunápověda; click Hlavni.mnuKonec;"
+                  "click Form13.Command1"));
         const WindowState* main = game.find("Hlavni");
         QVERIFY(main && main->shown);
         QCOMPARE(main->value, std::vector<bool>(main->design->controls.size(), false));
@@ -436,7 +496,8 @@ private slots:
                              qPrintable(where + " " + QString::fromStdString(control.id.text())));
             }
             for (const ControlId& id : design->tabOrder)
-                QVERIFY2(design->indexOf(id) >= 0, qPrintable(where + " " + QString::fromStdString(id.text())));
+                QVERIFY2(design->indexOf(id) >= 0,
+                         qPrintable(where + " " + QString::fromStdString(id.text())));
             for (const ClickBinding& binding : design->clicks)
                 checkSteps(*design, binding.action, catalog);
         }

@@ -60,7 +60,8 @@ private slots:
                 if (!control.autoSize)
                     QCOMPARE(actual, expected);
                 else if (control.alignment == Align::Center)
-                    QVERIFY2(qAbs(actual.center().x() - expected.center().x()) <= 1, qPrintable(what));
+                    QVERIFY2(qAbs(actual.center().x() - expected.center().x()) <= 1,
+                             qPrintable(what));
                 else
                     QVERIFY2(actual.topLeft() == expected.topLeft(), qPrintable(what));
             }
@@ -73,8 +74,10 @@ private slots:
     void accessibleNamesAndRoles() {
         Session session;
         const std::map<Kind, QAccessible::Role> roles = {
-            {Kind::Label, QAccessible::StaticText},     {Kind::CommandButton, QAccessible::Button},
-            {Kind::Frame, QAccessible::Grouping},       {Kind::OptionButton, QAccessible::RadioButton},
+            {Kind::Label, QAccessible::StaticText},
+            {Kind::CommandButton, QAccessible::Button},
+            {Kind::Frame, QAccessible::Grouping},
+            {Kind::OptionButton, QAccessible::RadioButton},
             {Kind::PictureBox, QAccessible::Graphic},
         };
         for (const WindowDesign* design : gameCatalog().windows) {
@@ -85,15 +88,17 @@ private slots:
             for (int i = 0; i < window.controlCount(); ++i) {
                 const ControlDesign& control = design->controls[i];
                 const QString what = QString::fromStdString(design->name + "." + control.id.text());
-                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.control(i));
+                QAccessibleInterface* face =
+                    QAccessible::queryAccessibleInterface(window.control(i));
                 QVERIFY2(face, qPrintable(what));
                 QCOMPARE(face->role(), roles.at(control.kind));
-                QString name = QString::fromStdString(control.kind == Kind::PictureBox ? control.description
-                                                                                        : control.caption);
+                QString name = QString::fromStdString(
+                    control.kind == Kind::PictureBox ? control.description : control.caption);
                 QCOMPARE(face->text(QAccessible::Name), name);
-                bool shownAtStart = control.visibleAtStart &&
-                                    (control.container.empty() ||
-                                     design->controls[design->indexOf({control.container})].visibleAtStart);
+                bool shownAtStart =
+                    control.visibleAtStart &&
+                    (control.container.empty() ||
+                     design->controls[design->indexOf({control.container})].visibleAtStart);
                 QCOMPARE(bool(face->state().invisible), !shownAtStart);
             }
         }
@@ -127,7 +132,8 @@ private slots:
     void fontsAreTheChosenSubstitutes() {
         QCOMPARE(QFontInfo(fontFor(std::nullopt)).family(), QString("Liberation Sans"));
         QCOMPARE(QFontInfo(fontFor(kTitleFont)).family(), QString("Liberation Sans"));
-        QVERIFY(QFontInfo(fontFor(FontSpec{"Papyrus", 80.25, true, 0})).family().startsWith("Z003"));
+        QVERIFY(
+            QFontInfo(fontFor(FontSpec{"Papyrus", 80.25, true, 0})).family().startsWith("Z003"));
         QCOMPARE(QApplication::font().family(), QString("MS Sans Serif"));
     }
 
@@ -147,16 +153,20 @@ private slots:
                 if (auto* button = dynamic_cast<WrappingButton*>(widget)) {
                     room = button->captionRect();
                     flags = WrappingButton::kCaptionFlags;
-                } else if (auto* label = qobject_cast<QLabel*>(widget); label && !control.autoSize &&
-                                                                        label->pixmap().isNull()) {
+                } else if (auto* label = qobject_cast<QLabel*>(widget);
+                           label && !control.autoSize && label->pixmap().isNull()) {
                     room = label->contentsRect();
                     flags = int(label->alignment()) | Qt::TextWordWrap;
                 } else {
                     continue;
                 }
-                QRect needed = metrics.boundingRect(room, flags, widget->property("text").toString());
-                QVERIFY2(needed.height() <= room.height() + metrics.descent(),
-                         qPrintable(what + QString(" needs %1 px, has %2").arg(needed.height()).arg(room.height())));
+                QRect needed =
+                    metrics.boundingRect(room, flags, widget->property("text").toString());
+                QVERIFY2(
+                    needed.height() <= room.height() + metrics.descent(),
+                    qPrintable(
+                        what +
+                        QString(" needs %1 px, has %2").arg(needed.height()).arg(room.height())));
                 QVERIFY2(needed.width() <= room.width(), qPrintable(what + " is too wide"));
             }
         }
@@ -263,8 +273,10 @@ private slots:
                 return;
             // The main window is on screen, painted, before any box opens over it.
             QVERIFY(shell.window("Hlavni")->surface()->painted());
-            seen << box->windowTitle() << box->text() << QString(box->iconPixmap().isNull() ? "no icon" : "icon")
-                 << QString::number(box->buttons().size()) << QString::number(box->parentWidget() != nullptr);
+            seen << box->windowTitle() << box->text()
+                 << QString(box->iconPixmap().isNull() ? "no icon" : "icon")
+                 << QString::number(box->buttons().size())
+                 << QString::number(box->parentWidget() != nullptr);
             QVERIFY(box->buttons().value(0) && box->buttons()[0]->icon().isNull()); // a plain OK
             QTest::keyClick(box, Qt::Key_Escape);
         });
@@ -276,8 +288,8 @@ private slots:
         QVERIFY(seen[1].startsWith("Je sobota večer,a ty jdeš na kalbu"));
         QCOMPARE(seen[2], QString("icon")); // the exclamation mark
         QCOMPARE(seen.mid(3, 2), QStringList({"1", "1"}));
-        QCOMPARE(seen.mid(5), QStringList({"Kvelbar2", "Nemáš zaškrtlou obtížnost",
-                                           "no icon", "1", "1"}));
+        QCOMPARE(seen.mid(5),
+                 QStringList({"Kvelbar2", "Nemáš zaškrtlou obtížnost", "no icon", "1", "1"}));
         QVERIFY(shell.window("Hlavni")->isVisible());
 
         shell.window("Hlavni")->menuAction("mnuKonec")->trigger();

@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
             what = "full scope, random walk";
             done = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--full MAX_STATES | --walk SEED STEPS] [--dot FILE]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--full MAX_STATES | --walk SEED STEPS] [--dot FILE]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -41,7 +42,8 @@ int main(int argc, char* argv[]) {
         result = explore(Scope::Story);
 
     std::printf("%s%s\n", what, result.complete ? " (complete)" : "");
-    std::printf("states %zu, transitions %zu, %.2f s\n", result.states, result.transitions, result.seconds);
+    std::printf("states %zu, transitions %zu, %.2f s\n", result.states, result.transitions,
+                result.seconds);
     for (const auto& [window, configs] : result.configurations) {
         std::printf("  %-7s", window.c_str());
         for (const std::string& config : configs)

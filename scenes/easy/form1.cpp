@@ -7,6 +7,8 @@ namespace kvelbar {
 
 namespace {
 
+// The window as data, laid out like its controls table and step lists.
+// clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Form1", .caption = "Kvelbar 2", .clientWidth = 9855, .clientHeight = 6015};
     d.lines = {
@@ -88,6 +90,7 @@ WindowDesign design() {
     };
     return d;
 }
+// clang-format on
 
 } // namespace
 

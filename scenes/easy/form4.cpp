@@ -7,6 +7,8 @@ namespace kvelbar {
 
 namespace {
 
+// The window as data, laid out like its controls table and step lists.
+// clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Form4", .caption = "Kvelbar 2", .clientWidth = 9180, .clientHeight = 6210};
     d.lines = {
@@ -84,6 +86,7 @@ WindowDesign design() {
     };
     return d;
 }
+// clang-format on
 
 } // namespace
 

@@ -7,6 +7,8 @@ namespace kvelbar {
 
 namespace {
 
+// The window as data, laid out like its controls table and step lists.
+// clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Form5", .caption = "Kvelbar 2", .clientWidth = 9345, .clientHeight = 6570};
     d.lines = {
@@ -91,6 +93,7 @@ WindowDesign design() {
     };
     return d;
 }
+// clang-format on
 
 } // namespace
 

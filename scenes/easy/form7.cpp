@@ -7,6 +7,8 @@ namespace kvelbar {
 
 namespace {
 
+// The window as data, laid out like its controls table and step lists.
+// clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Form7", .caption = "Kvelbar 2", .clientWidth = 9270, .clientHeight = 6630};
     d.lines = {
@@ -76,6 +78,7 @@ WindowDesign design() {
     };
     return d;
 }
+// clang-format on
 
 } // namespace
 

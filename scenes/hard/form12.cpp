@@ -7,6 +7,8 @@ namespace kvelbar {
 
 namespace {
 
+// The window as data, laid out like its controls table and step lists.
+// clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Form12", .caption = "Kvelbar 2", .clientWidth = 8970, .clientHeight = 6585};
     // Line4 and Line8 lie beyond the client area's right edge.
@@ -86,6 +88,7 @@ WindowDesign design() {
     };
     return d;
 }
+// clang-format on
 
 } // namespace
 

@@ -5,10 +5,8 @@ namespace kvelbar {
 namespace {
 
 ControlDesign make(Kind kind, std::string_view ref, std::string_view caption, Box box) {
-    return ControlDesign{.id = Ref::parse(ref).control,
-                         .kind = kind,
-                         .caption = std::string(caption),
-                         .box = box};
+    return ControlDesign{
+        .id = Ref::parse(ref).control, .kind = kind, .caption = std::string(caption), .box = box};
 }
 
 } // namespace

@@ -42,10 +42,10 @@ struct ControlDesign {
     std::optional<FontSpec> font; // empty: the default dialog font
     Align alignment = Align::Left;
     bool autoSize = false;
-    std::string container;        // empty: the window itself, else the name of a Frame
-    std::string picture;          // PictureBox: resource name of its picture
-    std::string description;      // PictureBox: what the picture shows, for screen readers
-    int quadrant = -1;            // scene windows: 0..3; -1 outside the quadrant scheme
+    std::string container;   // empty: the window itself, else the name of a Frame
+    std::string picture;     // PictureBox: resource name of its picture
+    std::string description; // PictureBox: what the picture shows, for screen readers
+    int quadrant = -1;       // scene windows: 0..3; -1 outside the quadrant scheme
 };
 
 struct LineDesign {

@@ -47,17 +47,29 @@ Step windowStep(Op op, std::string_view window) {
 
 } // namespace
 
-Step show(std::initializer_list<std::string_view> refs) { return flagStep(Op::Show, refs); }
-Step hide(std::initializer_list<std::string_view> refs) { return flagStep(Op::Hide, refs); }
-Step showWindow(std::string_view window) { return windowStep(Op::ShowWindow, window); }
-Step hideWindow(std::string_view window) { return windowStep(Op::HideWindow, window); }
-Step closeWindow(std::string_view window) { return windowStep(Op::CloseWindow, window); }
+Step show(std::initializer_list<std::string_view> refs) {
+    return flagStep(Op::Show, refs);
+}
+Step hide(std::initializer_list<std::string_view> refs) {
+    return flagStep(Op::Hide, refs);
+}
+Step showWindow(std::string_view window) {
+    return windowStep(Op::ShowWindow, window);
+}
+Step hideWindow(std::string_view window) {
+    return windowStep(Op::HideWindow, window);
+}
+Step closeWindow(std::string_view window) {
+    return windowStep(Op::CloseWindow, window);
+}
 
 Step message(std::string_view text, Icon icon) {
     return Step{.op = Op::Message, .text = std::string(text), .icon = icon};
 }
 
-Step ask(std::string_view prompt) { return Step{.op = Op::Ask, .text = std::string(prompt)}; }
+Step ask(std::string_view prompt) {
+    return Step{.op = Op::Ask, .text = std::string(prompt)};
+}
 
 Step ifAnswerIs(std::string_view word, Action then, Action otherwise) {
     return Step{.op = Op::IfAnswer,
@@ -78,6 +90,8 @@ Step ifNoneSelected(std::initializer_list<std::string_view> options, Action then
     return step;
 }
 
-Step endProgram() { return Step{.op = Op::EndProgram}; }
+Step endProgram() {
+    return Step{.op = Op::EndProgram};
+}
 
 } // namespace kvelbar

@@ -1,11 +1,11 @@
 #include "dialogs.h"
 
 #include <QCoreApplication>
-#include <QInputDialog>
 #include <QEventLoop>
 #include <QIcon>
-#include <QStyle>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 
 #include "gamewindow.h"
@@ -50,7 +50,8 @@ void Dialogs::message(const std::string& window, const std::string& text, Icon i
         // the whole icon theme, which on a machine without an icon cache
         // takes longer than building a window.
         int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-        box.setIconPixmap(QIcon(":/exclamation.png").pixmap(QSize(size, size), box.devicePixelRatio()));
+        box.setIconPixmap(
+            QIcon(":/exclamation.png").pixmap(QSize(size, size), box.devicePixelRatio()));
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -70,6 +71,8 @@ std::string Dialogs::ask(const std::string& window, const std::string& prompt) {
     return box.textValue().toStdString();
 }
 
-void Dialogs::endProgram() { onEnd_(); }
+void Dialogs::endProgram() {
+    onEnd_();
+}
 
 } // namespace kvelbar::qt

@@ -19,13 +19,16 @@ namespace {
 
 constexpr int kPictureBorder = 2;
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
     auto* label = new QLabel(qs(control.caption), parent);
     label->setFont(fontFor(control.font));
     label->setAutoFillBackground(true);
-    Qt::Alignment horizontal = control.alignment == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    Qt::Alignment horizontal =
+        control.alignment == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
     QRect box = toPixels(control.box);
     if (control.autoSize) {
@@ -99,8 +102,7 @@ QWidget* GameWindow::createControl(int index, const WindowState& state) {
         auto* button = new WrappingButton(qs(control.caption), parent);
         button->setGeometry(toPixels(control.box));
         ControlId id = control.id;
-        connect(button, &QPushButton::clicked, this,
-                [this, id] { game_.click(design_.name, id); });
+        connect(button, &QPushButton::clicked, this, [this, id] { game_.click(design_.name, id); });
         widget = button;
         break;
     }
@@ -144,7 +146,8 @@ void GameWindow::buildMenus() {
         if (!item.shortcut.empty())
             action->setShortcut(QKeySequence(qs(item.shortcut)));
         std::string name = item.name;
-        connect(action, &QAction::triggered, this, [this, name] { game_.click(design_.name, ControlId{name}); });
+        connect(action, &QAction::triggered, this,
+                [this, name] { game_.click(design_.name, ControlId{name}); });
         menuActions_[item.name] = action;
     }
 }

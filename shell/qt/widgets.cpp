@@ -26,7 +26,8 @@ void WrappingButton::paintEvent(QPaintEvent*) {
 
 void WrappingButton::keyPressEvent(QKeyEvent* event) {
     // Enter clicks the focused button, as Space does, in any window.
-    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (!event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         click();
         return;
     }

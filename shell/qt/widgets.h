@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QGroupBox>
-#include <functional>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "model/design.h"

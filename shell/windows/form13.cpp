@@ -6,6 +6,8 @@ namespace kvelbar {
 
 namespace {
 
+// The window as data, laid out like its controls table and step lists.
+// clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Form13", .caption = "Kvelbar 2 nápověda", .clientWidth = 7305, .clientHeight = 3840};
     d.controls = {
@@ -25,6 +27,7 @@ WindowDesign design() {
     };
     return d;
 }
+// clang-format on
 
 } // namespace
 

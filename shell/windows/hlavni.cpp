@@ -14,6 +14,8 @@ const char* const kIntroduction =
     "Je sobota večer,a ty jdeš na kalbu na oslavu kamarádových narozenin.Po příjezdu do baru Na "
     "královku již začíná tvůj příběh...Cílem hry je zaplatit co nejmíň peněz poldům...";
 
+// The window as data, laid out like its controls table and step lists.
+// clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Hlavni", .caption = "Kvelbar 2", .clientWidth = 9930, .clientHeight = 6705};
     d.controls = {
@@ -69,6 +71,7 @@ WindowDesign design() {
     d.closeBoxRuns = "mnuKonec";
     return d;
 }
+// clang-format on
 
 } // namespace
 

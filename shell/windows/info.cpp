@@ -6,6 +6,8 @@ namespace kvelbar {
 
 namespace {
 
+// The window as data, laid out like its controls table and step lists.
+// clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Info", .caption = "Info", .clientWidth = 4650, .clientHeight = 3165};
     d.controls = {
@@ -24,6 +26,7 @@ WindowDesign design() {
     };
     return d;
 }
+// clang-format on
 
 } // namespace
 

@@ -45,13 +45,18 @@ Screen::Screen(bool realBoxes) : game(gameCatalog(), choosePlayer(*this, realBox
     game.setView(&shell);
 }
 
-BoxAnswerer::BoxAnswerer() { qApp->installEventFilter(this); }
+BoxAnswerer::BoxAnswerer() {
+    qApp->installEventFilter(this);
+}
 
-BoxAnswerer::~BoxAnswerer() { qApp->removeEventFilter(this); }
+BoxAnswerer::~BoxAnswerer() {
+    qApp->removeEventFilter(this);
+}
 
 // A box is answered as soon as its own event loop runs, once it is shown.
 bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && (qobject_cast<QMessageBox*>(watched) || qobject_cast<QInputDialog*>(watched)))
+    if (event->type() == QEvent::Show &&
+        (qobject_cast<QMessageBox*>(watched) || qobject_cast<QInputDialog*>(watched)))
         QTimer::singleShot(0, this, &BoxAnswerer::answer);
     return false;
 }
@@ -59,7 +64,8 @@ bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
 void BoxAnswerer::answer() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        seen << box->windowTitle() + "|" + box->text() + "|" + (box->iconPixmap().isNull() ? "no icon" : "icon");
+        seen << box->windowTitle() + "|" + box->text() + "|" +
+                    (box->iconPixmap().isNull() ? "no icon" : "icon");
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused && box->isAncestorOf(focused) ? focused : box, Qt::Key_Return);
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
@@ -103,7 +109,7 @@ bool clickOnScreen(Screen& screen, const std::string& window, const std::string&
         return false;
     // Option buttons take the click on their mark.
     QPoint where = qobject_cast<QRadioButton*>(widget) ? QPoint(6, widget->height() / 2)
-                                                        : widget->rect().center();
+                                                       : widget->rect().center();
     QTest::mouseClick(widget, Qt::LeftButton, {}, where);
     return true;
 }
@@ -147,7 +153,8 @@ QString disagreement(const Screen& screen) {
             const std::string what = name + "." + state.design->controls[i].id.text();
             if (widget->isVisibleTo(window) != screen.game.isControlShown(name, i))
                 return QString::fromStdString(what);
-            if (auto* option = qobject_cast<QRadioButton*>(widget); option && option->isChecked() != state.value[i])
+            if (auto* option = qobject_cast<QRadioButton*>(widget);
+                option && option->isChecked() != state.value[i])
                 return QString::fromStdString(what) + " selection differs";
         }
     }

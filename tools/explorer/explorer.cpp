@@ -100,7 +100,8 @@ bool controlShown(const Game& game, const char* window, const char* control) {
 bool isWinningInput(const Input& input) {
     return (input.window == "Form8" && input.control.name == "Command1") ||
            (input.window == "Form12" && input.control.name == "Command3") ||
-           (input.window == "Form12" && input.control.name == "Command5" && input.answer == "zaplatim");
+           (input.window == "Form12" && input.control.name == "Command5" &&
+            input.answer == "zaplatim");
 }
 
 class Explorer {
@@ -146,12 +147,15 @@ public:
     void recordEdges(const Game::Snapshot& from, const Input& input, Result& result) const {
         for (const auto& [name, after] : game_.windows()) {
             auto before = from.windows.find(name);
-            std::string was = before == from.windows.end() ? "new" : configurationName(before->second);
+            std::string was =
+                before == from.windows.end() ? "new" : configurationName(before->second);
             std::string now = configurationName(after);
             bool ownClick = input.window == name && input.kind == Input::Kind::Click;
             if (was != now || (ownClick && !isShellWindow(name)))
-                result.edges.insert({name, was, now, input.window == name ? input.control.text()
-                                                                          : input.window + "." + input.control.text()});
+                result.edges.insert({name, was, now,
+                                     input.window == name
+                                         ? input.control.text()
+                                         : input.window + "." + input.control.text()});
         }
     }
 
@@ -160,7 +164,9 @@ public:
 private:
     void check(const Game::Snapshot& from, const Input& input, const bool framesBefore[2],
                Result& result, const std::string& road) {
-        auto problem = [&](const std::string& what) { result.problems.push_back(what + " after " + road); };
+        auto problem = [&](const std::string& what) {
+            result.problems.push_back(what + " after " + road);
+        };
         const Action* action = nullptr;
         if (auto it = from.windows.find(input.window); it != from.windows.end())
             action = it->second.design->clickAction(input.control.name);
@@ -197,7 +203,8 @@ private:
             if (before == from.windows.end() || before->second.shown || !state.shown)
                 continue;
             for (std::size_t i = 0; i < state.visible.size(); ++i)
-                if (state.visible[i] != before->second.visible[i] && !recorder_.touched.count({name, int(i)}))
+                if (state.visible[i] != before->second.visible[i] &&
+                    !recorder_.touched.count({name, int(i)}))
                     problem(name + " came back changed");
         }
     }
@@ -242,7 +249,8 @@ std::vector<Input> inputsAt(const Game& game, Scope scope) {
                     inputs.push_back({Input::Kind::Click, window, {item.name}});
         } else if (full || !isShellWindow(window)) {
             for (int i = 0; i < int(design->controls.size()); ++i)
-                if (design->controls[i].kind == Kind::CommandButton && game.isControlShown(window, i))
+                if (design->controls[i].kind == Kind::CommandButton &&
+                    game.isControlShown(window, i))
                     addClicks(game, window, design->controls[i].id, inputs);
         }
         if (full)
@@ -356,8 +364,8 @@ std::string toDot(const Result& result) {
             label += (label.empty() ? "" : "\\n") + edge->label;
         }
         for (const auto& [ends, label] : labels)
-            dot << "    \"" << window << ":" << ends.first << "\" -> \"" << window << ":" << ends.second
-                << "\" [label=\"" << label << "\"];\n";
+            dot << "    \"" << window << ":" << ends.first << "\" -> \"" << window << ":"
+                << ends.second << "\" [label=\"" << label << "\"];\n";
         dot << "  }\n";
     }
     dot << "}\n";

@@ -21,12 +21,12 @@ void installFonts() {
     QApplication::setFont(QFont(kDialogFace, kDialogPoints));
 }
 
-QFont fontFor(const std::optional<FontSpec>& spec) {
-    if (!spec)
+QFont fontFor(const std::optional<FontSpec>& wanted) {
+    if (!wanted)
         return QFont(kDialogFace, kDialogPoints);
-    QFont font(QString::fromStdString(spec->face));
-    font.setPointSizeF(spec->points);
-    font.setBold(spec->bold);
+    QFont font(QString::fromStdString(wanted->face));
+    font.setPointSizeF(wanted->points);
+    font.setBold(wanted->bold);
     return font;
 }
 

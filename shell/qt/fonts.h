@@ -13,6 +13,6 @@ namespace kvelbar::qt {
 void installFonts();
 
 // The font a control draws its text in: its own, or the default dialog font.
-QFont fontFor(const std::optional<FontSpec>& spec);
+QFont fontFor(const std::optional<FontSpec>& wanted);
 
 } // namespace kvelbar::qt

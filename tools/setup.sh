@@ -12,7 +12,7 @@ kvelbar_packages=(
     fonts-urw-base35                # Z003, the calligraphic title face
     qt6-qpa-plugins                 # the offscreen and xcb platforms
     # for the tests of the package and of what a screen reader sees
-    dpkg-dev desktop-file-utils appstream man-db
+    dpkg-dev file desktop-file-utils appstream man-db
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
 )
 

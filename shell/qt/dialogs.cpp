@@ -44,6 +44,7 @@ void Dialogs::message(const std::string& window, const std::string& text, Icon i
     waitUntilPainted(parent);
     QMessageBox box(parent);
     box.setWindowTitle(kApplicationTitle);
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     if (icon == Icon::Exclamation) {
         // Our own picture: the platform's warning icon costs a search through

@@ -24,7 +24,9 @@ QString qs(const std::string& text) {
 }
 
 QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
-    auto* label = new QLabel(qs(control.caption), parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // captions are never markup
+    label->setText(qs(control.caption));
     label->setFont(fontFor(control.font));
     label->setAutoFillBackground(true);
     Qt::Alignment horizontal =

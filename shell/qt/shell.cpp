@@ -95,6 +95,8 @@ void setUpApplication() {
     QApplication::setStyle(new GameStyle);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName("kvelbar2");
+    // Lets the desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName("cz.kvelbar.kvelbar2");
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(QIcon(":/icon.png"));
     installFonts();

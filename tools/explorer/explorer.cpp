@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "shell/windows/windows.h"
 
@@ -71,9 +72,11 @@ void addClicks(const Game& game, const std::string& window, const ControlId& id,
         inputs.push_back({Input::Kind::Click, window, id, true, word});
 }
 
-std::string key(const Game::Snapshot& snapshot) {
+// A state as text: per existing window its name, shown or not, and the bits
+// of its controls' Visible and Value. The explorer keeps states in this form.
+std::string key(const std::map<std::string, WindowState>& windows) {
     std::string text;
-    for (const auto& [name, state] : snapshot.windows) {
+    for (const auto& [name, state] : windows) {
         text += name;
         text += state.shown ? '+' : '-';
         for (bool flag : state.visible)
@@ -86,6 +89,24 @@ std::string key(const Game::Snapshot& snapshot) {
 }
 
 // The control's own flag and its frame's, whether or not its window is shown.
+Game::Snapshot decode(const std::string& text, const Catalog& catalog) {
+    Game::Snapshot snapshot;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t mark = text.find_first_of("+-", at);
+        std::string name = text.substr(at, mark - at);
+        WindowState state{.design = catalog.find(name), .shown = text[mark] == '+'};
+        std::size_t controls = state.design->controls.size();
+        for (std::size_t i = 0; i < controls; ++i)
+            state.visible.push_back(text[mark + 1 + i] == '1');
+        for (std::size_t i = 0; i < controls; ++i)
+            state.value.push_back(text[mark + 1 + controls + i] == '1');
+        snapshot.windows.emplace(std::move(name), std::move(state));
+        at = mark + 1 + 2 * controls + 1; // past the ';'
+    }
+    return snapshot;
+}
+
 bool controlSet(const Game& game, const char* window, const char* control) {
     const WindowState* state = game.find(window);
     return state && game.isControlShown(window, state->design->indexOf({control}));
@@ -115,8 +136,8 @@ public:
     void restore(const Game::Snapshot& state) { game_.restore(state); }
 
     // Applies the input to the state; checks what must hold after it.
-    Game::Snapshot apply(const Game::Snapshot& from, const Input& input, Result& result,
-                         const std::string& road, Outcome& step) {
+    void apply(const Game::Snapshot& from, const Input& input, Result& result,
+               const std::string& road, Outcome& step) {
         game_.restore(from);
         player_.ended = false;
         player_.answer = input.answer;
@@ -136,7 +157,6 @@ public:
         }
         step = {input, game_.ended(), isWinningInput(input)};
         check(from, input, framesBefore, result, road + input.text());
-        return game_.snapshot();
     }
 
     void record(Result& result) const {
@@ -144,13 +164,19 @@ public:
             result.configurations[name].insert(configurationName(state));
     }
 
-    void recordEdges(const Game::Snapshot& from, const Input& input, Result& result) const {
+    // The configurations of the windows the input changed, and the story
+    // map's edges; windows it left alone were recorded when first reached.
+    void recordChanges(const Game::Snapshot& from, const Input& input, Result& result) const {
         for (const auto& [name, after] : game_.windows()) {
             auto before = from.windows.find(name);
+            bool ownClick = input.window == name && input.kind == Input::Kind::Click;
+            bool changed = before == from.windows.end() || before->second.visible != after.visible;
+            if (!changed && !ownClick)
+                continue;
+            std::string now = configurationName(after);
+            result.configurations[name].insert(now);
             std::string was =
                 before == from.windows.end() ? "new" : configurationName(before->second);
-            std::string now = configurationName(after);
-            bool ownClick = input.window == name && input.kind == Input::Kind::Click;
             if (was != now || (ownClick && !isShellWindow(name)))
                 result.edges.insert({name, was, now,
                                      input.window == name
@@ -263,9 +289,24 @@ Result explore(Scope scope, std::size_t maxStates) {
     auto started = std::chrono::steady_clock::now();
     Result result;
     Explorer explorer(scope);
-    std::vector<Game::Snapshot> states{explorer.startState()};
-    // How each state was first reached, to tell the road to a problem.
-    std::vector<std::pair<std::size_t, Input>> reachedBy{{0, Input{}}};
+    const Catalog& catalog = explorer.game().catalog();
+    // Every state found, by its key; `order` is the breadth-first queue, and
+    // `reachedBy` how each state was first reached, to tell the road to a problem.
+    std::unordered_map<std::string, std::size_t> seen;
+    std::vector<const std::string*> order;
+    std::vector<std::pair<std::size_t, Input>> reachedBy;
+    auto add = [&](std::string found, std::size_t parent, const Input& input) {
+        auto [it, isNew] = seen.try_emplace(std::move(found), order.size());
+        if (!isNew)
+            return;
+        if (order.size() >= maxStates) {
+            result.complete = false;
+            seen.erase(it);
+            return;
+        }
+        order.push_back(&it->first);
+        reachedBy.emplace_back(parent, input);
+    };
     auto roadTo = [&](std::size_t state) {
         std::vector<std::string> inputs;
         for (; state != 0; state = reachedBy[state].first)
@@ -275,34 +316,24 @@ Result explore(Scope scope, std::size_t maxStates) {
             road += *it;
         return road;
     };
-    std::unordered_map<std::string, std::size_t> seen{{key(states[0]), 0}};
+    add(key(explorer.game().windows()), 0, Input{});
     explorer.record(result);
-    for (std::size_t next = 0; next < states.size(); ++next) {
-        Game::Snapshot from = states[next];
+    for (std::size_t next = 0; next < order.size(); ++next) {
+        const Game::Snapshot from = decode(*order[next], catalog);
         explorer.restore(from);
         for (const Input& input : inputsAt(explorer.game(), scope)) {
             Outcome step;
             std::size_t problems = result.problems.size();
-            Game::Snapshot to = explorer.apply(from, input, result, {}, step);
+            explorer.apply(from, input, result, {}, step);
             if (result.problems.size() > problems)
                 result.problems.back() += ", on the road " + roadTo(next);
             ++result.transitions;
-            explorer.recordEdges(from, input, result);
-            explorer.record(result);
-            if (step.ended)
-                continue;
-            auto [it, isNew] = seen.try_emplace(key(to), states.size());
-            if (!isNew)
-                continue;
-            if (states.size() >= maxStates) {
-                result.complete = false;
-                continue;
-            }
-            states.push_back(std::move(to));
-            reachedBy.emplace_back(next, input);
+            explorer.recordChanges(from, input, result);
+            if (!step.ended)
+                add(key(explorer.game().windows()), next, input);
         }
     }
-    result.states = states.size();
+    result.states = order.size();
     result.seconds = secondsSince(started);
     return result;
 }
@@ -314,7 +345,7 @@ Result walk(Scope scope, std::uint64_t seed, std::size_t steps) {
     std::mt19937_64 random(seed);
     const Game::Snapshot start = explorer.startState();
     Game::Snapshot state = start;
-    std::unordered_map<std::string, bool> seen{{key(start), true}};
+    std::unordered_set<std::string> seen{key(start.windows)};
     std::string road;
     Outcome step;
     for (std::size_t i = 0; i < steps; ++i) {
@@ -329,11 +360,12 @@ Result walk(Scope scope, std::uint64_t seed, std::size_t steps) {
         const Input& input = inputs[random() % inputs.size()];
         // Keep the road short: only the last few inputs explain a problem.
         road = road.size() > 2000 ? road.substr(road.size() - 1000) : road;
-        state = explorer.apply(state, input, result, road, step);
+        explorer.apply(state, input, result, road, step);
         road += input.text() + "; ";
         ++result.transitions;
-        explorer.record(result);
-        seen.try_emplace(key(state), true);
+        explorer.recordChanges(state, input, result);
+        state = explorer.game().snapshot();
+        seen.insert(key(state.windows));
         if (step.ended) {
             state = start;
             road.clear();

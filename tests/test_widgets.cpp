@@ -45,7 +45,7 @@ private slots:
     void windowsMatchTheirDesigns() {
         Session session;
         for (const WindowDesign* design : gameCatalog().windows) {
-            GameWindow window(session.game, designState(*design));
+            GameWindow window(session.game, WindowState::fromDesign(*design));
             window.show();
             const QString name = QString::fromStdString(design->name);
             QCOMPARE(window.windowTitle(), QString::fromStdString(design->caption));
@@ -81,7 +81,7 @@ private slots:
             {Kind::PictureBox, QAccessible::Graphic},
         };
         for (const WindowDesign* design : gameCatalog().windows) {
-            GameWindow window(session.game, designState(*design));
+            GameWindow window(session.game, WindowState::fromDesign(*design));
             window.show();
             QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
             QCOMPARE(top->text(QAccessible::Name), QString::fromStdString(design->caption));
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(qApp->devicePixelRatio(), expected);
         Session session;
         for (const WindowDesign* design : gameCatalog().windows) {
-            GameWindow window(session.game, designState(*design));
+            GameWindow window(session.game, WindowState::fromDesign(*design));
             window.show();
             QCOMPARE(window.devicePixelRatio(), expected);
             QCOMPARE(window.surface()->grab().size(), window.surface()->size() * expected);
@@ -142,7 +142,7 @@ private slots:
     void textsFitTheirBoxes() {
         Session session;
         for (const WindowDesign* design : gameCatalog().windows) {
-            GameWindow window(session.game, designState(*design));
+            GameWindow window(session.game, WindowState::fromDesign(*design));
             for (int i = 0; i < window.controlCount(); ++i) {
                 const ControlDesign& control = design->controls[i];
                 QWidget* widget = window.control(i);

@@ -42,6 +42,14 @@ std::string configurationName(const WindowState& state) {
     return result.empty() ? "none" : result;
 }
 
+WindowState WindowState::fromDesign(const WindowDesign& design) {
+    WindowState state{.design = &design};
+    for (const ControlDesign& control : design.controls)
+        state.visible.push_back(control.visibleAtStart);
+    state.value.assign(design.controls.size(), false);
+    return state;
+}
+
 Game::Game(const Catalog& catalog, Player& player) : catalog_(catalog), player_(player) {}
 
 void Game::start() {
@@ -147,12 +155,8 @@ WindowState& Game::lookUp(const std::string& window) {
     auto it = windows_.find(window);
     if (it != windows_.end())
         return it->second;
-    const WindowDesign* design = catalog_.find(window);
-    WindowState state{.design = design};
-    for (const ControlDesign& control : design->controls)
-        state.visible.push_back(control.visibleAtStart);
-    state.value.assign(design->controls.size(), false);
-    WindowState& created = windows_.emplace(window, std::move(state)).first->second;
+    WindowState& created =
+        windows_.emplace(window, WindowState::fromDesign(*catalog_.find(window))).first->second;
     if (view_)
         view_->windowCreated(window);
     return created;

@@ -49,6 +49,9 @@ struct WindowState {
     std::vector<bool> visible; // per control, as in design->controls
     std::vector<bool> value;   // option buttons' Value, per control
 
+    // A window as it is created: its design state, hidden, nothing selected.
+    static WindowState fromDesign(const WindowDesign& design);
+
     bool operator==(const WindowState& other) const {
         return design == other.design && shown == other.shown && visible == other.visible &&
                value == other.value;

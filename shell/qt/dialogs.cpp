@@ -39,10 +39,14 @@ void waitUntilPainted(QWidget* parent) {
 
 } // namespace
 
-void Dialogs::message(const std::string& window, const std::string& text, Icon icon) {
+QWidget* Dialogs::parentFor(const std::string& window) const {
     QWidget* parent = shell_ ? shell_->dialogParent(window) : nullptr;
     waitUntilPainted(parent);
-    QMessageBox box(parent);
+    return parent;
+}
+
+void Dialogs::message(const std::string& window, const std::string& text, Icon icon) {
+    QMessageBox box(parentFor(window));
     box.setWindowTitle(kApplicationTitle);
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
@@ -60,9 +64,7 @@ void Dialogs::message(const std::string& window, const std::string& text, Icon i
 }
 
 std::string Dialogs::ask(const std::string& window, const std::string& prompt) {
-    QWidget* parent = shell_ ? shell_->dialogParent(window) : nullptr;
-    waitUntilPainted(parent);
-    QInputDialog box(parent);
+    QInputDialog box(parentFor(window));
     box.setWindowTitle(kApplicationTitle);
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(QString::fromStdString(prompt));

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+class QWidget;
+
 #include "model/game.h"
 
 namespace kvelbar::qt {
@@ -21,6 +23,9 @@ public:
     void endProgram() override;
 
 private:
+    // The window a box for `window`'s action opens over, once it is painted.
+    QWidget* parentFor(const std::string& window) const;
+
     Shell* shell_ = nullptr;
     std::function<void()> onEnd_;
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 #include <sstream>
 
@@ -24,14 +25,6 @@ void silenceOffscreenNoise() {
     QtMessageHandler previous = qInstallMessageHandler(filterNoise);
     if (previous != filterNoise)
         passOn = previous;
-}
-
-WindowState designState(const WindowDesign& design) {
-    WindowState state{.design = &design};
-    for (const ControlDesign& control : design.controls)
-        state.visible.push_back(control.visibleAtStart);
-    state.value.assign(design.controls.size(), false);
-    return state;
 }
 
 namespace {

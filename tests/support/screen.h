@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 #include <deque>
 #include <string>
 
@@ -19,9 +18,6 @@ namespace kvelbar::testing {
 // which it prints for every window shown; every other message goes through.
 // Call after QtTest has installed its own handler (in initTestCase).
 void silenceOffscreenNoise();
-
-// Builds the window's design state by hand, for widgets outside a game.
-WindowState designState(const WindowDesign& design);
 
 // A game with real widgets. With `realBoxes`, the real message and input
 // boxes open and a BoxAnswerer must answer them; otherwise the scripted

@@ -14,13 +14,13 @@ namespace kvelbar::explore {
 
 namespace {
 
-// Answers every ask with the one prepared answer, and remembers the end.
+// Answers every ask with the one prepared answer; the game itself knows
+// when it has ended.
 struct QuietPlayer : Player {
     std::string answer;
-    bool ended = false;
     void message(const std::string&, const std::string&, Icon) override {}
     std::string ask(const std::string&, const std::string&) override { return answer; }
-    void endProgram() override { ended = true; }
+    void endProgram() override {}
 };
 
 // Records which controls an input changed, window by window.
@@ -135,11 +135,11 @@ public:
     Game::Snapshot startState() const { return game_.snapshot(); }
     void restore(const Game::Snapshot& state) { game_.restore(state); }
 
-    // Applies the input to the state; checks what must hold after it.
-    void apply(const Game::Snapshot& from, const Input& input, Result& result,
-               const std::string& road, Outcome& step) {
+    // Applies the input to the state and checks what must hold after it;
+    // true when the input ended the program.
+    bool apply(const Game::Snapshot& from, const Input& input, Result& result,
+               const std::string& road) {
         game_.restore(from);
-        player_.ended = false;
         player_.answer = input.answer;
         recorder_.touched.clear();
         bool framesBefore[2] = {controlSet(game_, "Hlavni", "Label8"),
@@ -155,8 +155,8 @@ public:
             game_.closeBox(input.window);
             break;
         }
-        step = {input, game_.ended(), isWinningInput(input)};
         check(from, input, framesBefore, result, road + input.text());
+        return game_.ended();
     }
 
     void record(Result& result) const {
@@ -322,14 +322,13 @@ Result explore(Scope scope, std::size_t maxStates) {
         const Game::Snapshot from = decode(*order[next], catalog);
         explorer.restore(from);
         for (const Input& input : inputsAt(explorer.game(), scope)) {
-            Outcome step;
             std::size_t problems = result.problems.size();
-            explorer.apply(from, input, result, {}, step);
+            bool ended = explorer.apply(from, input, result, {});
             if (result.problems.size() > problems)
                 result.problems.back() += ", on the road " + roadTo(next);
             ++result.transitions;
             explorer.recordChanges(from, input, result);
-            if (!step.ended)
+            if (!ended)
                 add(key(explorer.game().windows()), next, input);
         }
     }
@@ -347,7 +346,6 @@ Result walk(Scope scope, std::uint64_t seed, std::size_t steps) {
     Game::Snapshot state = start;
     std::unordered_set<std::string> seen{key(start.windows)};
     std::string road;
-    Outcome step;
     for (std::size_t i = 0; i < steps; ++i) {
         explorer.restore(state);
         std::vector<Input> inputs = inputsAt(explorer.game(), scope);
@@ -360,13 +358,13 @@ Result walk(Scope scope, std::uint64_t seed, std::size_t steps) {
         const Input& input = inputs[random() % inputs.size()];
         // Keep the road short: only the last few inputs explain a problem.
         road = road.size() > 2000 ? road.substr(road.size() - 1000) : road;
-        explorer.apply(state, input, result, road, step);
+        bool ended = explorer.apply(state, input, result, road);
         road += input.text() + "; ";
         ++result.transitions;
         explorer.recordChanges(state, input, result);
         state = explorer.game().snapshot();
         seen.insert(key(state.windows));
-        if (step.ended) {
+        if (ended) {
             state = start;
             road.clear();
         }

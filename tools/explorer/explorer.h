@@ -30,13 +30,6 @@ struct Input {
 // Every input the player can give in this state, in a fixed order.
 std::vector<Input> inputsAt(const Game& game, Scope scope);
 
-// What one input did, as the explorer records it.
-struct Outcome {
-    Input input;
-    bool ended = false;
-    bool won = false;
-};
-
 // A configuration change of one window, for the story map.
 struct WindowEdge {
     std::string window, from, to, label;

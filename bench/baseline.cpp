@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "firstpaint.h"
+#include "bench/firstpaint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

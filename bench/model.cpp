@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "explorer/explorer.h"
-#include "shell/windows/windows.h"
-#include "support/play.h"
-#include "support/roads.h"
+#include "scenes/catalog.h"
+#include "tools/explorer/explorer.h"
+#include "tools/script/roads.h"
+#include "tools/script/script.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;
@@ -21,9 +21,8 @@ int main() {
         constexpr int kGames = 2000;
         auto started = std::chrono::steady_clock::now();
         for (int i = 0; i < kGames; ++i) {
-            ScriptedPlayer player;
-            Game game(gameCatalog(), player);
-            play(game, road, &player);
+            ScriptedGame game(gameCatalog());
+            play(game, road);
         }
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         rates.push_back(double(clicks) * kGames / took.count());

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "qt/shell.h"
-#include "support/roads.h"
-#include "support/screen.h"
+#include "shell/qt/session.h"
+#include "tools/script/onscreen.h"
+#include "tools/script/roads.h"
 
 using namespace kvelbar::testing;
 

@@ -1,6 +1,6 @@
 // The game as it starts, ending right after the main window's first paint.
-#include "firstpaint.h"
-#include "qt/program.h"
+#include "bench/firstpaint.h"
+#include "shell/qt/program.h"
 
 int main(int argc, char* argv[]) {
     return kvelbar::qt::runGame(argc, argv,

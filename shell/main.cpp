@@ -1,5 +1,5 @@
 // kvelbar2: a Saturday night at a friend's birthday party, in a bar.
-#include "qt/program.h"
+#include "shell/qt/program.h"
 
 int main(int argc, char* argv[]) {
     return kvelbar::qt::runGame(argc, argv);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package: builds it with CPack from the build directory given,
+# The Debian package: builds it with CPack from the build directory given
+# (the first argument; the second is the desktop id),
 # checks its files and dependencies, validates the desktop entry and the
 # AppStream metadata, unpacks it into a scratch root and starts the unpacked
 # binary under a virtual X server until its main window is on screen.
@@ -11,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null) || fail "cpack"
 deb=$(ls "$scratch"/*.deb)
-app=cz.kvelbar.kvelbar2
+app=$2
 files=$(dpkg-deb -c "$deb")
 for path in usr/bin/kvelbar2 "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" \
     usr/share/man/man6/kvelbar2.6 "usr/share/icons/hicolor/scalable/apps/$app.svg" \

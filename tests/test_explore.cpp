@@ -6,7 +6,7 @@
 // bounds and must keep the invariants.
 #include <QtTest>
 
-#include "explorer/explorer.h"
+#include "tools/explorer/explorer.h"
 
 using namespace kvelbar::explore;
 

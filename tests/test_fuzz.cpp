@@ -10,8 +10,9 @@
 #include <memory>
 #include <random>
 
-#include "shell/windows/windows.h"
-#include "support/screen.h"
+#include "scenes/catalog.h"
+#include "tools/script/onscreen.h"
+#include "tools/script/script.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;

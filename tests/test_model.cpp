@@ -3,11 +3,11 @@
 // window, the typed-answer comparison and when the program ends.
 #include <QtTest>
 
-#include "model/builders.h"
-#include "support/play.h"
+#include "engine/builders.h"
+#include "tools/script/script.h"
 
 using namespace kvelbar;
-using kvelbar::testing::ScriptedPlayer;
+using kvelbar::testing::ScriptedGame;
 
 namespace {
 
@@ -92,8 +92,7 @@ private slots:
     // A window comes into being, hidden and in its design state, the first
     // time an action names it, even if only one of its controls.
     void registryCreatesOnFirstReference() {
-        ScriptedPlayer player;
-        Game game(fixture(), player);
+        ScriptedGame game(fixture());
         game.start();
         QVERIFY(!game.find("Other"));
         game.click("Main", "Poke");
@@ -112,8 +111,7 @@ private slots:
     // Hiding what is hidden, showing what is shown and hiding a hidden
     // window are steps of the action, and change nothing.
     void stepsThatChangeNothingAreSilent() {
-        ScriptedPlayer player;
-        Game game(fixture(), player);
+        ScriptedGame game(fixture());
         CountingView view;
         game.setView(&view);
         game.start();
@@ -127,8 +125,7 @@ private slots:
 
     // An action may hide the very button that was clicked and still runs on.
     void actionHidingItsOwnButtonRunsOn() {
-        ScriptedPlayer player;
-        Game game(fixture(), player);
+        ScriptedGame game(fixture());
         game.start();
         game.click("Main", "Self");
         QVERIFY(!visible(game, "Main", "Self"));
@@ -144,8 +141,7 @@ private slots:
     }
     void arrayMembersShareOneAction() {
         QFETCH(QString, member);
-        ScriptedPlayer player;
-        Game game(fixture(), player);
+        ScriptedGame game(fixture());
         game.start();
         game.click("Main", "Leave");
         game.click("Other", member.toStdString());
@@ -166,25 +162,23 @@ private slots:
     void answerMustMatchExactly() {
         QFETCH(QString, typed);
         QFETCH(bool, right);
-        ScriptedPlayer player;
-        player.answers = {typed.toStdString()};
-        Game game(fixture(), player);
+        ScriptedGame game(fixture());
+        game.answers = {typed.toStdString()};
         game.start();
         game.click("Main", "Quiz");
-        QCOMPARE(player.boxes.back().text, std::string("word?"));
-        QVERIFY(player.boxes.back().isAsk);
+        QCOMPARE(game.boxes.back().text, std::string("word?"));
+        QVERIFY(game.boxes.back().kind == PendingBox::Kind::Ask);
         QCOMPARE(visible(game, "Main", "Right"), right);
         QCOMPARE(visible(game, "Main", "Wrong"), !right);
     }
 
     // Ending the program stops the action at once and ignores all later input.
     void endProgramStopsEverything() {
-        ScriptedPlayer player;
-        Game game(fixture(), player);
+        ScriptedGame game(fixture());
         game.start();
         game.click("Main", "Lose");
-        QCOMPARE(player.texts(), std::vector<std::string>{"lost"});
-        QCOMPARE(player.ends, 1);
+        QCOMPARE(game.texts(), std::vector<std::string>{"lost"});
+        QCOMPARE(game.ends, 1);
         QVERIFY(game.ended());
         QVERIFY(!game.anyWindowShown()); // every window closes at once
         QVERIFY(!visible(game, "Main", "Done"));
@@ -192,14 +186,13 @@ private slots:
         game.click("Main", "Self");
         game.closeBox("Main");
         QCOMPARE(game.snapshot(), after);
-        QCOMPARE(player.ends, 1);
+        QCOMPARE(game.ends, 1);
     }
 
     // No window on screen once an input is handled means the end; a moment
     // without a window between two steps of one action does not.
     void programEndsWhenNoWindowIsLeftShown() {
-        ScriptedPlayer player;
-        Game game(fixture(), player);
+        ScriptedGame game(fixture());
         game.start();
         game.click("Main", "Leave");
         QVERIFY(!game.ended());
@@ -207,15 +200,15 @@ private slots:
         game.click("Other", "Back");
         game.click("Main", "Vanish");
         QVERIFY(game.ended());
-        QCOMPARE(player.ends, 1);
+        QCOMPARE(game.ends, 1);
     }
 
     // A close box hides its window, keeping its state, unless the window names
     // an action for it; the main one destroys itself, and comes back new.
     void closeBoxes() {
-        ScriptedPlayer player;
+        ScriptedGame game(fixture());
         CountingView view;
-        Game game(fixture(), player);
+
         game.setView(&view);
         game.start();
         game.select("Main", {"B"});
@@ -240,8 +233,7 @@ private slots:
     // Option buttons are exclusive within their container only, and no input
     // clears them all again.
     void optionsAreExclusiveWithinTheirContainer() {
-        ScriptedPlayer player;
-        Game game(fixture(), player);
+        ScriptedGame game(fixture());
         game.start();
         game.select("Main", {"A"});
         game.select("Main", {"C"});
@@ -258,8 +250,7 @@ private slots:
 
     // Input the player could not give on screen is ignored.
     void unreachableInputIsIgnored() {
-        ScriptedPlayer player;
-        Game game(fixture(), player);
+        ScriptedGame game(fixture());
         game.start();
         game.click("Main", "Poke");
         auto before = game.snapshot();

@@ -8,9 +8,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "shell/windows/windows.h"
-#include "support/roads.h"
-#include "support/screen.h"
+#include "scenes/catalog.h"
+#include "tools/script/onscreen.h"
+#include "tools/script/roads.h"
+#include "tools/script/script.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;
@@ -122,6 +123,7 @@ private slots:
             if (key.answer)
                 answerer.answers = {key.answer};
             QTest::keyClick(focused, key.key, key.modifiers);
+            QVERIFY(settle(screen, &answerer));
             QVERIFY(disagreement(screen).isEmpty());
         }
         QVERIFY(screen.window("Hlavni")->isVisible());
@@ -186,8 +188,8 @@ private slots:
         QString problem = playOnScreen(screen, "start;" + toForm12, &answerer);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         answerer.answers = {typed, typed};
-        QVERIFY(clickOnScreen(screen, "Form12", "Command2"));
-        QVERIFY(clickOnScreen(screen, "Form12", "Command2"));
+        QVERIFY(clickOnScreen(screen, "Form12", "Command2", &answerer));
+        QVERIFY(clickOnScreen(screen, "Form12", "Command2", &answerer));
         QCOMPARE(configuration(screen.game, "Form12"), std::string("Q0"));
         QVERIFY(disagreement(screen).isEmpty());
     }

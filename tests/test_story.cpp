@@ -5,9 +5,10 @@
 #include <QtTest>
 #include <set>
 
-#include "shell/windows/windows.h"
-#include "support/play.h"
-#include "support/roads.h"
+#include "engine/validate.h"
+#include "scenes/catalog.h"
+#include "tools/script/roads.h"
+#include "tools/script/script.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;
@@ -44,14 +45,13 @@ private slots:
     // The program starts with the main window alone, in its design state,
     // and greets the player once with the exclamation icon.
     void startShowsTheMainWindowAndTheIntroduction() {
-        ScriptedPlayer player;
-        Game game(gameCatalog(), player);
+        ScriptedGame game(gameCatalog());
         game.start();
         QCOMPARE(shownWindows(game), std::string("Hlavni"));
         QCOMPARE(game.windows().size(), size_t(1));
-        QCOMPARE(player.boxes.size(), size_t(1));
-        QCOMPARE(player.boxes[0].text, std::string(kIntroduction));
-        QCOMPARE(player.boxes[0].icon, Icon::Exclamation);
+        QCOMPARE(game.boxes.size(), size_t(1));
+        QCOMPARE(game.boxes[0].text, std::string(kIntroduction));
+        QCOMPARE(game.boxes[0].icon, Icon::Exclamation);
         const WindowState& main = *game.find("Hlavni");
         QCOMPARE(main.value, std::vector<bool>(main.design->controls.size(), false));
         for (const char* hiddenAtStart : {"Frame1", "Label8", "Frame2", "Label11"})
@@ -343,9 +343,8 @@ private slots:
     void paths() {
         QFETCH(QString, script);
         QFETCH(QString, configs);
-        ScriptedPlayer player;
-        Game game(gameCatalog(), player);
-        QVERIFY(play(game, "start;" + script.toStdString(), &player));
+        ScriptedGame game(gameCatalog());
+        QVERIFY(play(game, "start;" + script.toStdString()));
         QStringList actual;
         for (const QString& expected : configs.split(' ', Qt::SkipEmptyParts)) {
             std::string window = expected.section('=', 0, 0).toStdString();
@@ -353,9 +352,9 @@ private slots:
         }
         QCOMPARE(actual.join(' '), configs);
         QTEST(QString::fromStdString(shownWindows(game)), "shown");
-        QTEST(joined(player.texts(), 1), "boxes");
+        QTEST(joined(game.texts(), 1), "boxes");
         QTEST(game.ended(), "ended");
-        QCOMPARE(player.ends, game.ended() ? 1 : 0);
+        QCOMPARE(game.ends, game.ended() ? 1 : 0);
     }
 
     // Whatever is typed or pasted is only compared with the expected word:
@@ -392,12 +391,11 @@ private slots:
         for (const auto& [start, button, column] :
              {std::tuple{toForm12, "Form12.Command2", "kviz2"},
               {form12Q2, "Form12.Command5", "kviz3"}}) {
-            ScriptedPlayer player;
-            Game game(gameCatalog(), player);
-            QVERIFY(play(game, "start;" + start, &player));
-            size_t boxes = player.boxes.size();
+            ScriptedGame game(gameCatalog());
+            QVERIFY(play(game, "start;" + start));
+            size_t boxes = game.boxes.size();
             for (int attempt = 0; attempt < 3; ++attempt) {
-                player.answers = {typed.toStdString()};
+                game.answers = {typed.toStdString()};
                 game.click("Form12", Ref::parse(button).control);
                 if (game.find("Hlavni")->shown)
                     break;
@@ -407,14 +405,14 @@ private slots:
                                  : QString::fromStdString(configuration(game, "Form12"));
             QTEST(result, column);
             QVERIFY(!game.ended());
-            for (size_t i = boxes; i < player.boxes.size(); ++i)
-                QVERIFY(player.boxes[i].isAsk); // nothing but the question itself
+            for (size_t i = boxes; i < game.boxes.size(); ++i)
+                QVERIFY(game.boxes[i].kind ==
+                        PendingBox::Kind::Ask); // nothing but the question itself
         }
         // Kvíz 1 takes anything and goes on.
-        ScriptedPlayer player;
-        Game game(gameCatalog(), player);
-        player.answers = {typed.toStdString()};
-        QVERIFY(play(game, "start;" + toForm11 + "click Form11.Command1", &player));
+        ScriptedGame game(gameCatalog());
+        game.answers = {typed.toStdString()};
+        QVERIFY(play(game, "start;" + toForm11 + "click Form11.Command1"));
         QCOMPARE(configuration(game, "Form11"), std::string("Q1"));
     }
 
@@ -448,9 +446,8 @@ private slots:
     void evaluationFrames() {
         QFETCH(QString, script);
         QFETCH(QString, selected);
-        ScriptedPlayer player;
-        Game game(gameCatalog(), player);
-        QVERIFY(play(game, "start;" + script.toStdString(), &player));
+        ScriptedGame game(gameCatalog());
+        QVERIFY(play(game, "start;" + script.toStdString()));
         QCOMPARE(shownWindows(game), std::string("Hlavni"));
         auto flag = [&](const char* name) {
             const WindowState& main = *game.find("Hlavni");
@@ -468,38 +465,32 @@ private slots:
 
     // "Zpět" after "Konec" creates the main window anew, in its design state.
     void mainWindowComesBackNew() {
-        ScriptedPlayer player;
-        Game game(gameCatalog(), player);
+        ScriptedGame game(gameCatalog());
         QVERIFY(play(
             game, "start; select Hlavni.Option2; click Hlavni.mnunápověda; click Hlavni.mnuKonec;"
                   "click Form13.Command1"));
         const WindowState* main = game.find("Hlavni");
         QVERIFY(main && main->shown);
         QCOMPARE(main->value, std::vector<bool>(main->design->controls.size(), false));
-        QCOMPARE(player.boxes.size(), size_t(1)); // no second introduction
+        QCOMPARE(game.boxes.size(), size_t(1)); // no second introduction
     }
 
-    // Every name an action, a tab order or a container uses exists, every
-    // button can be clicked to some effect, and no control is named twice.
+    // Every reference in every action, tab order and frame membership
+    // resolves to a control of the named window, every button can be
+    // clicked to some effect, and no control is named twice.
     void designsAreConsistent() {
         const Catalog& catalog = gameCatalog();
         QCOMPARE(catalog.windows.size(), size_t(15));
+        QCOMPARE(unresolvedReferences(catalog), std::vector<std::string>{});
         for (const WindowDesign* design : catalog.windows) {
             const QString where = QString::fromStdString(design->name);
             std::set<std::string> names;
             for (const ControlDesign& control : design->controls) {
                 QVERIFY2(names.insert(control.id.text()).second, qPrintable(where));
-                if (!control.container.empty())
-                    QVERIFY2(design->indexOf({control.container}) >= 0, qPrintable(where));
                 if (control.kind == Kind::CommandButton)
                     QVERIFY2(design->clickAction(control.id.name),
                              qPrintable(where + " " + QString::fromStdString(control.id.text())));
             }
-            for (const ControlId& id : design->tabOrder)
-                QVERIFY2(design->indexOf(id) >= 0,
-                         qPrintable(where + " " + QString::fromStdString(id.text())));
-            for (const ClickBinding& binding : design->clicks)
-                checkSteps(*design, binding.action, catalog);
         }
     }
 
@@ -510,22 +501,6 @@ private:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("boxes");
         QTest::addColumn<bool>("ended");
-    }
-
-    void checkSteps(const WindowDesign& own, const Action& action, const Catalog& catalog) {
-        for (const Step& step : action) {
-            for (const Ref& ref : step.targets) {
-                const WindowDesign* design = ref.window.empty() ? &own : catalog.find(ref.window);
-                const QString text = QString::fromStdString(own.name + ": " + ref.text());
-                QVERIFY2(design, qPrintable(text));
-                bool namesWindowOnly = step.op == Op::ShowWindow || step.op == Op::HideWindow ||
-                                       step.op == Op::CloseWindow;
-                if (!namesWindowOnly)
-                    QVERIFY2(design->indexOf(ref.control) >= 0, qPrintable(text));
-            }
-            checkSteps(own, step.then, catalog);
-            checkSteps(own, step.otherwise, catalog);
-        }
     }
 };
 

@@ -9,13 +9,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "qt/dialogs.h"
-#include "qt/fonts.h"
-#include "qt/gamewindow.h"
-#include "qt/shell.h"
-#include "qt/widgets.h"
-#include "shell/windows/windows.h"
-#include "support/screen.h"
+#include "shell/qt/fonts.h"
+#include "shell/qt/gamewindow.h"
+
+#include "scenes/catalog.h"
+#include "shell/qt/widgets.h"
+#include "tools/script/onscreen.h"
+#include "tools/script/script.h"
 
 using namespace kvelbar;
 using namespace kvelbar::qt;
@@ -24,9 +24,12 @@ namespace {
 
 using namespace kvelbar::testing;
 
-// A started game with real widgets and a scripted player.
-struct Session : Screen {
-    Session() { game.start(); }
+// A started game with real widgets, its boxes answered at once.
+struct Started : Screen {
+    Started() {
+        session.start();
+        settle(*this);
+    }
 };
 
 } // namespace
@@ -43,9 +46,9 @@ private slots:
     // Client area and every box at 15 twips per pixel; auto-sized labels keep
     // their corner, or their centre when centred.
     void windowsMatchTheirDesigns() {
-        Session session;
+        Started screen;
         for (const WindowDesign* design : gameCatalog().windows) {
-            GameWindow window(session.game, WindowState::fromDesign(*design));
+            GameWindow window(screen.game, WindowState::fromDesign(*design));
             window.show();
             const QString name = QString::fromStdString(design->name);
             QCOMPARE(window.windowTitle(), QString::fromStdString(design->caption));
@@ -72,7 +75,7 @@ private slots:
     // description) as its name, the role of its kind, and hidden ones marked
     // invisible.
     void accessibleNamesAndRoles() {
-        Session session;
+        Started screen;
         const std::map<Kind, QAccessible::Role> roles = {
             {Kind::Label, QAccessible::StaticText},
             {Kind::CommandButton, QAccessible::Button},
@@ -81,7 +84,7 @@ private slots:
             {Kind::PictureBox, QAccessible::Graphic},
         };
         for (const WindowDesign* design : gameCatalog().windows) {
-            GameWindow window(session.game, WindowState::fromDesign(*design));
+            GameWindow window(screen.game, WindowState::fromDesign(*design));
             window.show();
             QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
             QCOMPARE(top->text(QAccessible::Name), QString::fromStdString(design->caption));
@@ -112,9 +115,9 @@ private slots:
                                    ? qEnvironmentVariable("KVELBAR_TEST_DPR").toDouble()
                                    : 1.0;
         QCOMPARE(qApp->devicePixelRatio(), expected);
-        Session session;
+        Started screen;
         for (const WindowDesign* design : gameCatalog().windows) {
-            GameWindow window(session.game, WindowState::fromDesign(*design));
+            GameWindow window(screen.game, WindowState::fromDesign(*design));
             window.show();
             QCOMPARE(window.devicePixelRatio(), expected);
             QCOMPARE(window.surface()->grab().size(), window.surface()->size() * expected);
@@ -140,9 +143,9 @@ private slots:
     // No line of a label or button caption is lost; at most the descenders
     // of the last line may reach past the bottom edge.
     void textsFitTheirBoxes() {
-        Session session;
+        Started screen;
         for (const WindowDesign* design : gameCatalog().windows) {
-            GameWindow window(session.game, WindowState::fromDesign(*design));
+            GameWindow window(screen.game, WindowState::fromDesign(*design));
             for (int i = 0; i < window.controlCount(); ++i) {
                 const ControlDesign& control = design->controls[i];
                 QWidget* widget = window.control(i);
@@ -174,126 +177,117 @@ private slots:
 
     // A play through real widgets; the screen agrees with the game throughout.
     void clicksThroughTheWidgets() {
-        Session session;
-        GameWindow* main = session.window("Hlavni");
+        Started screen;
+        GameWindow* main = screen.window("Hlavni");
         QVERIFY(main->isVisible());
-        QVERIFY(disagreement(session).isEmpty());
+        QVERIFY(disagreement(screen).isEmpty());
 
-        QVERIFY(clickOnScreen(session, "Hlavni", "mnuNová"));
-        QCOMPARE(session.player.texts().back(), std::string("Nemáš zaškrtlou obtížnost"));
+        QVERIFY(clickOnScreen(screen, "Hlavni", "mnuNová"));
+        QCOMPARE(screen.texts().back(), std::string("Nemáš zaškrtlou obtížnost"));
         auto* easy = main->findChild<QRadioButton*>("Option1");
         QTest::mouseClick(easy, Qt::LeftButton, {}, QPoint(6, easy->height() / 2));
         QVERIFY(easy->isChecked());
-        QVERIFY(clickOnScreen(session, "Hlavni", "mnuNová"));
+        QVERIFY(clickOnScreen(screen, "Hlavni", "mnuNová"));
         QVERIFY(!main->isVisible());
-        QVERIFY(session.window("Form1")->isVisible());
-        QVERIFY(disagreement(session).isEmpty());
+        QVERIFY(screen.window("Form1")->isVisible());
+        QVERIFY(disagreement(screen).isEmpty());
 
         for (const char* button : {"Command3(0)", "Command5", "Command7(1)", "Command10(1)"}) {
-            QVERIFY2(clickOnScreen(session, "Form1", button), button);
-            QVERIFY2(disagreement(session).isEmpty(), qPrintable(disagreement(session)));
+            QVERIFY2(clickOnScreen(screen, "Form1", button), button);
+            QVERIFY2(disagreement(screen).isEmpty(), qPrintable(disagreement(screen)));
         }
-        QVERIFY(session.window("Form2")->isVisible());
+        QVERIFY(screen.window("Form2")->isVisible());
         // Hidden now: the player cannot click it, and neither can the test.
-        QVERIFY(!clickOnScreen(session, "Form1", "Command9(1)"));
-        QVERIFY(!clickOnScreen(session, "Form1", "Command1(0)"));
+        QVERIFY(!clickOnScreen(screen, "Form1", "Command9(1)"));
+        QVERIFY(!clickOnScreen(screen, "Form1", "Command1(0)"));
     }
 
     // The first focus follows the tab order; when an action hides the focused
     // button, the focus goes to the first visible control in tab order.
     void focusFollowsTheTabOrder() {
-        Session session;
-        QCOMPARE(session.window("Hlavni")->focusWidget()->objectName(), QString("Picture3"));
-        QVERIFY(clickOnScreen(session, "Hlavni", "mnuInformace"));
-        QCOMPARE(session.window("Info")->focusWidget()->objectName(), QString("Picture1"));
-        QVERIFY(clickOnScreen(session, "Hlavni", "mnunápověda"));
-        QCOMPARE(session.window("Form13")->focusWidget()->objectName(), QString("Command1"));
+        Started screen;
+        QCOMPARE(screen.window("Hlavni")->focusWidget()->objectName(), QString("Picture3"));
+        QVERIFY(clickOnScreen(screen, "Hlavni", "mnuInformace"));
+        QCOMPARE(screen.window("Info")->focusWidget()->objectName(), QString("Picture1"));
+        QVERIFY(clickOnScreen(screen, "Hlavni", "mnunápověda"));
+        QCOMPARE(screen.window("Form13")->focusWidget()->objectName(), QString("Command1"));
 
-        session.game.select("Hlavni", {"Option1"});
-        QVERIFY(clickOnScreen(session, "Hlavni", "mnuNová"));
-        GameWindow* form1 = session.window("Form1");
+        screen.game.select("Hlavni", {"Option1"});
+        QVERIFY(clickOnScreen(screen, "Hlavni", "mnuNová"));
+        GameWindow* form1 = screen.window("Form1");
         QCOMPARE(form1->focusWidget()->objectName(), QString("Command1(0)"));
-        QVERIFY(clickOnScreen(session, "Form1", "Command1(0)"));
+        QVERIFY(clickOnScreen(screen, "Form1", "Command1(0)"));
         QCOMPARE(form1->focusWidget()->objectName(), QString("Command6"));
         // Enter and Space click the focused button.
         QTest::keyClick(form1->focusWidget(), Qt::Key_Return);
-        QCOMPARE(testing::configuration(session.game, "Form1"), std::string("Q3"));
+        QCOMPARE(testing::configuration(screen.game, "Form1"), std::string("Q3"));
         QCOMPARE(form1->focusWidget()->objectName(), QString("Command11(1)"));
         QTest::keyClick(form1->focusWidget(), Qt::Key_Space);
-        QVERIFY(session.window("Form2")->isVisible());
+        QVERIFY(screen.window("Form2")->isVisible());
     }
 
     // The shortcuts are shown with the items and act only in the main window.
     void menuShortcuts() {
-        Session session;
-        GameWindow* main = session.window("Hlavni");
+        Started screen;
+        GameWindow* main = screen.window("Hlavni");
         QCOMPARE(main->menuAction("mnuKonec")->shortcut(), QKeySequence("Ctrl+K"));
         QCOMPARE(main->menuAction("mnunápověda")->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(main->menuAction("mnuInformace")->shortcut(), QKeySequence(Qt::Key_F1));
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         QTest::keyClick(main, Qt::Key_F2);
-        QVERIFY(session.window("Form13") && session.window("Form13")->isVisible());
-        GameWindow* help = session.window("Form13");
+        QVERIFY(screen.window("Form13") && screen.window("Form13")->isVisible());
+        GameWindow* help = screen.window("Form13");
         help->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(help, Qt::Key_F1);
-        QVERIFY(!session.window("Info"));
+        QVERIFY(!screen.window("Info"));
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         QTest::keyClick(main, Qt::Key_F1);
-        QVERIFY(session.window("Info")->isVisible());
+        QVERIFY(screen.window("Info")->isVisible());
         QTest::keyClick(main, Qt::Key_K, Qt::ControlModifier);
-        QVERIFY(!session.game.find("Hlavni"));
-        QVERIFY(disagreement(session).isEmpty());
+        QVERIFY(!screen.game.find("Hlavni"));
+        QVERIFY(disagreement(screen).isEmpty());
         // "Zpět" builds the main window anew, in its design state.
-        QVERIFY(clickOnScreen(session, "Info", "Command1"));
-        GameWindow* fresh = session.window("Hlavni");
+        QVERIFY(clickOnScreen(screen, "Info", "Command1"));
+        GameWindow* fresh = screen.window("Hlavni");
         QVERIFY(fresh && fresh->isVisible());
         QVERIFY(!fresh->findChild<QRadioButton*>("Option1")->isChecked());
         QVERIFY(fresh->findChild<QGroupBox*>("Frame1")->isHidden());
     }
 
-    // The real boxes: captioned "Kvelbar2", the text, one OK, the icon only
-    // where the story gives one; the end hides every window.
+    // The real boxes: captioned "Kvelbar2", the text, one plain OK, the icon
+    // only where the story gives one, each over the window whose action
+    // opened it, once that window is painted; the end hides every window.
     void realMessageBoxes() {
-        int ended = 0;
-        Dialogs dialogs([&ended] { ++ended; });
-        Game game(gameCatalog(), dialogs);
-        Shell shell(game);
-        dialogs.setShell(&shell);
-        game.setView(&shell);
+        Screen screen(true);
+        screen.session.start();
+        QTRY_VERIFY(screen.session.openBox());
+        auto* box = qobject_cast<QMessageBox*>(screen.session.openBox());
+        QVERIFY(box);
+        QVERIFY(screen.window("Hlavni")->surface()->painted());
+        QCOMPARE(box->parentWidget(), screen.window("Hlavni"));
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(box->windowTitle(), QString("Kvelbar2"));
+        QVERIFY(box->text().startsWith("Je sobota večer,a ty jdeš na kalbu"));
+        QVERIFY(!box->iconPixmap().isNull()); // the exclamation mark
+        QCOMPARE(box->buttons().size(), 1);
+        QVERIFY(box->buttons()[0]->icon().isNull());
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!screen.game.pendingBox());
 
-        // Answers each box with Esc once it is open, noting what it shows.
-        QStringList seen;
-        QTimer answerer;
-        connect(&answerer, &QTimer::timeout, [&seen, &shell] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            // The main window is on screen, painted, before any box opens over it.
-            QVERIFY(shell.window("Hlavni")->surface()->painted());
-            seen << box->windowTitle() << box->text()
-                 << QString(box->iconPixmap().isNull() ? "no icon" : "icon")
-                 << QString::number(box->buttons().size())
-                 << QString::number(box->parentWidget() != nullptr);
-            QVERIFY(box->buttons().value(0) && box->buttons()[0]->icon().isNull()); // a plain OK
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
-        answerer.start(1);
-        game.start();
-        shell.window("Hlavni")->menuAction("mnuNová")->trigger();
-        QCOMPARE(seen.size(), 10);
-        QCOMPARE(seen[0], QString("Kvelbar2"));
-        QVERIFY(seen[1].startsWith("Je sobota večer,a ty jdeš na kalbu"));
-        QCOMPARE(seen[2], QString("icon")); // the exclamation mark
-        QCOMPARE(seen.mid(3, 2), QStringList({"1", "1"}));
-        QCOMPARE(seen.mid(5),
-                 QStringList({"Kvelbar2", "Nemáš zaškrtlou obtížnost", "no icon", "1", "1"}));
-        QVERIFY(shell.window("Hlavni")->isVisible());
+        screen.window("Hlavni")->menuAction("mnuNová")->trigger();
+        box = qobject_cast<QMessageBox*>(screen.session.openBox());
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString("Nemáš zaškrtlou obtížnost"));
+        QVERIFY(box->iconPixmap().isNull());
+        QCOMPARE(box->buttons().size(), 1);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(screen.window("Hlavni")->isVisible());
 
-        shell.window("Hlavni")->menuAction("mnuKonec")->trigger();
-        QCOMPARE(ended, 1);
+        screen.window("Hlavni")->menuAction("mnuKonec")->trigger();
+        QCOMPARE(screen.ends, 1);
     }
 };
 

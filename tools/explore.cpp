@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "explorer/explorer.h"
+#include "tools/explorer/explorer.h"
 
 using namespace kvelbar::explore;
 

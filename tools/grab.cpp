@@ -5,13 +5,9 @@
 // plays SCRIPT (the test scripts' language: "select Hlavni.Option1; click
 // Hlavni.mnuNová; ...") from program start and saves WINDOW's client area.
 #include <QApplication>
-#include <QMainWindow>
 #include <cstdio>
 
-#include "qt/gamewindow.h"
-#include "qt/shell.h"
-#include "shell/windows/windows.h"
-#include "support/play.h"
+#include "tools/script/onscreen.h"
 
 int main(int argc, char* argv[]) {
     // Pictures need no screen: grab offscreen unless told otherwise.
@@ -23,15 +19,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     kvelbar::qt::setUpApplication();
-    kvelbar::testing::ScriptedPlayer player;
-    kvelbar::Game game(kvelbar::gameCatalog(), player);
-    kvelbar::qt::Shell shell(game);
-    game.setView(&shell);
-    if (!kvelbar::testing::play(game, std::string("start;") + argv[3], &player)) {
-        std::fprintf(stderr, "cannot read the script\n");
+    kvelbar::testing::Screen screen;
+    QString problem = kvelbar::testing::playOnScreen(screen, std::string("start;") + argv[3]);
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 2;
     }
-    kvelbar::qt::GameWindow* window = shell.window(argv[2]);
+    kvelbar::qt::GameWindow* window = screen.window(argv[2]);
     if (!window || !window->isVisible()) {
         std::fprintf(stderr, "%s is not on screen\n", argv[2]);
         return 1;

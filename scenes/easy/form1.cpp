@@ -1,7 +1,7 @@
 // Form1: arrival at the bar (easy). The birthday friend at the door, then the
 // slot machine, dancing or drinking; every drink leads on to Form2.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

@@ -1,7 +1,7 @@
 // Form2: drinking at the bar (easy). Back to dancing in Form1, drink on, or
 // sit down; every road ends with a "Jet domů" to Form3.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

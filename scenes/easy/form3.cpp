@@ -1,7 +1,7 @@
 // Form3: back in the bar with the blonde. Drive off at once, or go back in
 // and court her with money, romance or force.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

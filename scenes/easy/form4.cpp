@@ -1,7 +1,7 @@
 // Form4: the car and the wheel thief. Deal with the thief, then lights or
 // the radio, and "Jedem" on to Form5.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

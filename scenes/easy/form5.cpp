@@ -1,7 +1,7 @@
 // Form5: courting the blonde (right half and bottom left) and the drive off
 // (top left). Every way in sets its quadrants right after showing it.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

@@ -1,7 +1,7 @@
 // Form6: the girl's offer, after the funny story. Tender gestures lead to her
 // offer and the departure; every way out leads back to Form5 or Form3.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

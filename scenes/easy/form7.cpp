@@ -1,7 +1,7 @@
 // Form7: the police chase (easy). Ramming them or a wall ends the game;
 // the three escapes lead to the ending, Form8.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

@@ -1,7 +1,7 @@
 // Form8: the easy ending. Its one button brings the main window back with
 // the easy evaluation frame.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

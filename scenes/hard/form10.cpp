@@ -1,7 +1,7 @@
 // Form10: drinking at the bar (hard). Back to dancing in Form9, drink on or
 // sit down; "Jet domů" leads to the car, Form11. Quadrant 3 is never shown.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

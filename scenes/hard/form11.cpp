@@ -1,7 +1,7 @@
 // Form11: drunk at the car (hard). "Kvíz 1" asks, whatever the answer the
 // story goes on; lights or radio, then "Jedem" to the police, Form12.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

@@ -1,7 +1,7 @@
 // Form12: the police stop (hard). "Kvíz 2" must be answered "nastartovat";
 // then flee and answer "Kvíz 3" with "zaplatim", or stop and pay or fight.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

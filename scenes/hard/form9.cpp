@@ -1,7 +1,7 @@
 // Form9: arrival at the bar (hard). A threat at the door, one answer of
 // which loses at once; then the slot machine, dancing or drinking.
-#include "model/builders.h"
-#include "shell/windows/windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "shell/qt/fonts.h"
 
 #include <QApplication>
 

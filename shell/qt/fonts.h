@@ -4,7 +4,7 @@
 #include <QFont>
 #include <optional>
 
-#include "model/design.h"
+#include "engine/design.h"
 
 namespace kvelbar::qt {
 

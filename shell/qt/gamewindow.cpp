@@ -1,4 +1,4 @@
-#include "gamewindow.h"
+#include "shell/qt/gamewindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,15 +9,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
-#include "fonts.h"
-#include "widgets.h"
+#include "shell/qt/fonts.h"
+#include "shell/qt/widgets.h"
 
 namespace kvelbar::qt {
 
 namespace {
-
-constexpr int kPictureBorder = 2;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -27,7 +26,8 @@ QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText); // captions are never markup
     label->setText(qs(control.caption));
-    label->setFont(fontFor(control.font));
+    if (control.font)
+        label->setFont(fontFor(control.font));
     label->setAutoFillBackground(true);
     Qt::Alignment horizontal =
         control.alignment == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -46,22 +46,16 @@ QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
     return label;
 }
 
-QLabel* makePicture(const ControlDesign& control, QWidget* parent) {
-    auto* picture = new QLabel(parent);
+QWidget* makePicture(const ControlDesign& control, QWidget* parent) {
     // Through QIcon, which picks the @2x picture on a high-DPI screen.
     QIcon source(qs(control.picture));
     QSize size = QImageReader(qs(control.picture)).size();
-    QPixmap pixmap = source.pixmap(size, qApp->devicePixelRatio());
-    picture->setPixmap(pixmap);
+    auto* picture = new PictureBox(source.pixmap(size, qApp->devicePixelRatio()), parent);
     picture->setAccessibleName(qs(control.description));
-    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picture->setLineWidth(kPictureBorder);
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setFocusPolicy(Qt::StrongFocus);
     QRect box = toPixels(control.box);
     if (control.autoSize)
-        box.setSize(pixmap.deviceIndependentSize().toSize() +
-                    QSize(2 * kPictureBorder, 2 * kPictureBorder));
+        box.setSize(size + QSize(2 * PictureBox::kBorder, 2 * PictureBox::kBorder));
     picture->setGeometry(box);
     return picture;
 }
@@ -85,8 +79,8 @@ GameWindow::GameWindow(Game& game, const WindowState& state)
 QWidget* GameWindow::containerOf(const ControlDesign& control) {
     if (control.container.empty())
         return surface_;
-    int index = design_.indexOf({control.container});
-    return index >= 0 && index < int(controls_.size()) ? controls_[index] : surface_;
+    QWidget* frame = this->control(design_.indexOf({control.container}));
+    return frame ? frame : surface_;
 }
 
 QWidget* GameWindow::createControl(int index, const WindowState& state) {
@@ -119,16 +113,18 @@ QWidget* GameWindow::createControl(int index, const WindowState& state) {
         option->setGeometry(toPixels(control.box));
         option->setChecked(state.value[index]);
         ControlId id = control.id;
+        // The game decides; when it refuses (a box is open), the mark goes
+        // back to what the game holds.
         connect(option, &QRadioButton::toggled, this, [this, id](bool checked) {
-            if (checked)
-                game_.select(design_.name, id);
+            if (checked && !game_.select(design_.name, id))
+                syncOptions();
         });
         widget = option;
         break;
     }
     }
     widget->setObjectName(qs(control.id.text()));
-    if (control.kind != Kind::Label)
+    if (control.kind != Kind::Label && control.font)
         widget->setFont(fontFor(control.font));
     widget->setHidden(!state.visible[index]);
     return widget;
@@ -159,10 +155,16 @@ QAction* GameWindow::menuAction(const std::string& name) const {
     return it == menuActions_.end() ? nullptr : it->second;
 }
 
+QWidget* GameWindow::control(int index) const {
+    return index >= 0 && index < int(controls_.size()) ? controls_[index] : nullptr;
+}
+
 void GameWindow::applyTabOrder() {
     QWidget* previous = nullptr;
     for (const ControlId& id : design_.tabOrder) {
-        QWidget* widget = controls_[design_.indexOf(id)];
+        QWidget* widget = control(design_.indexOf(id));
+        if (!widget)
+            continue; // a name that resolves to nothing takes no place
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
@@ -171,8 +173,8 @@ void GameWindow::applyTabOrder() {
 
 void GameWindow::focusFirstInTabOrder() {
     for (const ControlId& id : design_.tabOrder) {
-        QWidget* widget = controls_[design_.indexOf(id)];
-        if (widget->isVisibleTo(this)) {
+        QWidget* widget = control(design_.indexOf(id));
+        if (widget && widget->isVisibleTo(this)) {
             widget->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -180,15 +182,52 @@ void GameWindow::focusFirstInTabOrder() {
 }
 
 void GameWindow::setControlShown(int index, bool shown) {
-    QWidget* widget = controls_[index];
+    QWidget* widget = control(index);
+    if (!widget)
+        return;
     if (!shown && (widget == focusWidget() || widget->isAncestorOf(focusWidget())))
         focusLost_ = true;
     widget->setVisible(shown);
 }
 
 void GameWindow::setOption(int index, bool value) {
-    if (auto* option = qobject_cast<QRadioButton*>(controls_[index]))
-        option->setChecked(value);
+    auto* option = qobject_cast<QRadioButton*>(control(index));
+    if (!option)
+        return;
+    QSignalBlocker quiet(option);
+    // Qt never lets the checked button of an exclusive group be cleared;
+    // the game may, when it takes back a choice it refused.
+    option->setAutoExclusive(false);
+    option->setChecked(value);
+    option->setAutoExclusive(true);
+}
+
+void GameWindow::syncOptions() {
+    const WindowState* state = game_.find(design_.name);
+    if (!state || state->design != &design_)
+        return;
+    for (int i = 0; i < controlCount(); ++i)
+        setOption(i, state->value[i]);
+}
+
+// Qt's own walk makes an exclusive group of option buttons a single Tab
+// stop; here every visible control of the tab order is a stop of its own.
+bool GameWindow::focusNextPrevChild(bool next) {
+    QWidget* start = focusWidget();
+    if (!start)
+        return QMainWindow::focusNextPrevChild(next);
+    QWidget* candidate = start;
+    for (int steps = 0; steps <= controlCount(); ++steps) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == start)
+            break;
+        if ((candidate->focusPolicy() & Qt::TabFocus) && isAncestorOf(candidate) &&
+            candidate->isVisibleTo(this) && candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameWindow::showFirstTime() {

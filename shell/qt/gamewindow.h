@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "model/game.h"
+#include "engine/game.h"
 
 class QAction;
 
@@ -15,23 +15,29 @@ namespace kvelbar::qt {
 class Surface;
 
 class GameWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
     GameWindow(Game& game, const WindowState& state);
 
     const WindowDesign& design() const { return design_; }
     Surface* surface() const { return surface_; }
-    QWidget* control(int index) const { return controls_[index]; }
+    // The widget of design control `index`, or null when there is none.
+    QWidget* control(int index) const;
     int controlCount() const { return int(controls_.size()); }
     QAction* menuAction(const std::string& name) const;
 
     void setControlShown(int index, bool shown);
     void setOption(int index, bool value);
+    // The option buttons' marks as the game holds them.
+    void syncOptions();
     void showFirstTime();
     // Gives the focus back when the focused control has been hidden.
     void mendFocus();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget* createControl(int index, const WindowState& state);

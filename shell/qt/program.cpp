@@ -1,28 +1,22 @@
-#include "program.h"
+#include "shell/qt/program.h"
 
 #include <QApplication>
 #include <QTimer>
 
-#include "dialogs.h"
-#include "shell.h"
-#include "windows/windows.h"
+#include "scenes/catalog.h"
+#include "shell/qt/session.h"
 
 namespace kvelbar::qt {
 
 int runGame(int& argc, char** argv, const std::function<void(QApplication&)>& prepare) {
     QApplication app(argc, argv);
     setUpApplication();
-
-    Dialogs dialogs;
-    Game game(gameCatalog(), dialogs);
-    Shell shell(game);
-    dialogs.setShell(&shell);
-    game.setView(&shell);
+    Session session(gameCatalog());
+    QObject::connect(&session, &Session::ended, &app, [] { QCoreApplication::exit(0); });
     if (prepare)
         prepare(app);
-
     // Start inside the event loop, so that ending the game always stops it.
-    QTimer::singleShot(0, [&game] { game.start(); });
+    QTimer::singleShot(0, &session, &Session::start);
     return app.exec();
 }
 

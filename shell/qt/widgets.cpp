@@ -1,9 +1,10 @@
-#include "widgets.h"
+#include "shell/qt/widgets.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
 #include <utility>
 
 namespace kvelbar::qt {
@@ -53,6 +54,18 @@ void EtchedFrame::paintEvent(QPaintEvent*) {
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter, title());
+}
+
+PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QLabel(parent) {
+    setPixmap(picture);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Two lines of one pixel: dark above and left, light below and right.
+    qDrawShadeRect(&painter, rect(), palette(), true, kBorder / 2, 0);
+    painter.setClipRect(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
+    painter.drawPixmap(kBorder, kBorder, pixmap());
 }
 
 Surface::Surface(const WindowDesign& design, QWidget* parent)

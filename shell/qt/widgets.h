@@ -2,17 +2,21 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
-#include "model/design.h"
+#include "engine/design.h"
 
 namespace kvelbar::qt {
 
 // A push button whose caption is centred and wraps onto further lines.
 class WrappingButton : public QPushButton {
+    Q_OBJECT
+
 public:
     using QPushButton::QPushButton;
     // Where the caption is laid out, for drawing and for checking that it fits.
@@ -26,6 +30,8 @@ protected:
 
 // A captioned frame: an etched border with the caption set into its top edge.
 class EtchedFrame : public QGroupBox {
+    Q_OBJECT
+
 public:
     using QGroupBox::QGroupBox;
 
@@ -33,8 +39,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A picture at the top-left of its inside, within a sunken border. A label
+// underneath, so that screen readers know it as a graphic.
+class PictureBox : public QLabel {
+    Q_OBJECT
+
+public:
+    static constexpr int kBorder = 2; // pixels: 30 twips
+    PictureBox(const QPixmap& picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A window's client area: it draws the design's lines and holds the controls.
 class Surface : public QWidget {
+    Q_OBJECT
+
 public:
     Surface(const WindowDesign& design, QWidget* parent);
     QSize sizeHint() const override { return designSize_; }

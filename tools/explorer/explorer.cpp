@@ -1,4 +1,4 @@
-#include "explorer.h"
+#include "tools/explorer/explorer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,20 +8,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "shell/windows/windows.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar::explore {
 
 namespace {
-
-// Answers every ask with the one prepared answer; the game itself knows
-// when it has ended.
-struct QuietPlayer : Player {
-    std::string answer;
-    void message(const std::string&, const std::string&, Icon) override {}
-    std::string ask(const std::string&, const std::string&) override { return answer; }
-    void endProgram() override {}
-};
 
 // Records which controls an input changed, window by window.
 struct TouchRecorder : GameView {
@@ -49,8 +40,66 @@ bool containsEnd(const Action& action) {
     });
 }
 
+// What the story's data says about its shape: the main window is the one
+// the program starts by showing; the shell windows are it and the windows
+// its menus open; a win is an action that shows one of the main window's
+// frames, its evaluation frames.
+struct StoryShape {
+    std::string mainWindow;
+    std::set<std::string> shellWindows;
+    std::vector<int> evaluationFrames; // control indices in the main window
+
+    explicit StoryShape(const Catalog& catalog) {
+        for (const Step& step : catalog.startAction)
+            if (step.op == Op::ShowWindow && mainWindow.empty())
+                mainWindow = step.targets.front().window;
+        const WindowDesign* main = catalog.find(mainWindow);
+        if (!main)
+            return;
+        shellWindows.insert(mainWindow);
+        for (const MenuDesign& item : main->menus)
+            if (const Action* action = main->clickAction(item.name))
+                for (const Step& step : *action)
+                    if (step.op == Op::ShowWindow)
+                        shellWindows.insert(step.targets.front().window);
+        for (int i = 0; i < int(main->controls.size()); ++i)
+            if (main->controls[i].kind == Kind::Frame)
+                evaluationFrames.push_back(i);
+    }
+
+    bool isShellWindow(const std::string& window) const { return shellWindows.count(window) > 0; }
+
+    // Whether the steps that run for this answer show an evaluation frame.
+    bool showsAFrame(const std::string& own, const Action& action,
+                     const std::string& answer) const {
+        bool found = false;
+        for (const Step& step : action) {
+            if (step.op == Op::Show)
+                for (const Ref& ref : step.targets)
+                    found = found || isFrame(ref.window.empty() ? own : ref.window, ref.control);
+            if (step.op == Op::IfAnswer)
+                found = found ||
+                        showsAFrame(own, answer == step.text ? step.then : step.otherwise, answer);
+        }
+        return found;
+    }
+
+private:
+    bool isFrame(const std::string& window, const ControlId& control) const {
+        return window == mainWindow && control.index == kNoIndex &&
+               std::any_of(evaluationFrames.begin(), evaluationFrames.end(), [&](int index) {
+                   return gameCatalog().find(mainWindow)->controls[index].id == control;
+               });
+    }
+};
+
+const StoryShape& storyShape() {
+    static const StoryShape shape(gameCatalog());
+    return shape;
+}
+
 bool isShellWindow(const std::string& window) {
-    return window == "Hlavni" || window == "Info" || window == "Form13";
+    return storyShape().isShellWindow(window);
 }
 
 void addClicks(const Game& game, const std::string& window, const ControlId& id,
@@ -107,29 +156,36 @@ Game::Snapshot decode(const std::string& text, const Catalog& catalog) {
     return snapshot;
 }
 
-bool controlSet(const Game& game, const char* window, const char* control) {
-    const WindowState* state = game.find(window);
-    return state && game.isControlShown(window, state->design->indexOf({control}));
+// Per evaluation frame: it and everything in it set to be seen, whether or
+// not the main window is on screen.
+std::vector<bool> framesSet(const Game& game) {
+    const StoryShape& shape = storyShape();
+    std::vector<bool> flags;
+    const WindowState* main = game.find(shape.mainWindow);
+    for (int frame : shape.evaluationFrames) {
+        bool set = main && game.isControlShown(shape.mainWindow, frame);
+        for (std::size_t i = 0; main && i < main->visible.size(); ++i)
+            if (main->design->controls[i].container == main->design->controls[frame].id.name)
+                set = set && main->visible[i];
+        flags.push_back(set);
+    }
+    return flags;
 }
 
-bool controlShown(const Game& game, const char* window, const char* control) {
-    const WindowState* state = game.find(window);
-    return state && state->shown && controlSet(game, window, control);
-}
-
-// The wins: the easy ending's button, paying the police, the right "Kvíz 3".
-bool isWinningInput(const Input& input) {
-    return (input.window == "Form8" && input.control.name == "Command1") ||
-           (input.window == "Form12" && input.control.name == "Command3") ||
-           (input.window == "Form12" && input.control.name == "Command5" &&
-            input.answer == "zaplatim");
+bool isWinningInput(const Game::Snapshot& from, const Input& input) {
+    auto it = from.windows.find(input.window);
+    if (input.kind != Input::Kind::Click || it == from.windows.end())
+        return false;
+    const Action* action = it->second.design->clickAction(input.control.name);
+    return action && storyShape().showsAFrame(input.window, *action, input.answer);
 }
 
 class Explorer {
 public:
-    explicit Explorer(Scope scope) : scope_(scope), game_(gameCatalog(), player_) {
+    explicit Explorer(Scope scope) : scope_(scope), game_(gameCatalog()) {
         game_.setView(&recorder_);
         game_.start();
+        answerBoxes({});
     }
 
     Game::Snapshot startState() const { return game_.snapshot(); }
@@ -140,10 +196,8 @@ public:
     bool apply(const Game::Snapshot& from, const Input& input, Result& result,
                const std::string& road) {
         game_.restore(from);
-        player_.answer = input.answer;
         recorder_.touched.clear();
-        bool framesBefore[2] = {controlSet(game_, "Hlavni", "Label8"),
-                                controlSet(game_, "Hlavni", "Label11")};
+        const std::vector<bool> framesBefore = framesSet(game_);
         switch (input.kind) {
         case Input::Kind::Click:
             game_.click(input.window, input.control);
@@ -155,6 +209,7 @@ public:
             game_.closeBox(input.window);
             break;
         }
+        answerBoxes(input.answer);
         check(from, input, framesBefore, result, road + input.text());
         return game_.ended();
     }
@@ -188,8 +243,14 @@ public:
     const Game& game() const { return game_; }
 
 private:
-    void check(const Game::Snapshot& from, const Input& input, const bool framesBefore[2],
-               Result& result, const std::string& road) {
+    // Every message is acknowledged, every question given the input's answer.
+    void answerBoxes(const std::string& answer) {
+        while (const std::optional<PendingBox>& box = game_.pendingBox())
+            box->kind == PendingBox::Kind::Message ? game_.acknowledge() : game_.answer(answer);
+    }
+
+    void check(const Game::Snapshot& from, const Input& input,
+               const std::vector<bool>& framesBefore, Result& result, const std::string& road) {
         auto problem = [&](const std::string& what) {
             result.problems.push_back(what + " after " + road);
         };
@@ -197,7 +258,7 @@ private:
         if (auto it = from.windows.find(input.window); it != from.windows.end())
             action = it->second.design->clickAction(input.control.name);
         bool losing = input.kind == Input::Kind::Click && action && containsEnd(*action);
-        bool won = isWinningInput(input);
+        bool won = isWinningInput(from, input);
         if (game_.ended()) {
             result.losingInputs.insert(input.text());
             if (!losing && scope_ == Scope::Story)
@@ -208,15 +269,18 @@ private:
             problem("a losing choice did not end the program");
         if (!game_.anyWindowShown())
             problem("no window is shown");
-        bool framesAfter[2] = {controlSet(game_, "Hlavni", "Label8"),
-                               controlSet(game_, "Hlavni", "Label11")};
+        const std::vector<bool> framesAfter = framesSet(game_);
+        bool frameAppeared = false;
+        for (std::size_t i = 0; i < framesAfter.size(); ++i)
+            frameAppeared = frameAppeared || (framesAfter[i] && !framesBefore[i]);
+        const WindowState* main = game_.find(storyShape().mainWindow);
         if (won) {
             result.winningInputs.insert(input.text());
-            bool easy = input.window == "Form8";
-            if (!controlShown(game_, "Hlavni", easy ? "Frame1" : "Frame2") ||
-                !controlShown(game_, "Hlavni", easy ? "Label8" : "Label11"))
+            bool anyFrameSet =
+                std::find(framesAfter.begin(), framesAfter.end(), true) != framesAfter.end();
+            if (!main || !main->shown || !anyFrameSet)
                 problem("a win did not show its evaluation frame");
-        } else if (framesAfter[0] > framesBefore[0] || framesAfter[1] > framesBefore[1]) {
+        } else if (frameAppeared) {
             problem("an evaluation frame appeared without a win");
         }
         for (const auto& [name, state] : game_.windows()) {
@@ -236,7 +300,6 @@ private:
     }
 
     Scope scope_;
-    QuietPlayer player_;
     TouchRecorder recorder_;
     Game game_;
 };
@@ -257,6 +320,19 @@ std::string Input::text() const {
     return result;
 }
 
+namespace {
+
+// A menu item of the story scope: it neither closes a window nor opens one
+// of the shell's (help, about).
+bool storyOnly(const Action& action) {
+    return std::none_of(action.begin(), action.end(), [](const Step& step) {
+        return step.op == Op::CloseWindow ||
+               (step.op == Op::ShowWindow && isShellWindow(step.targets.front().window));
+    });
+}
+
+} // namespace
+
 std::vector<Input> inputsAt(const Game& game, Scope scope) {
     std::vector<Input> inputs;
     if (game.ended())
@@ -267,11 +343,14 @@ std::vector<Input> inputsAt(const Game& game, Scope scope) {
             continue;
         const std::string& window = design->name;
         bool full = scope == Scope::Full;
-        if (window == "Hlavni") {
-            for (const char* option : {"Option1", "Option2"})
-                inputs.push_back({Input::Kind::Select, window, {option}});
+        if (window == storyShape().mainWindow) {
+            for (int i = 0; i < int(design->controls.size()); ++i)
+                if (design->controls[i].kind == Kind::OptionButton &&
+                    game.isControlShown(window, i))
+                    inputs.push_back({Input::Kind::Select, window, design->controls[i].id});
             for (const MenuDesign& item : design->menus)
-                if (design->clickAction(item.name) && (full || item.name == "mnuNová"))
+                if (const Action* action = design->clickAction(item.name);
+                    action && (full || storyOnly(*action)))
                     inputs.push_back({Input::Kind::Click, window, {item.name}});
         } else if (full || !isShellWindow(window)) {
             for (int i = 0; i < int(design->controls.size()); ++i)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/game.h"
+#include "engine/game.h"
 
 namespace kvelbar::explore {
 

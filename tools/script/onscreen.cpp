@@ -1,15 +1,15 @@
-#include "screen.h"
+#include "tools/script/onscreen.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
-#include <sstream>
 
-#include "shell/windows/windows.h"
+#include "scenes/catalog.h"
+#include "tools/script/script.h"
 
 namespace kvelbar::testing {
 
@@ -27,41 +27,27 @@ void silenceOffscreenNoise() {
         passOn = previous;
 }
 
-namespace {
-Player& choosePlayer(Screen& screen, bool realBoxes) {
-    return realBoxes ? static_cast<Player&>(screen.dialogs) : screen.player;
-}
-} // namespace
-
-Screen::Screen(bool realBoxes) : game(gameCatalog(), choosePlayer(*this, realBoxes)) {
-    dialogs.setShell(&shell);
-    game.setView(&shell);
+Screen::Screen(bool realBoxes)
+    : session(gameCatalog(), realBoxes ? qt::Session::Boxes::Shown : qt::Session::Boxes::Held),
+      game(session.game()) {
+    QObject::connect(&session, &qt::Session::ended, [this] { ++ends; });
 }
 
-BoxAnswerer::BoxAnswerer() {
-    qApp->installEventFilter(this);
+std::vector<std::string> Screen::texts() const {
+    std::vector<std::string> result;
+    for (const PendingBox& box : boxes)
+        result.push_back(box.text);
+    return result;
 }
 
-BoxAnswerer::~BoxAnswerer() {
-    qApp->removeEventFilter(this);
-}
-
-// A box is answered as soon as its own event loop runs, once it is shown.
-bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show &&
-        (qobject_cast<QMessageBox*>(watched) || qobject_cast<QInputDialog*>(watched)))
-        QTimer::singleShot(0, this, &BoxAnswerer::answer);
-    return false;
-}
-
-void BoxAnswerer::answer() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        seen << box->windowTitle() + "|" + box->text() + "|" +
-                    (box->iconPixmap().isNull() ? "no icon" : "icon");
+void BoxAnswerer::answer(QDialog* box) {
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
+        seen << message->windowTitle() + "|" + message->text() + "|" +
+                    (message->iconPixmap().isNull() ? "no icon" : "icon");
         QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused && box->isAncestorOf(focused) ? focused : box, Qt::Key_Return);
-    } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+        QTest::keyClick(focused && message->isAncestorOf(focused) ? focused : message,
+                        Qt::Key_Return);
+    } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
         seen << input->windowTitle() + "|" + input->labelText() + "|ask";
         auto* field = input->findChild<QLineEdit*>();
         if (answers.empty() || !field) {
@@ -69,8 +55,9 @@ void BoxAnswerer::answer() {
             return;
         }
         // Keys go where the keyboard focus is, as a player's would.
-        if (QWidget* focused = QApplication::focusWidget(); focused && input->isAncestorOf(focused))
-            field = qobject_cast<QLineEdit*>(focused) ? static_cast<QLineEdit*>(focused) : field;
+        if (auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            focused && input->isAncestorOf(focused))
+            field = focused;
         QString text = answers.front();
         answers.pop_front();
         // Long texts arrive as a paste would; short ones are typed, one key
@@ -86,44 +73,78 @@ void BoxAnswerer::answer() {
     }
 }
 
-bool clickOnScreen(Screen& screen, const std::string& window, const std::string& control) {
+namespace {
+
+void answerHeld(Screen& screen) {
+    const PendingBox box = *screen.game.pendingBox();
+    screen.boxes.push_back(box);
+    if (box.kind == PendingBox::Kind::Message) {
+        screen.game.acknowledge();
+        return;
+    }
+    std::string typed;
+    if (!screen.answers.empty()) {
+        typed = screen.answers.front();
+        screen.answers.pop_front();
+    }
+    screen.game.answer(typed);
+}
+
+} // namespace
+
+bool settle(Screen& screen, BoxAnswerer* answerer) {
+    while (screen.game.pendingBox()) {
+        if (!answerer) {
+            answerHeld(screen);
+            continue;
+        }
+        // The box opens once its window is painted; give the loop that time.
+        QDeadlineTimer deadline(5000);
+        while (!screen.session.openBox() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QDialog* box = screen.session.openBox();
+        if (!box)
+            return false;
+        answerer->answer(box);
+    }
+    return true;
+}
+
+bool clickOnScreen(Screen& screen, const std::string& window, const std::string& control,
+                   BoxAnswerer* answerer) {
     qt::GameWindow* target = screen.window(window);
     if (!target || !target->isVisible())
         return false;
     if (QAction* item = target->menuAction(control)) {
         item->trigger();
-        return true;
+        return settle(screen, answerer);
     }
-    int index = target->design().indexOf(Ref::parse(control).control);
-    if (index < 0)
-        return false;
-    QWidget* widget = target->control(index);
-    if (!widget->isVisibleTo(target))
+    QWidget* widget = target->control(target->design().indexOf(Ref::parse(control).control));
+    if (!widget || !widget->isVisibleTo(target))
         return false;
     // Option buttons take the click on their mark.
     QPoint where = qobject_cast<QRadioButton*>(widget) ? QPoint(6, widget->height() / 2)
                                                        : widget->rect().center();
     QTest::mouseClick(widget, Qt::LeftButton, {}, where);
-    return true;
+    return settle(screen, answerer);
 }
 
 QString playOnScreen(Screen& screen, const std::string& script, BoxAnswerer* answerer) {
-    std::stringstream items(script);
-    std::string item;
-    while (std::getline(items, item, ';')) {
-        QString text = QString::fromStdString(item).trimmed();
-        if (text.isEmpty())
+    for (const ScriptItem& item : scriptItems(script)) {
+        const QString text = QString::fromStdString(item.verb + " " + item.rest).trimmed();
+        if (item.verb == "start") {
+            screen.session.start();
+            if (!settle(screen, answerer))
+                return "no box came after " + text;
+        } else if (item.verb == "type") {
+            if (answerer)
+                answerer->answers.push_back(QString::fromStdString(item.rest));
+            else
+                screen.answers.push_back(item.rest);
             continue;
-        QString verb = text.section(' ', 0, 0);
-        QString rest = text.section(' ', 1);
-        if (verb == "start") {
-            screen.game.start();
-        } else if (verb == "type" && answerer) {
-            answerer->answers.push_back(rest);
-            continue;
-        } else if (verb == "click" || verb == "select") {
-            Ref ref = Ref::parse(rest.toStdString());
-            if (!clickOnScreen(screen, ref.window, ref.control.text()))
+        } else if (item.verb == "click" || item.verb == "select") {
+            Ref ref = Ref::parse(item.rest);
+            if (!clickOnScreen(screen, ref.window, ref.control.text(), answerer))
                 return "not on screen: " + text;
         } else {
             return "cannot read: " + text;

@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

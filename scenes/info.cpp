@@ -1,6 +1,6 @@
 // The about window: the logo, a few lines about the game and the year.
-#include "model/builders.h"
-#include "windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

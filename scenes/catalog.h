@@ -1,8 +1,8 @@
 // Every window of the game, each defined in its own unit.
 #pragma once
 
-#include "model/design.h"
-#include "model/game.h"
+#include "engine/design.h"
+#include "engine/game.h"
 
 namespace kvelbar {
 

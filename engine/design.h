@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "steps.h"
+#include "engine/steps.h"
 
 namespace kvelbar {
 
@@ -85,5 +85,13 @@ struct WindowDesign {
 };
 
 constexpr int kTwipsPerPixel = 15;
+
+// Every window design of a game, and what the program does when it starts.
+struct Catalog {
+    std::vector<const WindowDesign*> windows;
+    Action startAction; // runs once, at program start
+
+    const WindowDesign* find(const std::string& name) const;
+};
 
 } // namespace kvelbar

@@ -1,7 +1,7 @@
 // The main window: title, difficulty choice, car comparison, the menus and
 // the two evaluation frames that the winning endings show.
-#include "model/builders.h"
-#include "windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

@@ -1,4 +1,4 @@
-#include "design.h"
+#include "engine/design.h"
 
 #include <algorithm>
 
@@ -14,6 +14,12 @@ const Action* WindowDesign::clickAction(const std::string& control) const {
     auto it = std::find_if(clicks.begin(), clicks.end(),
                            [&](const ClickBinding& binding) { return binding.control == control; });
     return it == clicks.end() ? nullptr : &it->action;
+}
+
+const WindowDesign* Catalog::find(const std::string& name) const {
+    auto it = std::find_if(windows.begin(), windows.end(),
+                           [&](const WindowDesign* design) { return design->name == name; });
+    return it == windows.end() ? nullptr : *it;
 }
 
 } // namespace kvelbar

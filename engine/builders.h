@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "design.h"
+#include "engine/design.h"
 
 namespace kvelbar {
 

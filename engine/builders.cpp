@@ -1,4 +1,4 @@
-#include "builders.h"
+#include "engine/builders.h"
 
 namespace kvelbar {
 

@@ -27,7 +27,10 @@ struct Ref {
     std::string window; // empty: the window whose action runs
     ControlId control;
 
+    // Exactly "Name", "Name(n)", "Window.Name" or "Window.Name(n)"; anything
+    // else gives a reference that resolves to no control (an empty one).
     static Ref parse(std::string_view text);
+    bool resolvable() const { return !control.name.empty(); }
     std::string text() const;
 };
 

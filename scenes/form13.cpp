@@ -1,6 +1,6 @@
 // The help window: a short guide and the two words the typed questions expect.
-#include "model/builders.h"
-#include "windows.h"
+#include "engine/builders.h"
+#include "scenes/catalog.h"
 
 namespace kvelbar {
 

@@ -1,14 +1,8 @@
-#include "game.h"
+#include "engine/game.h"
 
 #include <algorithm>
 
 namespace kvelbar {
-
-const WindowDesign* Catalog::find(const std::string& name) const {
-    auto it = std::find_if(windows.begin(), windows.end(),
-                           [&](const WindowDesign* design) { return design->name == name; });
-    return it == windows.end() ? nullptr : *it;
-}
 
 std::string configurationName(const WindowState& state) {
     std::string result;
@@ -50,12 +44,14 @@ WindowState WindowState::fromDesign(const WindowDesign& design) {
     return state;
 }
 
-Game::Game(const Catalog& catalog, Player& player) : catalog_(catalog), player_(player) {}
+Game::Game(const Catalog& catalog) : catalog_(catalog) {}
 
-void Game::start() {
-    std::string answer;
-    run(catalog_.startAction, {}, answer);
-    finishInput();
+bool Game::start() {
+    if (started_)
+        return false;
+    started_ = true;
+    begin(catalog_.startAction, {});
+    return true;
 }
 
 const WindowState* Game::find(const std::string& window) const {
@@ -81,42 +77,40 @@ bool Game::isControlShown(const std::string& window, int control) const {
 
 bool Game::canClick(const std::string& window, const ControlId& control) const {
     const WindowState* state = find(window);
-    if (ended_ || !state || !state->shown)
+    if (!takesInput() || !state || !state->shown)
         return false;
     const WindowDesign& design = *state->design;
     auto isMenu = [&](const MenuDesign& menu) { return menu.name == control.name; };
-    if (std::any_of(design.menus.begin(), design.menus.end(), isMenu))
+    if (control.index == kNoIndex && std::any_of(design.menus.begin(), design.menus.end(), isMenu))
         return true;
     int index = design.indexOf(control);
     return index >= 0 && design.controls[index].kind == Kind::CommandButton &&
            isControlShown(window, index);
 }
 
-void Game::click(const std::string& window, std::string_view reference) {
-    click(window, Ref::parse(reference).control);
+bool Game::click(const std::string& window, std::string_view reference) {
+    Ref ref = Ref::parse(reference);
+    return ref.window.empty() && click(window, ref.control);
 }
 
-void Game::click(const std::string& window, const ControlId& control) {
+bool Game::click(const std::string& window, const ControlId& control) {
     if (!canClick(window, control))
-        return;
-    // Copy the design pointer: the action may destroy its own window.
-    const WindowDesign* design = find(window)->design;
-    if (const Action* action = design->clickAction(control.name)) {
-        std::string answer;
-        run(*action, window, answer);
-    }
-    finishInput();
+        return false;
+    const Action* action = find(window)->design->clickAction(control.name);
+    static const Action nothing;
+    begin(action ? *action : nothing, window);
+    return true;
 }
 
-void Game::select(const std::string& window, const ControlId& option) {
+bool Game::select(const std::string& window, const ControlId& option) {
     const WindowState* state = find(window);
-    if (ended_ || !state || !state->shown)
-        return;
+    if (!takesInput() || !state || !state->shown)
+        return false;
     int index = state->design->indexOf(option);
     if (index < 0 || state->design->controls[index].kind != Kind::OptionButton ||
         !isControlShown(window, index))
-        return;
-    WindowState& target = windows_[window];
+        return false;
+    WindowState& target = windows_.at(window);
     const auto& controls = target.design->controls;
     for (int i = 0; i < int(controls.size()); ++i) {
         if (controls[i].kind != Kind::OptionButton ||
@@ -130,51 +124,92 @@ void Game::select(const std::string& window, const ControlId& option) {
         }
     }
     finishInput();
+    return true;
 }
 
-void Game::closeBox(const std::string& window) {
+bool Game::closeBox(const std::string& window) {
     const WindowState* state = find(window);
-    if (ended_ || !state || !state->shown)
-        return;
+    if (!takesInput() || !state || !state->shown)
+        return false;
     const WindowDesign* design = state->design;
     if (const Action* action = design->clickAction(design->closeBoxRuns)) {
-        std::string answer;
-        run(*action, window, answer);
-    } else {
-        setWindowShown(window, false);
+        begin(*action, window);
+        return true;
     }
+    setWindowShown(window, false);
     finishInput();
+    return true;
+}
+
+bool Game::acknowledge() {
+    if (ended_ || !pending_ || pending_->kind != PendingBox::Kind::Message)
+        return false;
+    pending_.reset();
+    resume();
+    return true;
+}
+
+bool Game::answer(std::string_view text) {
+    if (ended_ || !pending_ || pending_->kind != PendingBox::Kind::Ask)
+        return false;
+    pending_.reset();
+    answer_ = std::string(text);
+    resume();
+    return true;
 }
 
 void Game::restore(const Snapshot& snapshot) {
     windows_ = snapshot.windows;
     ended_ = snapshot.ended;
+    started_ = true;
+    running_.clear();
+    pending_.reset();
 }
 
-WindowState& Game::lookUp(const std::string& window) {
-    auto it = windows_.find(window);
-    if (it != windows_.end())
-        return it->second;
-    WindowState& created =
-        windows_.emplace(window, WindowState::fromDesign(*catalog_.find(window))).first->second;
+// The registry: a window comes into existence the first time it is named.
+// A name that is not in the catalog names nothing.
+WindowState* Game::lookUp(const std::string& window) {
+    if (auto it = windows_.find(window); it != windows_.end())
+        return &it->second;
+    const WindowDesign* design = catalog_.find(window);
+    if (!design)
+        return nullptr;
+    WindowState* created =
+        &windows_.emplace(window, WindowState::fromDesign(*design)).first->second;
     if (view_)
         view_->windowCreated(window);
     return created;
 }
 
-bool Game::run(const Action& action, const std::string& own, std::string& answer) {
-    for (const Step& step : action)
-        if (!runStep(step, own, answer))
-            return false;
-    return true;
+void Game::begin(const Action& action, const std::string& own) {
+    running_.assign(1, Frame{&action, 0});
+    own_ = own;
+    answer_.clear();
+    resume();
 }
 
-bool Game::runStep(const Step& step, const std::string& own, std::string& answer) {
+// Runs steps until the action is done, needs the player, or ends the game.
+void Game::resume() {
+    while (!running_.empty()) {
+        Frame& frame = running_.back();
+        if (frame.next == frame.steps->size()) {
+            running_.pop_back();
+            continue;
+        }
+        const Step& step = (*frame.steps)[frame.next++];
+        if (!runStep(step))
+            return;
+    }
+    finishInput();
+}
+
+// False when the action stops here: it waits on a box, or the game is over.
+bool Game::runStep(const Step& step) {
     switch (step.op) {
     case Op::Show:
     case Op::Hide:
         for (const Ref& ref : step.targets)
-            setControl(ref, own, step.op == Op::Show);
+            setControl(ref, step.op == Op::Show);
         return true;
     case Op::ShowWindow:
     case Op::HideWindow:
@@ -184,52 +219,74 @@ bool Game::runStep(const Step& step, const std::string& own, std::string& answer
         destroy(step.targets.front().window);
         return true;
     case Op::Message:
-        player_.message(own, step.text, step.icon);
-        return true;
+        pause(PendingBox::Kind::Message, step);
+        return false;
     case Op::Ask:
-        answer = player_.ask(own, step.text);
-        return true;
+        pause(PendingBox::Kind::Ask, step);
+        return false;
     case Op::IfAnswer:
-        return run(answer == step.text ? step.then : step.otherwise, own, answer);
     case Op::IfSelected:
     case Op::IfNoneSelected: {
-        WindowState& state = lookUp(own);
-        auto selected = [&](const Ref& ref) {
-            int index = state.design->indexOf(ref.control);
-            return index >= 0 && state.value[index];
-        };
-        bool holds = step.op == Op::IfSelected
-                         ? selected(step.targets.front())
-                         : std::none_of(step.targets.begin(), step.targets.end(), selected);
-        return run(holds ? step.then : step.otherwise, own, answer);
+        const Action& branch = holds(step) ? step.then : step.otherwise;
+        running_.push_back(Frame{&branch, 0}); // invalidates `frame` in resume()
+        return true;
     }
     case Op::EndProgram:
+        running_.clear();
         end();
         return false;
     }
     return true;
 }
 
-void Game::setControl(const Ref& ref, const std::string& own, bool shown) {
-    const std::string& window = ref.window.empty() ? own : ref.window;
-    if (!catalog_.find(window))
-        return;
-    WindowState& state = lookUp(window);
-    int index = state.design->indexOf(ref.control);
-    if (index < 0 || state.visible[index] == shown)
-        return;
-    state.visible[index] = shown;
+void Game::pause(PendingBox::Kind kind, const Step& step) {
+    pending_ = PendingBox{.kind = kind, .text = step.text, .icon = step.icon, .over = boxParent()};
     if (view_)
-        view_->controlShown(window, index, shown);
+        view_->boxOpened(*pending_);
+}
+
+bool Game::holds(const Step& step) {
+    if (step.op == Op::IfAnswer)
+        return answer_ == step.text;
+    const WindowState* state = find(own_);
+    auto selected = [&](const Ref& ref) {
+        int index = state ? state->design->indexOf(ref.control) : -1;
+        return index >= 0 && state->value[index];
+    };
+    if (step.op == Op::IfSelected)
+        return !step.targets.empty() && selected(step.targets.front());
+    return std::none_of(step.targets.begin(), step.targets.end(), selected);
+}
+
+// A box opens over the window whose action asks, when that window is on
+// screen; otherwise over the first shown window, so that it always has a
+// window to belong to; failing that, over its own window if it exists.
+std::string Game::boxParent() const {
+    if (const WindowState* own = find(own_); own && own->shown)
+        return own_;
+    for (const WindowDesign* design : catalog_.windows)
+        if (const WindowState* state = find(design->name); state && state->shown)
+            return design->name;
+    return find(own_) ? own_ : std::string();
+}
+
+void Game::setControl(const Ref& ref, bool shown) {
+    WindowState* state = lookUp(ref.window.empty() ? own_ : ref.window);
+    if (!state)
+        return;
+    int index = state->design->indexOf(ref.control);
+    if (index < 0 || state->visible[index] == shown)
+        return;
+    state->visible[index] = shown;
+    if (view_)
+        view_->controlShown(state->design->name, index, shown);
 }
 
 void Game::setWindowShown(const std::string& window, bool shown) {
-    if (!catalog_.find(window))
+    WindowState* state = lookUp(window);
+    if (!state || state->shown == shown)
         return;
-    WindowState& state = lookUp(window);
-    if (state.shown == shown)
-        return;
-    state.shown = shown;
+    state->shown = shown;
     if (view_)
         view_->windowShown(window, shown);
 }
@@ -256,11 +313,14 @@ void Game::end() {
     if (ended_)
         return;
     ended_ = true;
+    running_.clear();
+    pending_.reset();
     // Every window closes at once.
     for (auto& [name, state] : windows_)
         if (state.shown)
             setWindowShown(name, false);
-    player_.endProgram();
+    if (view_)
+        view_->programEnded();
 }
 
 } // namespace kvelbar

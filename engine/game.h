@@ -1,0 +1,148 @@
+// The game: the window registry, the state of every existing window and the
+// interpreter of click actions. Plain C++ and never waits for anyone: an
+// action that needs the player (a message or a question) pauses and holds
+// its box; the front end shows it and answers it, and the action resumes
+// exactly where it stopped. Front ends mirror the state through GameView.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/design.h"
+
+namespace kvelbar {
+
+// A box the game waits on: while one is pending the game takes no input.
+struct PendingBox {
+    enum class Kind { Message, Ask };
+    Kind kind = Kind::Message;
+    std::string text; // the message, or the question's prompt
+    Icon icon = Icon::None;
+    std::string over; // the window the box opens over; empty when none exists
+
+    bool operator==(const PendingBox&) const = default;
+};
+
+// Told of every change to the game state, in the order it happens. Every
+// call returns at once; none of them may feed input back into the game.
+class GameView {
+public:
+    virtual ~GameView() = default;
+    virtual void windowCreated(const std::string& /*window*/) {}
+    virtual void windowDestroyed(const std::string& /*window*/) {}
+    virtual void windowShown(const std::string& /*window*/, bool /*shown*/) {}
+    virtual void controlShown(const std::string& /*window*/, int /*control*/, bool /*shown*/) {}
+    virtual void optionChanged(const std::string& /*window*/, int /*control*/, bool /*value*/) {}
+    // An action paused on a box; Game::acknowledge() or Game::answer() resumes it.
+    virtual void boxOpened(const PendingBox& /*box*/) {}
+    // An input's action ran to its end.
+    virtual void inputHandled() {}
+    // Every window has closed and the program is over.
+    virtual void programEnded() {}
+};
+
+struct WindowState {
+    const WindowDesign* design = nullptr;
+    bool shown = false;
+    std::vector<bool> visible; // per control, as in design->controls
+    std::vector<bool> value;   // option buttons' Value, per control
+
+    // A window as it is created: its design state, hidden, nothing selected.
+    static WindowState fromDesign(const WindowDesign& design);
+
+    bool operator==(const WindowState& other) const {
+        return design == other.design && shown == other.shown && visible == other.visible &&
+               value == other.value;
+    }
+};
+
+// The name of a scene window's configuration: the quadrants whose controls
+// are visible, "Q0", "Q1+Q2"; a quadrant only partly visible is written with
+// its visible controls, "Q3[Label1(3),Label2(3)]"; "none" when no quadrant
+// control is visible (also for windows outside the quadrant scheme).
+std::string configurationName(const WindowState& state);
+
+class Game {
+public:
+    explicit Game(const Catalog& catalog);
+
+    // The view is told of changes until it is replaced or set to null.
+    void setView(GameView* view) { view_ = view; }
+    GameView* view() const { return view_; }
+
+    // Player input; each returns whether the game took it. Input the player
+    // could not give on screen (a hidden control, a window not shown, a
+    // name that resolves to nothing, anything after the end or while a box
+    // is pending) is refused and changes nothing.
+    bool start();
+    bool click(const std::string& window, const ControlId& control);
+    bool click(const std::string& window, std::string_view reference);
+    bool select(const std::string& window, const ControlId& option);
+    bool closeBox(const std::string& window);
+
+    // The player's answer to the pending box: OK on a message, the typed
+    // text on a question (the empty text for Cancel). Refused when no box
+    // of that kind is pending.
+    bool acknowledge();
+    bool answer(std::string_view text);
+
+    // False once the program has ended and while a box is pending.
+    bool takesInput() const { return started_ && !ended_ && !pending_; }
+    const std::optional<PendingBox>& pendingBox() const { return pending_; }
+
+    bool canClick(const std::string& window, const ControlId& control) const;
+    bool isControlShown(const std::string& window, int control) const;
+
+    bool ended() const { return ended_; }
+    const WindowState* find(const std::string& window) const;
+    const std::map<std::string, WindowState>& windows() const { return windows_; }
+    bool anyWindowShown() const;
+    const Catalog& catalog() const { return catalog_; }
+
+    // The whole game state between inputs, for comparing and restoring (the
+    // explorer). Restoring drops any paused action and its box.
+    struct Snapshot {
+        std::map<std::string, WindowState> windows;
+        bool ended = false;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const { return {windows_, ended_}; }
+    void restore(const Snapshot& snapshot);
+
+private:
+    struct Frame {
+        const Action* steps;
+        std::size_t next;
+    };
+
+    WindowState* lookUp(const std::string& window);
+    void begin(const Action& action, const std::string& own);
+    void resume();
+    bool runStep(const Step& step);
+    void pause(PendingBox::Kind kind, const Step& step);
+    bool holds(const Step& step);
+    std::string boxParent() const;
+    void setControl(const Ref& ref, bool shown);
+    void setWindowShown(const std::string& window, bool shown);
+    void destroy(const std::string& window);
+    void finishInput();
+    void end();
+
+    const Catalog& catalog_;
+    GameView* view_ = nullptr;
+    std::map<std::string, WindowState> windows_;
+    bool started_ = false;
+    bool ended_ = false;
+
+    // The action in progress: its nested step lists, innermost last, the
+    // window it belongs to, the last answer typed and the box it waits on.
+    std::vector<Frame> running_;
+    std::string own_;
+    std::string answer_;
+    std::optional<PendingBox> pending_;
+};
+
+} // namespace kvelbar

@@ -1,0 +1,100 @@
+#include "engine/validate.h"
+
+#include <algorithm>
+
+namespace kvelbar {
+
+namespace {
+
+class Checker {
+public:
+    Checker(const Catalog& catalog, std::vector<std::string>& problems)
+        : catalog_(catalog), problems_(problems) {}
+
+    void check(const WindowDesign& design) {
+        for (const ControlDesign& control : design.controls)
+            checkContainer(design, control);
+        for (const ControlId& id : design.tabOrder)
+            checkTabStop(design, id);
+        for (const ClickBinding& binding : design.clicks) {
+            if (!hasClickable(design, binding.control))
+                report(design.name, "click action", binding.control);
+            checkAction(design.name, binding.action);
+        }
+        if (!design.closeBoxRuns.empty() && !design.clickAction(design.closeBoxRuns))
+            report(design.name, "close box", design.closeBoxRuns);
+    }
+
+    void checkAction(const std::string& own, const Action& action) {
+        for (const Step& step : action) {
+            for (const Ref& ref : step.targets)
+                checkTarget(own, step.op, ref);
+            checkAction(own, step.then);
+            checkAction(own, step.otherwise);
+        }
+    }
+
+private:
+    void report(const std::string& window, const std::string& what, const std::string& name) {
+        problems_.push_back(window + ": " + what + " names nothing: \"" + name + "\"");
+    }
+
+    void checkContainer(const WindowDesign& design, const ControlDesign& control) {
+        if (control.container.empty())
+            return;
+        int index = design.indexOf({control.container});
+        if (index < 0 || design.controls[index].kind != Kind::Frame)
+            report(design.name, "container of " + control.id.text(), control.container);
+    }
+
+    void checkTabStop(const WindowDesign& design, const ControlId& id) {
+        int index = design.indexOf(id);
+        if (index < 0 || design.controls[index].kind == Kind::Label ||
+            design.controls[index].kind == Kind::Frame)
+            report(design.name, "tab order", id.text());
+    }
+
+    static bool hasClickable(const WindowDesign& design, const std::string& name) {
+        auto isNamed = [&](const auto& item) {
+            if constexpr (requires { item.id; })
+                return item.id.name == name && item.kind == Kind::CommandButton;
+            else
+                return item.name == name && !item.parent.empty();
+        };
+        return std::any_of(design.controls.begin(), design.controls.end(), isNamed) ||
+               std::any_of(design.menus.begin(), design.menus.end(), isNamed);
+    }
+
+    void checkTarget(const std::string& own, Op op, const Ref& ref) {
+        bool windowStep = op == Op::ShowWindow || op == Op::HideWindow || op == Op::CloseWindow;
+        const std::string& window = ref.window.empty() ? own : ref.window;
+        const WindowDesign* design = catalog_.find(window);
+        if (!design) {
+            report(own, "step", ref.window.empty() ? ref.text() : ref.window);
+            return;
+        }
+        if (windowStep)
+            return;
+        int index = design->indexOf(ref.control);
+        bool isOption = index >= 0 && design->controls[index].kind == Kind::OptionButton;
+        bool needsOption = op == Op::IfSelected || op == Op::IfNoneSelected;
+        if (index < 0 || (needsOption && !isOption))
+            report(own, "step", ref.resolvable() ? ref.text() : "(malformed)");
+    }
+
+    const Catalog& catalog_;
+    std::vector<std::string>& problems_;
+};
+
+} // namespace
+
+std::vector<std::string> unresolvedReferences(const Catalog& catalog) {
+    std::vector<std::string> problems;
+    Checker checker(catalog, problems);
+    for (const WindowDesign* design : catalog.windows)
+        checker.check(*design);
+    checker.checkAction({}, catalog.startAction);
+    return problems;
+}
+
+} // namespace kvelbar

@@ -1,0 +1,20 @@
+// Checks that a catalog's data hangs together, so that a typo in a design is
+// found by a test rather than by a player.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/design.h"
+
+namespace kvelbar {
+
+// Every reference that does not resolve, one line each: every control an
+// action shows, hides or tests names a control of the named window (its own
+// when none is named), every window an action names is in the catalog, every
+// tab-order entry names a control that can take the focus, every control's
+// container is a frame of its window, and every click action and the close
+// box name a control or menu item. Empty when all is sound.
+std::vector<std::string> unresolvedReferences(const Catalog& catalog);
+
+} // namespace kvelbar

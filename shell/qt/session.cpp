@@ -1,0 +1,186 @@
+#include "shell/qt/session.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QTimer>
+
+#include "shell/qt/fonts.h"
+#include "shell/qt/gamewindow.h"
+#include "shell/qt/widgets.h"
+
+namespace kvelbar::qt {
+
+Session::Session(const Catalog& catalog, Boxes boxes) : game_(catalog), boxes_(boxes) {
+    game_.setView(this);
+}
+
+Session::~Session() {
+    game_.setView(nullptr);
+    delete box_.data();
+}
+
+void Session::start() {
+    game_.start();
+}
+
+GameWindow* Session::window(const std::string& name) const {
+    auto it = windows_.find(name);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void Session::windowCreated(const std::string& name) {
+    windows_[name] = std::make_unique<GameWindow>(game_, *game_.find(name));
+}
+
+void Session::windowDestroyed(const std::string& name) {
+    auto it = windows_.find(name);
+    if (it == windows_.end())
+        return;
+    it->second->hide();
+    retired_.push_back(std::move(it->second));
+    windows_.erase(it);
+    QTimer::singleShot(0, this, [this] { retired_.clear(); });
+}
+
+void Session::windowShown(const std::string& name, bool shown) {
+    if (GameWindow* target = window(name)) {
+        if (shown)
+            target->showFirstTime();
+        else
+            target->hide();
+    }
+}
+
+void Session::controlShown(const std::string& name, int control, bool shown) {
+    if (GameWindow* target = window(name))
+        target->setControlShown(control, shown);
+}
+
+void Session::optionChanged(const std::string& name, int control, bool value) {
+    if (GameWindow* target = window(name))
+        target->setOption(control, value);
+}
+
+void Session::inputHandled() {
+    for (auto& [name, window] : windows_)
+        window->mendFocus();
+}
+
+void Session::programEnded() {
+    emit ended();
+}
+
+// A box for a window that has just been shown opens once that window has
+// been painted, so the player sees the window at once and the box over it
+// (the introduction, at start). A short guard keeps a window that is never
+// painted from holding the box back.
+void Session::boxOpened(const PendingBox& box) {
+    if (boxes_ == Boxes::Held)
+        return;
+    GameWindow* over = window(box.over);
+    if (!over || !over->isVisible() || over->surface()->painted()) {
+        showBox(box);
+        return;
+    }
+    constexpr int kGuardMilliseconds = 500;
+    auto opened = std::make_shared<bool>(false);
+    auto openOnce = [this, box, opened] {
+        if (std::exchange(*opened, true) || game_.pendingBox() != box)
+            return;
+        showBox(box);
+    };
+    over->surface()->whenFirstPainted([this, openOnce] { QTimer::singleShot(0, this, openOnce); });
+    QTimer::singleShot(kGuardMilliseconds, this, openOnce);
+}
+
+namespace {
+
+QMessageBox* makeMessageBox(const PendingBox& box, QWidget* parent) {
+    auto* dialog = new QMessageBox(parent);
+    dialog->setTextFormat(Qt::PlainText);
+    dialog->setText(QString::fromStdString(box.text));
+    if (box.icon == Icon::Exclamation) {
+        // Our own picture: the platform's warning icon costs a search through
+        // the whole icon theme, which on a machine without an icon cache
+        // takes longer than building a window.
+        int size = dialog->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, dialog);
+        dialog->setIconPixmap(
+            QIcon(":/exclamation.png").pixmap(QSize(size, size), dialog->devicePixelRatio()));
+    }
+    dialog->setStandardButtons(QMessageBox::Ok);
+    dialog->setEscapeButton(QMessageBox::Ok);
+    return dialog;
+}
+
+QInputDialog* makeInputBox(const PendingBox& box, QWidget* parent) {
+    auto* dialog = new QInputDialog(parent);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setLabelText(QString::fromStdString(box.text));
+    dialog->setTextValue(QString());
+    return dialog;
+}
+
+} // namespace
+
+// The box is modal to the whole application and opens without a nested
+// event loop; closing it in any way answers the game, which resumes.
+void Session::showBox(const PendingBox& box) {
+    // A box always has a parent: without one, Qt quits the application when
+    // the box closes while every window is hidden.
+    QWidget* parent = window(box.over);
+    QDialog* dialog = nullptr;
+    if (box.kind == PendingBox::Kind::Message) {
+        dialog = makeMessageBox(box, parent);
+        connect(dialog, &QDialog::finished, this, [this] {
+            box_.clear();
+            game_.acknowledge();
+        });
+    } else {
+        QInputDialog* input = makeInputBox(box, parent);
+        connect(input, &QDialog::finished, this, [this, input](int result) {
+            box_.clear();
+            game_.answer(result == QDialog::Accepted ? input->textValue().toStdString()
+                                                     : std::string());
+        });
+        dialog = input;
+    }
+    dialog->setWindowTitle(kApplicationTitle);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    box_ = dialog;
+    dialog->show();
+}
+
+namespace {
+
+// The platform's style, with plain buttons in message and input boxes: the
+// boxes show their text and OK (and Cancel), and no pictures on the buttons.
+class GameStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+void setUpApplication() {
+    QApplication::setStyle(new GameStyle);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName("kvelbar2");
+    QApplication::setApplicationVersion(KVELBAR_VERSION);
+    // Lets the desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(KVELBAR_APP_ID);
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(QIcon(":/icon.png"));
+    installFonts();
+}
+
+} // namespace kvelbar::qt

@@ -1,0 +1,76 @@
+// The game on screen: one Session owns the game, a GameWindow for every
+// window that exists, and the box the game waits on, and keeps them in step.
+// The program, the tests and the picture tool all play through one.
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+
+class QWidget;
+
+namespace kvelbar::qt {
+
+class GameWindow;
+
+class Session : public QObject, private GameView {
+    Q_OBJECT
+
+public:
+    // Shown: the game's boxes open as real modal boxes and the player's
+    // answers go back to the game. Held: no box opens; the game keeps it
+    // pending for the caller to answer (tests that drive the model).
+    enum class Boxes { Shown, Held };
+
+    explicit Session(const Catalog& catalog, Boxes boxes = Boxes::Shown);
+    ~Session() override;
+
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    // Starts the game: the main window and its introduction.
+    void start();
+
+    GameWindow* window(const std::string& name) const;
+    // The message or input box on screen, or null.
+    QDialog* openBox() const { return box_; }
+
+signals:
+    // The program is over: every window has closed.
+    void ended();
+
+private:
+    void windowCreated(const std::string& window) override;
+    void windowDestroyed(const std::string& window) override;
+    void windowShown(const std::string& window, bool shown) override;
+    void controlShown(const std::string& window, int control, bool shown) override;
+    void optionChanged(const std::string& window, int control, bool value) override;
+    void boxOpened(const PendingBox& box) override;
+    void inputHandled() override;
+    void programEnded() override;
+
+    void showBox(const PendingBox& box);
+
+    Game game_;
+    Boxes boxes_;
+    std::map<std::string, std::unique_ptr<GameWindow>> windows_;
+    // Windows the game destroyed, kept until control is back in the event
+    // loop: the destroying action may run from one of their own menus.
+    std::vector<std::unique_ptr<GameWindow>> retired_;
+    QPointer<QDialog> box_;
+};
+
+// The application-wide settings every run and every test needs: fonts, the
+// icon, the names the desktop knows the game by, and a lifetime that the
+// game owns rather than Qt's last-window rule.
+void setUpApplication();
+
+// The caption of every message and input box.
+inline constexpr const char* kApplicationTitle = "Kvelbar2";
+
+} // namespace kvelbar::qt

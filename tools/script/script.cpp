@@ -1,0 +1,130 @@
+#include "tools/script/script.h"
+
+#include <sstream>
+
+namespace kvelbar::testing {
+
+// Runs one input, answers its boxes and counts the end it led to.
+template <typename Input> bool ScriptedGame::played(Input input) {
+    bool wasEnded = ended();
+    bool taken = input();
+    answerBoxes();
+    if (ended() && !wasEnded)
+        ++ends;
+    return taken;
+}
+
+bool ScriptedGame::start() {
+    return played([this] { return Game::start(); });
+}
+
+bool ScriptedGame::click(const std::string& window, const ControlId& control) {
+    return played([&] { return Game::click(window, control); });
+}
+
+bool ScriptedGame::click(const std::string& window, std::string_view reference) {
+    return played([&] { return Game::click(window, reference); });
+}
+
+bool ScriptedGame::select(const std::string& window, const ControlId& option) {
+    return played([&] { return Game::select(window, option); });
+}
+
+bool ScriptedGame::closeBox(const std::string& window) {
+    return played([&] { return Game::closeBox(window); });
+}
+
+void ScriptedGame::answerBoxes() {
+    while (const std::optional<PendingBox>& box = pendingBox()) {
+        boxes.push_back(*box);
+        if (box->kind == PendingBox::Kind::Message) {
+            acknowledge();
+            continue;
+        }
+        std::string typed;
+        if (!answers.empty()) {
+            typed = answers.front();
+            answers.pop_front();
+        }
+        answer(typed);
+    }
+}
+
+std::vector<std::string> ScriptedGame::texts() const {
+    std::vector<std::string> result;
+    for (const PendingBox& box : boxes)
+        result.push_back(box.text);
+    return result;
+}
+
+namespace {
+
+std::string trim(const std::string& text) {
+    const char* const blank = " \t\r\n";
+    auto first = text.find_first_not_of(blank);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blank) - first + 1);
+}
+
+} // namespace
+
+std::vector<ScriptItem> scriptItems(const std::string& script) {
+    std::vector<ScriptItem> items;
+    std::stringstream stream(script);
+    std::string item;
+    while (std::getline(stream, item, ';')) {
+        item = trim(item);
+        if (item.empty())
+            continue;
+        auto space = item.find(' ');
+        if (space == std::string::npos)
+            items.push_back({item, {}});
+        else
+            items.push_back({item.substr(0, space), item.substr(space + 1)});
+    }
+    return items;
+}
+
+bool play(ScriptedGame& game, const std::string& script) {
+    for (const ScriptItem& item : scriptItems(script)) {
+        if (item.verb == "start" && item.rest.empty()) {
+            game.start();
+            continue;
+        }
+        if (item.verb == "type") {
+            game.answers.push_back(item.rest);
+            continue;
+        }
+        Ref ref = Ref::parse(trim(item.rest));
+        if (item.verb == "click" && !ref.window.empty())
+            game.click(ref.window, ref.control);
+        else if (item.verb == "select" && !ref.window.empty())
+            game.select(ref.window, ref.control);
+        else if (item.verb == "close" && ref.window.empty() && ref.control.index == kNoIndex)
+            game.closeBox(ref.control.name);
+        else
+            return false;
+    }
+    return true;
+}
+
+std::string configuration(const Game& game, const std::string& window) {
+    const WindowState* state = game.find(window);
+    return state ? configurationName(*state) : "-";
+}
+
+std::string shownWindows(const Game& game) {
+    std::string result;
+    for (const WindowDesign* design : game.catalog().windows) {
+        const WindowState* state = game.find(design->name);
+        if (!state || !state->shown)
+            continue;
+        if (!result.empty())
+            result += " ";
+        result += design->name;
+    }
+    return result;
+}
+
+} // namespace kvelbar::testing

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
-kvelbar_install_missing "${kvelbar_packages[@]}"
+kvelbar_install_missing "${kvelbar_packages[@]}" "${kvelbar_test_packages[@]}"
 kvelbar_build
 cmake --build "${KVELBAR_BUILD_DIR:-build}" --target bench-baseline bench-startup bench-playthrough bench-model
 export QT_QPA_PLATFORM=xcb

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, if any
-# are missing, then configures and builds into build/ (or $KVELBAR_BUILD_DIR).
-# Sourced by run.sh and test.sh.
+# The Debian packages the build, the game and the tests need, a function that
+# installs those that are missing, and one that configures and builds into
+# build/ (or $KVELBAR_BUILD_DIR). Sourced by run.sh, test.sh and bench.sh.
 set -euo pipefail
 
+# What building and playing need.
 kvelbar_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev                    # Qt 6 Widgets, Gui, Core and Test
@@ -11,7 +12,11 @@ kvelbar_packages=(
     fonts-liberation2               # the dialog face the windows are sized for
     fonts-urw-base35                # Z003, the calligraphic title face
     qt6-qpa-plugins                 # the offscreen and xcb platforms
-    # for the tests of the package and of what a screen reader sees
+)
+
+# What the tests need besides: the package's checks and what a screen
+# reader sees, on a virtual X display with its own D-Bus.
+kvelbar_test_packages=(
     dpkg-dev file desktop-file-utils appstream man-db
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
 )

@@ -59,7 +59,7 @@ private:
             if constexpr (requires { item.id; })
                 return item.id.name == name && item.kind == Kind::CommandButton;
             else
-                return item.name == name && !item.parent.empty();
+                return item.name == name;
         };
         return std::any_of(design.controls.begin(), design.controls.end(), isNamed) ||
                std::any_of(design.menus.begin(), design.menus.end(), isNamed);

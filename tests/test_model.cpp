@@ -1,9 +1,12 @@
 // The window model on a small fixture of its own: the registry's lifetime
-// rules, the interpreter's steps, control arrays, references into another
-// window, the typed-answer comparison and when the program ends.
+// rules, the interpreter's steps, actions that pause on a box and resume,
+// input refused while a box is pending, control arrays, references into
+// another window and their text form, the check of the data's references,
+// the typed-answer comparison and when the program ends.
 #include <QtTest>
 
 #include "engine/builders.h"
+#include "engine/validate.h"
 #include "tools/script/script.h"
 
 using namespace kvelbar;
@@ -20,6 +23,28 @@ struct CountingView : GameView {
     void controlShown(const std::string&, int, bool) override { ++controlChanges; }
 };
 
+// Writes down every event, in order: "box message one over Main",
+// "show Main.Done", "window Other shown", "handled", "ended".
+struct TracingView : GameView {
+    const Game* game = nullptr;
+    QStringList trace;
+    void windowShown(const std::string& window, bool shown) override {
+        trace << QString::fromStdString("window " + window + (shown ? " shown" : " hidden"));
+    }
+    void controlShown(const std::string& window, int control, bool shown) override {
+        const WindowDesign& design = *game->find(window)->design;
+        trace << QString::fromStdString((shown ? "show " : "hide ") + window + "." +
+                                        design.controls[control].id.text());
+    }
+    void boxOpened(const PendingBox& box) override {
+        trace << QString::fromStdString(std::string("box ") +
+                                        (box.kind == PendingBox::Kind::Ask ? "ask " : "message ") +
+                                        box.text + " over " + box.over);
+    }
+    void inputHandled() override { trace << "handled"; }
+    void programEnded() override { trace << "ended"; }
+};
+
 WindowDesign mainDesign() {
     WindowDesign d{.name = "Main", .caption = "Main", .clientWidth = 1500, .clientHeight = 1500};
     d.controls = {
@@ -31,6 +56,9 @@ WindowDesign mainDesign() {
         button("Vanish", "Vanish", {0, 0, 300, 300}),
         button("Lose", "Lose", {0, 0, 300, 300}),
         button("Quiz", "Quiz", {0, 0, 300, 300}),
+        button("Twice", "Twice", {0, 0, 300, 300}),
+        button("Nested", "Nested", {0, 0, 300, 300}),
+        button("Away", "Away", {0, 0, 300, 300}),
         hiddenAtStart(label("Done", "Done", {0, 0, 300, 300})),
         hiddenAtStart(label("Right", "Right", {0, 0, 300, 300})),
         hiddenAtStart(label("Wrong", "Wrong", {0, 0, 300, 300})),
@@ -48,6 +76,17 @@ WindowDesign mainDesign() {
         {"Vanish", {hideWindow("Main")}},
         {"Lose", {message("lost"), endProgram(), show({"Done"})}},
         {"Quiz", {ask("word?"), ifAnswerIs("word", {show({"Right"})}, {show({"Wrong"})})}},
+        {"Twice", {message("one"), show({"Done"}), message("two"), show({"Right"})}},
+        {"Nested",
+         {ask("word?"),
+          ifAnswerIs("word",
+                     {message("yes"), show({"Right"}), ask("again?"),
+                      ifAnswerIs("again", {show({"Done"})}, {message("no")})},
+                     {show({"Wrong"})}),
+          hide({"Vanish"})}},
+        // The box opens while its own window is hidden.
+        {"Away",
+         {hideWindow("Main"), showWindow("Other"), message("elsewhere"), showWindow("Main")}},
         {"Konec", {closeWindow("Main")}},
     };
     d.menus = {{"Konec", "Konec", "Ctrl+K", ""}};
@@ -288,6 +327,183 @@ private slots:
         QTEST(QString::fromStdString(ref.control.name), "name");
         QTEST(ref.control.index, "index");
         QCOMPARE(QString::fromStdString(ref.text()), text);
+    }
+
+    // An action stops at each box and, once it is answered, resumes right
+    // after it, also inside a branch of the answer; the input counts as
+    // handled only when the action has run to its end.
+    void actionsPauseAndResume_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("answers"); // "ok" acknowledges, else typed
+        QTest::addColumn<QStringList>("trace");
+        QTest::newRow("one message")
+            << "Lose" << QStringList{"ok"}
+            << QStringList{"box message lost over Main", "window Main hidden", "ended"};
+        QTest::newRow("two messages")
+            << "Twice" << QStringList{"ok", "ok"}
+            << QStringList{"box message one over Main", "show Main.Done",
+                           "box message two over Main", "show Main.Right", "handled"};
+        QTest::newRow("nested, right twice") << "Nested" << QStringList{"word", "ok", "again"}
+                                             << QStringList{"box ask word? over Main",
+                                                            "box message yes over Main",
+                                                            "show Main.Right",
+                                                            "box ask again? over Main",
+                                                            "show Main.Done",
+                                                            "hide Main.Vanish",
+                                                            "handled"};
+        QTest::newRow("nested, right then wrong") << "Nested" << QStringList{"word", "ok", "", "ok"}
+                                                  << QStringList{"box ask word? over Main",
+                                                                 "box message yes over Main",
+                                                                 "show Main.Right",
+                                                                 "box ask again? over Main",
+                                                                 "box message no over Main",
+                                                                 "hide Main.Vanish",
+                                                                 "handled"};
+        QTest::newRow("nested, wrong") << "Nested" << QStringList{"Word"}
+                                       << QStringList{"box ask word? over Main", "show Main.Wrong",
+                                                      "hide Main.Vanish", "handled"};
+    }
+    void actionsPauseAndResume() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, answers);
+        Game game(fixture());
+        game.start();
+        TracingView view;
+        view.game = &game;
+        game.setView(&view);
+        QVERIFY(game.click("Main", button.toStdString()));
+        for (const QString& answer : answers) {
+            QVERIFY2(game.pendingBox(), qPrintable(view.trace.join(" | ")));
+            QVERIFY(!game.takesInput());
+            QVERIFY(answer == "ok" ? game.acknowledge() : game.answer(answer.toStdString()));
+        }
+        QVERIFY(!game.pendingBox());
+        QTEST(view.trace, "trace");
+    }
+
+    // While a box is pending the game takes no input of any kind, nor the
+    // wrong kind of answer, and says so; the box stays and the state holds.
+    void inputIsRefusedWhileABoxIsPending_data() {
+        QTest::addColumn<int>("input");
+        const char* names[] = {"click a button",    "click a menu item", "select an option",
+                               "close box",         "start again",       "answer a message",
+                               "acknowledge an ask"};
+        for (int i = 0; i < 7; ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void inputIsRefusedWhileABoxIsPending() {
+        QFETCH(int, input);
+        Game game(fixture());
+        game.start();
+        const bool ask = input == 6;
+        QVERIFY(game.click("Main", ask ? "Quiz" : "Twice"));
+        QVERIFY(game.pendingBox());
+        const PendingBox box = *game.pendingBox();
+        const Game::Snapshot before = game.snapshot();
+        bool taken = false;
+        switch (input) {
+        case 0:
+            taken = game.click("Main", "Open");
+            break;
+        case 1:
+            taken = game.click("Main", "Konec");
+            break;
+        case 2:
+            taken = game.select("Main", {"A"});
+            break;
+        case 3:
+            taken = game.closeBox("Main");
+            break;
+        case 4:
+            taken = game.start();
+            break;
+        case 5:
+            taken = game.answer("word");
+            break;
+        case 6:
+            taken = game.acknowledge();
+            break;
+        }
+        QVERIFY(!taken);
+        QVERIFY(!game.takesInput());
+        QCOMPARE(game.pendingBox(), std::optional(box));
+        QCOMPARE(game.snapshot(), before);
+        QVERIFY(game.find("Main"));
+    }
+
+    // A box opens over the window whose action asks when it is on screen,
+    // else over a shown one; none opens at all once the program has ended.
+    void boxesOpenOverAShownWindow() {
+        Game game(fixture());
+        game.start();
+        game.click("Main", "Away");
+        QCOMPARE(game.pendingBox()->over, std::string("Other"));
+        game.acknowledge();
+        QVERIFY(game.find("Main")->shown);
+        game.click("Main", "Lose");
+        QCOMPARE(game.pendingBox()->over, std::string("Main"));
+        game.acknowledge();
+        QVERIFY(game.ended());
+        QVERIFY(!game.pendingBox());
+        QVERIFY(!game.acknowledge());
+    }
+
+    // Exactly "Name", "Name(n)", "Window.Name" and "Window.Name(n)" are
+    // references; anything else resolves to nothing.
+    void malformedReferencesResolveToNothing_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"Label2(1", "Label2()", "Label2(-1)", "Label2(x)", "Label2(+1)",
+                                 "Label2(1)x", ".Label1", "Form4.", "", "(1)", "Form4.(1)",
+                                 "Form4..Label1", "Label 2", "Form4.Label1(1"})
+            QTest::newRow(*text ? text : "empty") << QString(text);
+    }
+    void malformedReferencesResolveToNothing() {
+        QFETCH(QString, text);
+        Ref ref = Ref::parse(text.toStdString());
+        QVERIFY(!ref.resolvable());
+        QVERIFY(ref.window.empty());
+        // Named in an action, it changes nothing and crashes nothing.
+        WindowDesign design = mainDesign();
+        design.clicks = {{"Open", {Step{.op = Op::Show, .targets = {ref}}}}};
+        design.tabOrder = {ref.control};
+        Catalog catalog{.windows = {&design}, .startAction = {showWindow("Main")}};
+        Game game(catalog);
+        game.start();
+        const Game::Snapshot before = game.snapshot();
+        QVERIFY(game.click("Main", "Open"));
+        QCOMPARE(game.snapshot(), before);
+        QVERIFY(!unresolvedReferences(catalog).empty());
+    }
+
+    // The check of the data names every reference that resolves to nothing.
+    void unresolvedReferencesAreFound() {
+        QCOMPARE(unresolvedReferences(fixture()), std::vector<std::string>{});
+        WindowDesign main = mainDesign();
+        main.controls.push_back(inFrame("Nowhere", label("Lost", "Lost", {0, 0, 300, 300})));
+        main.tabOrder = tabOrder({"Open", "Opne", "Done"});
+        main.clicks.push_back({"Ghost", {show({"Done"})}});
+        main.clicks.push_back(
+            {"Poke", {show({"Other.Label(7)"}), showWindow("Elsewhere"), ifSelected("Open", {})}});
+        main.closeBoxRuns = "Gone";
+        WindowDesign other = otherDesign();
+        Catalog catalog{.windows = {&main, &other}, .startAction = {showWindow("Mian")}};
+        QCOMPARE(unresolvedReferences(catalog),
+                 (std::vector<std::string>{
+                     "Main: container of Lost names nothing: \"Nowhere\"",
+                     "Main: tab order names nothing: \"Opne\"",
+                     "Main: tab order names nothing: \"Done\"",
+                     "Main: click action names nothing: \"Ghost\"",
+                     "Main: step names nothing: \"Other.Label(7)\"",
+                     "Main: step names nothing: \"Elsewhere\"",
+                     "Main: step names nothing: \"Open\"",
+                     "Main: close box names nothing: \"Gone\"",
+                     ": step names nothing: \"Mian\"",
+                 }));
+        // A name that is not in the catalog is never created at run time.
+        Game game(catalog);
+        game.start();
+        QVERIFY(game.windows().empty());
+        QVERIFY(game.ended());
     }
 };
 

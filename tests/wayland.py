@@ -77,7 +77,12 @@ def check_painted_main_window(main_box, keep_as):
 
 
 def play(game):
-    wait_for("the main window on the compositor", lambda: MAIN_TITLE in titles())
+    def main_window_mapped():
+        if game.poll() is not None:
+            sys.exit(f"FAIL: the game ended with status {game.returncode} before its main window appeared")
+        return MAIN_TITLE in titles()
+
+    wait_for("the main window on the compositor", main_window_mapped)
     wait_for("the introduction's box over the main window", box_above_main)
     main_box = dict(game_windows())[MAIN_TITLE]
     check_painted_main_window(main_box, sys.argv[2] if len(sys.argv) > 2 else "")

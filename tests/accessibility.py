@@ -8,8 +8,8 @@ hidden controls are not exposed as visible. Pressing through the tree plays:
 the introduction's OK, "Těžká", "Nová hra", then Form9, and the losing
 "Zabiješ ho" ends the program.
 """
-from atspi import answer_introduction, application, choose, expect, kill_at_the_door, press, start_hard_game, \
-    top_level, wait_for
+from atspi import (answer_introduction, application, choose, expect, kill_at_the_door, press, start_hard_game,
+                   top_level, wait_for)
 
 app = wait_for("the game", application)
 main = answer_introduction(app)

@@ -82,7 +82,7 @@ def play(game):
             sys.exit(f"FAIL: the game ended with status {game.returncode} before its main window appeared")
         return MAIN_TITLE in titles()
 
-    wait_for("the main window on the compositor", main_window_mapped)
+    wait_for(f"the main window on the compositor under {APP_ID}", main_window_mapped)
     wait_for("the introduction's box over the main window", box_above_main)
     main_box = dict(game_windows())[MAIN_TITLE]
     check_painted_main_window(main_box, sys.argv[2] if len(sys.argv) > 2 else "")
@@ -104,6 +104,14 @@ def play(game):
 def main():
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     environment = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    if "ASAN_OPTIONS" in environment:
+        # Under the leak checker: Qt's Wayland client and Mesa leave some of
+        # their start-up state to the end of the process. The slow unwinder
+        # gives the full stacks that the suppressions match against.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wayland-leaks.supp")
+        environment["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        environment["LSAN_OPTIONS"] = ":".join(
+            filter(None, [environment.get("LSAN_OPTIONS"), f"suppressions={suppressions}", "print_suppressions=0"]))
     with tempfile.TemporaryFile() as errors:
         game = subprocess.Popen([sys.argv[1]], env=environment, stdout=subprocess.DEVNULL, stderr=errors)
         try:

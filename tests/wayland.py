@@ -88,9 +88,9 @@ def play(game):
     check_painted_main_window(main_box, sys.argv[2] if len(sys.argv) > 2 else "")
 
     app = wait_for("the game on the accessibility bus", application)
-    main = answer_introduction(app)
+    main_window = answer_introduction(app)
     wait_for("the introduction's box to close", lambda: BOX_TITLE not in titles())
-    kill_at_the_door(app, start_hard_game(app, main))
+    kill_at_the_door(app, start_hard_game(app, main_window))
 
     try:
         status = game.wait(timeout=10)

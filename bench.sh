@@ -2,12 +2,24 @@
 # The performance benchmark: builds the game, its benchmark programs and the
 # baseline (an empty Qt main window of the same size with one menu), then
 # times them as whole processes on a virtual X display and prints the table.
-#   ./bench.sh [ROUNDS]
+# With --wayland, the start-up alone against the same baseline, both as
+# native clients of a headless weston.
+#   ./bench.sh [--wayland] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")"
+wayland=false
+if [ "${1:-}" = --wayland ]; then
+    wayland=true
+    shift
+fi
 source tools/setup.sh
 kvelbar_install_missing "${kvelbar_packages[@]}" "${kvelbar_test_packages[@]}"
 kvelbar_build
 cmake --build "${KVELBAR_BUILD_DIR:-build}" --target bench-baseline bench-startup bench-playthrough bench-model
-export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@"
+if $wayland; then
+    QT_QPA_PLATFORM=wayland tools/weston-run.sh \
+        /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@" --startup-only
+else
+    export QT_QPA_PLATFORM=xcb
+    xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@"
+fi

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Runs the benchmark programs as whole processes and prints one table.
 
-    bench/bench.py BUILD_DIR [ROUNDS]
+    bench/bench.py BUILD_DIR [ROUNDS] [--startup-only]
 
 Expects a display (bench.sh provides a virtual one). After a warm-up, the
 programs run in alternating order, ROUNDS times each (15 by default); wall
 time comes from the clock around each process, the peak memory from the
 kernel's high-water mark of the finished process (wait4). Medians only.
+With --startup-only just the baseline and the game's start-up run: on a
+compositor without an input seat the play-through cannot type its answers.
 """
 import os
 import statistics
@@ -14,9 +16,11 @@ import subprocess
 import sys
 import time
 
-build = sys.argv[1]
-rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-programs = {name: os.path.join(build, "bench", f"bench-{name}") for name in ("baseline", "startup", "playthrough")}
+startup_only = "--startup-only" in sys.argv
+build, *rest = [argument for argument in sys.argv[1:] if argument != "--startup-only"]
+rounds = int(rest[0]) if rest else 15
+measured = ("baseline", "startup") if startup_only else ("baseline", "startup", "playthrough")
+programs = {name: os.path.join(build, "bench", f"bench-{name}") for name in measured}
 
 
 def run(path):
@@ -46,8 +50,6 @@ for round_number in range(rounds):
 
 median = {name: statistics.median(times[name]) for name in names}
 peak = {name: statistics.median(memory[name]) for name in names}
-model = dict(line.split() for line in subprocess.run(
-    [os.path.join(build, "bench", "bench-model")], capture_output=True, text=True, check=True).stdout.splitlines())
 
 
 def row(measure, game, baseline, unit, goal):
@@ -57,14 +59,19 @@ def row(measure, game, baseline, unit, goal):
     return ratio <= goal
 
 
-print(f"Medians of {rounds} alternating runs each, after a warm-up of 3.\n")
+platform = os.environ.get("QT_QPA_PLATFORM", "Qt's default platform")
+print(f"Medians of {rounds} alternating runs each on {platform}, after a warm-up of 3.\n")
 print("| measure | game | baseline | ratio | goal | |")
 print("|---|---|---|---|---|---|")
-met = [
-    row("start-up to the main window's first paint", median["startup"], median["baseline"], "ms", 1.3),
+met = [row("start-up to the main window's first paint", median["startup"], median["baseline"], "ms", 1.3)]
+if startup_only:
+    sys.exit(0 if all(met) else 1)
+met += [
     row("peak memory, both storylines won, all 15 windows", peak["playthrough"], peak["baseline"], "MiB", 1.5),
     row("whole play-through ÷ baseline start-up", median["playthrough"], median["baseline"], "ms", 2),
 ]
+model = dict(line.split() for line in subprocess.run(
+    [os.path.join(build, "bench", "bench-model")], capture_output=True, text=True, check=True).stdout.splitlines())
 print(f"\nModel alone: {float(model['model_clicks_per_second']):,.0f} click actions per second; "
       f"explorer: {float(model['explorer_states_per_second']):,.0f} states and "
       f"{float(model['explorer_transitions_per_second']):,.0f} transitions per second.")

@@ -1,12 +1,13 @@
 // Ends the process as soon as the main window's first paint has been flushed
-// to the screen: the hook the start-up benchmark puts into the game and into
-// the baseline alike.
+// to the display server: the hook the start-up benchmark puts into the game
+// and into the baseline alike.
 //
 // Qt paints and flushes a window while it delivers the window's Expose or
 // UpdateRequest event; the hook delivers those events itself and ends the
 // process when one of them has painted a part of the window.
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -15,6 +16,15 @@
 #include <cstdlib>
 
 namespace bench {
+
+// Hands what Qt has queued for the display server over to it before the
+// process ends: X11's backing store sends its picture as it flushes, but Qt's
+// Wayland client leaves the commit queued until the event loop is about to
+// wait, so the hooks bring that moment forward.
+inline void flushToDisplayServer() {
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        emit dispatcher->aboutToBlock();
+}
 
 class QuitAfterFirstPaint : public QObject {
 public:
@@ -34,6 +44,7 @@ protected:
         static_cast<QObject*>(watched)->event(event);
         delivering_ = false;
         if (painted_) {
+            flushToDisplayServer();
             std::fflush(nullptr);
             std::_Exit(0);
         }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/firstpaint.h"
 #include "shell/qt/session.h"
 #include "tools/script/onscreen.h"
 #include "tools/script/roads.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
         // Ends as the baseline does once its work is on screen: the play is
         // measured, not the tearing down of fifteen windows.
         QApplication::processEvents();
+        bench::flushToDisplayServer();
         std::fflush(nullptr);
         std::_Exit(status);
     });

@@ -6,7 +6,8 @@
 set -euo pipefail
 game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-export game here
+# The shared AT-SPI helpers are imported from the source tree, which stays clean.
+export game here PYTHONDONTWRITEBYTECODE=1
 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
     trap "kill $bus 2>/dev/null" EXIT

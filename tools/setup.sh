@@ -12,13 +12,15 @@ kvelbar_packages=(
     fonts-liberation2               # the dialog face the windows are sized for
     fonts-urw-base35                # Z003, the calligraphic title face
     qt6-qpa-plugins                 # the offscreen and xcb platforms
+    qt6-wayland                     # the native platform on a Wayland session
 )
 
 # What the tests need besides: the package's checks and what a screen
-# reader sees, on a virtual X display with its own D-Bus.
+# reader sees, on a virtual X display with its own D-Bus, and on Wayland.
 kvelbar_test_packages=(
     dpkg-dev file desktop-file-utils appstream man-db
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
+    weston python3-pil              # a headless Wayland compositor and a look at its screenshot
 )
 
 kvelbar_install_missing() {

@@ -29,7 +29,9 @@ private slots:
 
     void storyScopeIsComplete() {
         QVERIFY(story_.complete);
-        QVERIFY(story_.states > 1000);
+        // The story's size: a change here is a change to the story.
+        QCOMPARE(story_.states, std::size_t(104940));
+        QCOMPARE(story_.transitions, std::size_t(226217));
         QCOMPARE(firstProblems(story_), QString());
     }
 
@@ -95,7 +97,12 @@ private slots:
         QFETCH(int, seed);
         Result full = seed < 0 ? explore(Scope::Full, 20000) : walk(Scope::Full, seed, 200000);
         QCOMPARE(firstProblems(full), QString());
-        QVERIFY(full.transitions > 100000);
+        // The bound, not the story, stopped the search: every input was tried.
+        QVERIFY(!full.complete);
+        if (seed < 0)
+            QCOMPARE(full.states, std::size_t(20000));
+        else
+            QCOMPARE(full.transitions, std::size_t(200000));
     }
 
     // The story map names every window of the storylines.

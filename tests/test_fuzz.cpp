@@ -11,6 +11,7 @@
 #include <random>
 
 #include "scenes/catalog.h"
+#include "tests/hostile_answers.h"
 #include "tools/script/onscreen.h"
 #include "tools/script/script.h"
 
@@ -18,27 +19,6 @@ using namespace kvelbar;
 using namespace kvelbar::testing;
 
 namespace {
-
-const QStringList& hostileTexts() {
-    static const QStringList texts = {
-        "",
-        "   ",
-        "nastartovat",
-        "zaplatim",
-        "Nastartovat",
-        " nastartovat",
-        "nastartovat ",
-        "zaplatím",
-        "ZAPLATIM",
-        "Příliš žluťoučký kůň",
-        "🍺🚗💨",
-        "مرحبا بالعالم",
-        "\t\n",
-        QString("zaplatim") + QChar(0) + QChar(27),
-        QString(100000, 'x'),
-    };
-    return texts;
-}
 
 struct Move {
     QString text;
@@ -126,7 +106,7 @@ private slots:
             const Move& move = !clicks.empty() && random() % 5 != 0
                                    ? *clicks[random() % clicks.size()]
                                    : moves[random() % moves.size()];
-            QString answer = hostileTexts()[random() % hostileTexts().size()];
+            QString answer = hostileAnswers()[random() % hostileAnswers().size()].text;
             answerer.answers = {answer};
             log << move.text + (answer.size() > 40
                                     ? " [" + QString::number(answer.size()) + " chars]"

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "scenes/catalog.h"
+#include "tests/hostile_answers.h"
 #include "tools/script/onscreen.h"
 #include "tools/script/roads.h"
 #include "tools/script/script.h"
@@ -174,11 +175,9 @@ private slots:
     // Hostile texts typed or pasted into the real input box change nothing.
     void hostileTextsInTheRealBox_data() {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("capital") << "Nastartovat";
-        QTest::newRow("spaces") << "  nastartovat  ";
-        QTest::newRow("emoji") << "🍺🚗";
-        QTest::newRow("right to left") << "مرحبا";
-        QTest::newRow("100 000 characters") << QString(100000, QChar(0x17E));
+        QTest::addColumn<QString>("kviz2");
+        for (const HostileAnswer& answer : hostileAnswers())
+            QTest::newRow(answer.name) << answer.text << answer.kviz2;
     }
     void hostileTextsInTheRealBox() {
         QFETCH(QString, typed);
@@ -187,10 +186,13 @@ private slots:
         answerer.answers = {};
         QString problem = playOnScreen(screen, "start;" + toForm12, &answerer);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        answerer.answers = {typed, typed};
-        QVERIFY(clickOnScreen(screen, "Form12", "Command2", &answerer));
-        QVERIFY(clickOnScreen(screen, "Form12", "Command2", &answerer));
-        QCOMPARE(configuration(screen.game, "Form12"), std::string("Q0"));
+        // A wrong answer can be given again and again.
+        for (int attempt = 0; attempt < 2 && configuration(screen.game, "Form12") == "Q0";
+             ++attempt) {
+            answerer.answers = {typed};
+            QVERIFY(clickOnScreen(screen, "Form12", "Command2", &answerer));
+        }
+        QTEST(QString::fromStdString(configuration(screen.game, "Form12")), "kviz2");
         QVERIFY(disagreement(screen).isEmpty());
     }
 };

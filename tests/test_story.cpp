@@ -7,6 +7,7 @@
 
 #include "engine/validate.h"
 #include "scenes/catalog.h"
+#include "tests/hostile_answers.h"
 #include "tools/script/roads.h"
 #include "tools/script/script.h"
 
@@ -363,28 +364,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kviz2");
         QTest::addColumn<QString>("kviz3");
-        auto row = [](const char* name, const QString& typed, const char* kviz2 = "Q0",
-                      const char* kviz3 = "Q2") { QTest::newRow(name) << typed << kviz2 << kviz3; };
-        row("nastartovat", "nastartovat", "Q1", "Q2");
-        row("zaplatim", "zaplatim", "Q0", "won");
-        row("empty, as Cancel gives", "");
-        row("spaces", "   ");
-        row("capital", "Nastartovat");
-        row("all capitals", "ZAPLATIM");
-        row("leading space", " nastartovat");
-        row("trailing space", "nastartovat ");
-        row("trailing space 3", "zaplatim ");
-        row("accented", "zaplatím");
-        row("accented 2", "nastartovát");
-        row("newline", "nastartovat\n");
-        row("tab", "\tzaplatim");
-        row("control characters", QString("zaplatim") + QChar(0) + QChar(7) + QChar(27));
-        row("Czech diacritics", "Příliš žluťoučký kůň úpěl ďábelské ódy");
-        row("emoji", "🍺🚗💨");
-        row("right to left", "مرحبا بالعالم ‏zaplatim");
-        row("combining accent", "zaplati\u0301m");
-        row("both words", "nastartovat zaplatim");
-        row("100 000 characters", QString(100000, 'n'));
+        for (const HostileAnswer& answer : testing::hostileAnswers())
+            QTest::newRow(answer.name) << answer.text << answer.kviz2 << answer.kviz3;
     }
     void hostileAnswers() {
         QFETCH(QString, typed);

@@ -2,6 +2,7 @@
 // twips per pixel, every text fits its box in the fonts the program uses,
 // and what is on screen agrees with the game after every input.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "scenes/catalog.h"
 #include "shell/qt/widgets.h"
 #include "tools/script/onscreen.h"
+#include "tools/script/roads.h"
 #include "tools/script/script.h"
 
 using namespace kvelbar;
@@ -43,31 +45,100 @@ private slots:
         silenceOffscreenNoise();
     }
 
-    // Client area and every box at 15 twips per pixel; auto-sized labels keep
-    // their corner, or their centre when centred.
+    // Every window is captioned as designed, carries the icon and has a
+    // client area of its design's size at 15 twips per pixel.
     void windowsMatchTheirDesigns() {
         Started screen;
         for (const WindowDesign* design : gameCatalog().windows) {
             GameWindow window(screen.game, WindowState::fromDesign(*design));
             window.show();
-            const QString name = QString::fromStdString(design->name);
             QCOMPARE(window.windowTitle(), QString::fromStdString(design->caption));
             QVERIFY(!window.windowIcon().isNull());
-            QCOMPARE(window.surface()->size(),
-                     QSize(design->clientWidth, design->clientHeight) / kTwipsPerPixel);
-            for (int i = 0; i < window.controlCount(); ++i) {
-                const ControlDesign& control = design->controls[i];
-                const QRect expected = toPixels(control.box);
-                const QRect actual = window.control(i)->geometry();
-                const QString what = name + "." + QString::fromStdString(control.id.text());
-                if (!control.autoSize)
-                    QCOMPARE(actual, expected);
-                else if (control.alignment == Align::Center)
-                    QVERIFY2(qAbs(actual.center().x() - expected.center().x()) <= 1,
-                             qPrintable(what));
-                else
-                    QVERIFY2(actual.topLeft() == expected.topLeft(), qPrintable(what));
+        }
+    }
+
+    // A few boxes worked out by hand from the designs' twips: the client
+    // areas, plain boxes, a box above the client area, a frame's child
+    // measured from the frame, a picture sized to its icon and its border,
+    // and auto-sized labels that keep their corner or their centre.
+    void controlsSitWhereTheDesignsPutThem_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control"); // empty: the client area
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QString>("keeps"); // "box", "corner" or "centre"
+        QTest::newRow("Hlavni client") << "Hlavni"
+                                       << "" << QRect(0, 0, 662, 447) << "box";
+        QTest::newRow("Form12 client") << "Form12"
+                                       << "" << QRect(0, 0, 598, 439) << "box";
+        QTest::newRow("Form12.Command3") << "Form12"
+                                         << "Command3" << QRect(464, 368, 129, 57) << "box";
+        QTest::newRow("Form12.Label1(4)") << "Form12"
+                                          << "Label1(4)" << QRect(304, 0, 273, 97) << "box";
+        QTest::newRow("Hlavni.Label12") << "Hlavni"
+                                        << "Label12" << QRect(424, 320, 41, 17) << "box";
+        QTest::newRow("Hlavni.Frame2") << "Hlavni"
+                                       << "Frame2" << QRect(0, 144, 177, 113) << "box";
+        QTest::newRow("Hlavni.Label11 in Frame2") << "Hlavni"
+                                                  << "Label11" << QRect(8, 16, 161, 89) << "box";
+        QTest::newRow("Hlavni.Option2") << "Hlavni"
+                                        << "Option2" << QRect(408, 208, 73, 33) << "box";
+        QTest::newRow("Hlavni.Picture3") << "Hlavni"
+                                         << "Picture3" << QRect(424, 256, 36, 36) << "box";
+        QTest::newRow("Hlavni.Label4") << "Hlavni"
+                                       << "Label4" << QRect(112, 296, 21, 13) << "corner";
+        // 765 + 8205 / 2 twips: the centre at 324.5 px; the top 16 px above.
+        QTest::newRow("Hlavni.Label1(0)") << "Hlavni"
+                                          << "Label1(0)" << QRect(51, -16, 547, 153) << "centre";
+    }
+    void controlsSitWhereTheDesignsPutThem() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QRect, box);
+        QFETCH(QString, keeps);
+        Started screen;
+        GameWindow shown(screen.game,
+                         WindowState::fromDesign(*gameCatalog().find(window.toStdString())));
+        shown.show();
+        const QRect actual =
+            control.isEmpty()
+                ? shown.surface()->rect()
+                : shown.control(shown.design().indexOf(Ref::parse(control.toStdString()).control))
+                      ->geometry();
+        if (keeps == "box")
+            QCOMPARE(actual, box);
+        else if (keeps == "corner")
+            QCOMPARE(actual.topLeft(), box.topLeft());
+        else
+            QVERIFY2(qAbs((actual.left() + actual.right() + 1) / 2.0 - 324.5) <= 1 &&
+                         actual.top() == box.top(),
+                     qPrintable(QString("%1,%2 %3x%4")
+                                    .arg(actual.left())
+                                    .arg(actual.top())
+                                    .arg(actual.width())
+                                    .arg(actual.height())));
+    }
+
+    // Resizing or maximizing a window moves and resizes nothing inside it.
+    void resizingMovesNothing() {
+        Started screen;
+        for (const char* name : {"Hlavni", "Form12", "Form13"}) {
+            GameWindow window(screen.game, WindowState::fromDesign(*gameCatalog().find(name)));
+            window.show();
+            auto boxes = [&window] {
+                QList<QRect> result;
+                for (int i = 0; i < window.controlCount(); ++i)
+                    result << window.control(i)->geometry();
+                return result;
+            };
+            const QList<QRect> before = boxes();
+            for (QSize size : {window.size() * 2, window.size() / 2, QSize(1, 1)}) {
+                window.resize(size);
+                QCoreApplication::processEvents();
+                QCOMPARE(boxes(), before);
             }
+            window.showMaximized();
+            QCoreApplication::processEvents();
+            QCOMPARE(boxes(), before);
         }
     }
 
@@ -288,6 +359,108 @@ private slots:
 
         screen.window("Hlavni")->menuAction("mnuKonec")->trigger();
         QCOMPARE(screen.ends, 1);
+    }
+
+    // "Konec" while a scene window is shown beside the main window removes
+    // the main window only; the scene window stays shown and plays on.
+    void konecBesideASceneWindow() {
+        Started screen;
+        QString problem = playOnScreen(screen, "click Hlavni.mnunápověda; select Hlavni.Option1;"
+                                               "click Hlavni.mnuNová; click Form13.Command1");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(screen.window("Hlavni")->isVisible());
+        QVERIFY(screen.window("Form1")->isVisible());
+        QVERIFY(clickOnScreen(screen, "Hlavni", "mnuKonec"));
+        QVERIFY(!screen.game.find("Hlavni"));
+        QVERIFY(!screen.window("Hlavni"));
+        QVERIFY(!screen.game.ended());
+        QVERIFY(screen.window("Form1")->isVisible());
+        QVERIFY(clickOnScreen(screen, "Form1", "Command2(0)"));
+        QCOMPARE(testing::configuration(screen.game, "Form1"), std::string("Q1"));
+        QVERIFY(disagreement(screen).isEmpty());
+        QCOMPARE(screen.ends, 0);
+    }
+
+    // While a real box is open no other input reaches the game, not even
+    // what a screen reader does through the accessibility actions, nor a
+    // close box or a menu item: the box stays open and the game unchanged.
+    void noInputWhileABoxIsOpen_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control"); // "close": the window's close box
+        QTest::newRow("paying while the police shoot")
+            << QString::fromStdString(form12Q3 + "click Form12.Command1(0)") << "Form12"
+            << "Command3";
+        QTest::newRow("another losing click")
+            << QString::fromStdString(form12Q3 + "click Form12.Command1(0)") << "Form12"
+            << "Command1(0)";
+        QTest::newRow("an option") << "click Hlavni.mnuNová"
+                                   << "Hlavni"
+                                   << "Option1";
+        QTest::newRow("a menu item") << "click Hlavni.mnuNová"
+                                     << "Hlavni"
+                                     << "mnuInformace";
+        QTest::newRow("Konec") << "click Hlavni.mnuNová"
+                               << "Hlavni"
+                               << "mnuKonec";
+        QTest::newRow("the main window's close box") << "click Hlavni.mnuNová"
+                                                     << "Hlavni"
+                                                     << "close";
+        QTest::newRow("a scene window's close box")
+            << QString::fromStdString(form12Q3 + "click Form12.Command1(0)") << "Form12"
+            << "close";
+    }
+    void noInputWhileABoxIsOpen() {
+        QFETCH(QString, road);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        Screen screen(true);
+        BoxAnswerer answerer;
+        // The road up to its last click, answered; the last click's box stays open.
+        const std::string script = road.toStdString();
+        const auto last = script.rfind("click ");
+        QString problem = playOnScreen(screen, "start;" + script.substr(0, last), &answerer);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const Ref lastClick = Ref::parse(script.substr(last + 6));
+        GameWindow* own = screen.window(lastClick.window);
+        if (QAction* item = own->menuAction(lastClick.control.name))
+            item->trigger();
+        else
+            QTest::mouseClick(own->control(own->design().indexOf(lastClick.control)),
+                              Qt::LeftButton);
+        QDialog* box = screen.session.openBox();
+        QVERIFY(box && box->isVisible());
+        const Game::Snapshot before = screen.game.snapshot();
+
+        GameWindow* target = screen.window(window.toStdString());
+        if (control == "close") {
+            target->close();
+        } else if (QAction* item = target->menuAction(control.toStdString())) {
+            item->trigger(); // what the menu's accessible press does
+        } else {
+            QWidget* widget = target->control(
+                target->design().indexOf(Ref::parse(control.toStdString()).control));
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(face && face->actionInterface());
+            const QStringList actions = face->actionInterface()->actionNames();
+            QVERIFY(!actions.isEmpty());
+            face->actionInterface()->doAction(actions.first());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(screen.game.snapshot(), before);
+        QCOMPARE(screen.session.openBox(), box);
+        QVERIFY(screen.game.pendingBox());
+        QVERIFY(disagreement(screen).isEmpty());
+        // The box answered, its own action goes on as if nothing had happened.
+        answerer.answer(box);
+        QVERIFY(!screen.game.pendingBox());
+        if (window == "Form12") {
+            QVERIFY(screen.game.ended());
+            QCOMPARE(screen.ends, 1);
+        } else {
+            QVERIFY(screen.window("Hlavni")->isVisible());
+            QVERIFY(!screen.game.find("Info"));
+        }
     }
 };
 

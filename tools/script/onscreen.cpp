@@ -1,6 +1,7 @@
 #include "tools/script/onscreen.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -60,10 +61,12 @@ void BoxAnswerer::answer(QDialog* box) {
             field = focused;
         QString text = answers.front();
         answers.pop_front();
-        // Long texts arrive as a paste would; short ones are typed, one key
-        // press per character, whatever the keyboard layout would need.
-        if (text.size() > 200) {
-            field->setText(text);
+        // Long texts, and texts with characters no key types (a newline, a
+        // tab, control characters), arrive as a paste; the others are typed,
+        // one key press per character, whatever the keyboard layout needs.
+        auto untypable = [](QChar character) { return character.unicode() < 0x20; };
+        if (text.size() > 200 || std::any_of(text.begin(), text.end(), untypable)) {
+            field->insert(text);
         } else {
             for (char32_t character : text.toUcs4())
                 QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown,

@@ -27,6 +27,8 @@ inline void flushToDisplayServer() {
 }
 
 class QuitAfterFirstPaint : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 

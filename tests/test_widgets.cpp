@@ -224,7 +224,7 @@ private slots:
                 QFontMetrics metrics(widget->font());
                 QRect room;
                 int flags = 0;
-                if (auto* button = dynamic_cast<WrappingButton*>(widget)) {
+                if (auto* button = qobject_cast<WrappingButton*>(widget)) {
                     room = button->captionRect();
                     flags = WrappingButton::kCaptionFlags;
                 } else if (auto* label = qobject_cast<QLabel*>(widget);

@@ -1,13 +1,13 @@
 #include "tools/script/onscreen.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "scenes/catalog.h"
 #include "tools/script/script.h"

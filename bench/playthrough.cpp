@@ -22,18 +22,15 @@ int main(int argc, char* argv[]) {
         "start; click Hlavni.mnunápověda; click Form13.Command1; click Hlavni.mnuInformace;"
         "click Info.Command1;" +
         // Easy, by way of every one of its windows.
-        toForm3 +
-        "click Form3.Command1(0); click Form3.Command7; click Form5.Command7; click "
-        "Form6.Command3(0);"
-        "click Form3.Command2(2); click Form4.Command1; click Form4.Command6; click "
-        "Form4.Command3(0);"
-        "click Form5.Command1(0); click Form7.Command4; click Form7.Command5; click "
-        "Form8.Command1;" +
-        hard +
-        "click Form9.Command2(0); click Form9.Command6; click Form9.Command10(1);"
-        "click Form10.Command3(0); click Form10.Command5; type cokoliv; click Form11.Command1;"
-        "click Form11.Command2(0); click Form11.Command5; type nastartovat; click Form12.Command2;"
-        "click Form12.Command4(1); type zaplatim; click Form12.Command5";
+        toForm6 +
+        "click Form6.Command3(0); click Form3.Command2(2); click Form4.Command1;"
+        "click Form4.Command6; click Form4.Command3(0); click Form5.Command1(0);"
+        "click Form7.Command4; click Form7.Command5; click Form8.Command1;" +
+        // Hard, every answer typed.
+        toForm11 +
+        "type cokoliv; click Form11.Command1; click Form11.Command2(0); click Form11.Command5;"
+        "type nastartovat; click Form12.Command2; click Form12.Command4(1);"
+        "type zaplatim; click Form12.Command5";
     int status = 0;
     QTimer::singleShot(0, [&] {
         QString problem = playOnScreen(screen, road, &answerer);

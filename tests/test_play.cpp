@@ -51,9 +51,7 @@ private slots:
         BoxAnswerer answerer;
         QString problem = playOnScreen(
             screen,
-            "start;" + hard +
-                "click Form9.Command2(0); click Form9.Command6; click Form9.Command10(1);"
-                "click Form10.Command3(0); click Form10.Command5;"
+            "start;" + toForm11 +
                 "type něco; click Form11.Command1; click Form11.Command2(0); click Form11.Command5;"
                 "click Form12.Command2; type Nastartovat; click Form12.Command2;"
                 "type nastartovat; click Form12.Command2; click Form12.Command4(1);"

@@ -41,7 +41,8 @@ private slots:
     }
 
     // Client area and every box at 15 twips per pixel; auto-sized labels keep
-    // their corner, or their centre when centred.
+    // their corner, or their centre when centred. A label's box is where its
+    // text is laid out, inside any room the label keeps for its glyphs' ink.
     void windowsMatchTheirDesigns() {
         Session session;
         for (const WindowDesign* design : gameCatalog().windows) {
@@ -55,7 +56,11 @@ private slots:
             for (int i = 0; i < window.controlCount(); ++i) {
                 const ControlDesign& control = design->controls[i];
                 const QRect expected = toPixels(control.box);
-                const QRect actual = window.control(i)->geometry();
+                const QWidget* widget = window.control(i);
+                const QRect actual =
+                    control.kind == Kind::Label
+                        ? widget->geometry().marginsRemoved(widget->contentsMargins())
+                        : widget->geometry();
                 const QString what = name + "." + QString::fromStdString(control.id.text());
                 if (!control.autoSize)
                     QCOMPARE(actual, expected);

@@ -88,15 +88,33 @@ QRect EtchedFrame::captionRect() const {
             metrics.height()};
 }
 
+// Etched: a dark line with a light one just inside and below it. Drawn on the
+// device pixel grid, each line as many whole device pixels as the scale rounds
+// to, as Qt's styles draw their shaded lines; every edge comes out equally
+// crisp at fractional scales, and the last light line stays inside the
+// widget's last whole device pixel.
+void EtchedFrame::drawBorder(QPainter& painter, int top) const {
+    const qreal ratio = devicePixelRatioF();
+    const int line = qMax(1, qRound(ratio));
+    const int deviceTop = qRound(top * ratio);
+    const QRect dark(0, deviceTop, qFloor(width() * ratio) - line,
+                     qFloor(height() * ratio) - line - deviceTop);
+    const auto outline = [&painter, line](const QRect& edges, const QColor& colour) {
+        painter.fillRect(edges.x(), edges.y(), edges.width(), line, colour);
+        painter.fillRect(edges.x(), edges.bottom() + 1 - line, edges.width(), line, colour);
+        painter.fillRect(edges.x(), edges.y(), line, edges.height(), colour);
+        painter.fillRect(edges.right() + 1 - line, edges.y(), line, edges.height(), colour);
+    };
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    outline(dark.translated(line, line), palette().color(QPalette::Light));
+    outline(dark, palette().color(QPalette::Mid));
+    painter.restore();
+}
+
 void EtchedFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    int borderTop = QFontMetrics(font()).height() / 2;
-    QRect border = rect().adjusted(0, borderTop, -1, -1);
-    // Etched: a dark line with a light one just inside and below it.
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(border.translated(1, 1).adjusted(0, 0, -1, -1));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(border.adjusted(0, 0, -1, -1));
+    drawBorder(painter, QFontMetrics(font()).height() / 2);
     if (title().isEmpty())
         return;
     QRect caption = captionRect();

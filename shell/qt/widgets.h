@@ -37,6 +37,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawBorder(QPainter& painter, int top) const;
 };
 
 // A window's client area: it draws the design's lines and holds the controls.

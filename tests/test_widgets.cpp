@@ -99,11 +99,16 @@ private slots:
         GameWindow shown(screen.game,
                          WindowState::fromDesign(*gameCatalog().find(window.toStdString())));
         shown.show();
-        const QRect actual =
+        // A label's box is where its text is laid out, inside any room the
+        // label keeps for its glyphs' ink.
+        QWidget* widget =
             control.isEmpty()
-                ? shown.surface()->rect()
-                : shown.control(shown.design().indexOf(Ref::parse(control.toStdString()).control))
-                      ->geometry();
+                ? shown.surface()
+                : shown.control(shown.design().indexOf(Ref::parse(control.toStdString()).control));
+        const QRect actual = control.isEmpty() ? widget->rect()
+                             : qobject_cast<QLabel*>(widget)
+                                 ? widget->geometry().marginsRemoved(widget->contentsMargins())
+                                 : widget->geometry();
         if (keeps == "box")
             QCOMPARE(actual, box);
         else if (keeps == "corner")

@@ -29,20 +29,32 @@ QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
     if (control.font)
         label->setFont(fontFor(control.font));
     label->setAutoFillBackground(true);
-    Qt::Alignment horizontal =
-        control.alignment == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-    label->setAlignment(horizontal | Qt::AlignTop);
+    const bool centred = control.alignment == Align::Center;
+    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     QRect box = toPixels(control.box);
     if (control.autoSize) {
         // Sized to its text on one line; a centred one keeps its centre.
         QSize size = label->sizeHint();
-        int left = control.alignment == Align::Center ? box.center().x() + 1 - size.width() / 2
-                                                      : box.left();
-        label->setGeometry(left, box.top(), size.width(), size.height());
+        int left = centred ? box.center().x() + 1 - size.width() / 2 : box.left();
+        box = QRect(left, box.top(), size.width(), size.height());
     } else {
         label->setWordWrap(true);
-        label->setGeometry(box);
     }
+    // The text stays where its box puts it; the label grows around the box by
+    // what the glyphs' ink reaches past it, so no glyph is cut at any scale. A
+    // centred label grows alike on both sides, keeping its centre; a fixed box
+    // keeps its bottom edge, which cuts off what does not fit its height.
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    QMargins room = inkOverhang(label->font(), box.size(), flags, label->text());
+    if (centred) {
+        const int side = qMax(room.left(), room.right());
+        room.setLeft(side);
+        room.setRight(side);
+    }
+    if (!control.autoSize)
+        room.setBottom(0);
+    label->setContentsMargins(room);
+    label->setGeometry(box.marginsAdded(room));
     return label;
 }
 

@@ -1,13 +1,59 @@
 #include "shell/qt/widgets.h"
 
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
+#include <QtMath>
 #include <qdrawutil.h>
 #include <utility>
 
 namespace kvelbar::qt {
+
+namespace {
+
+// The ink of a text laid out in a box of `width` as QPainter::drawText lays it
+// out: lines from the top, each moved along by its alignment, glyph by glyph.
+QRectF textInk(const QFont& font, qreal width, int flags, const QString& text) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const qreal free = width - line.horizontalAdvance();
+        const qreal left = flags & Qt::AlignHCenter ? free / 2 : flags & Qt::AlignRight ? free : 0;
+        line.setPosition({left, top});
+        top += line.height();
+    }
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> origins = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            ink |= face.boundingRect(glyphs[i]).translated(origins[i]);
+    }
+    return ink;
+}
+
+} // namespace
+
+QMargins inkOverhang(const QFont& font, QSize size, int flags, const QString& text) {
+    constexpr qreal kSparePixel = 1; // at least one device pixel at any scale of 1 or more
+    const QRectF ink = textInk(font, size.width(), flags, text);
+    if (ink.isEmpty())
+        return {};
+    const auto room = [](qreal reach) { return reach > 0 ? qCeil(reach + kSparePixel) : 0; };
+    return {room(-ink.left()), room(-ink.top()), room(ink.right() - size.width()),
+            room(ink.bottom() - size.height())};
+}
 
 QRect WrappingButton::captionRect() const {
     QStyleOptionButton option;
@@ -35,25 +81,47 @@ void WrappingButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-void EtchedFrame::paintEvent(QPaintEvent*) {
+QRect EtchedFrame::captionRect() const {
     constexpr int kCaptionIndent = 8;
     constexpr int kCaptionPadding = 2;
-    QPainter painter(this);
     QFontMetrics metrics(font());
-    int borderTop = metrics.height() / 2;
-    QRect border = rect().adjusted(0, borderTop, -1, -1);
-    // Etched: a dark line with a light one just inside and below it.
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(border.translated(1, 1).adjusted(0, 0, -1, -1));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(border.adjusted(0, 0, -1, -1));
+    return {kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
+            metrics.height()};
+}
+
+// Etched: a dark line with a light one just inside and below it. Drawn on the
+// device pixel grid, each line as many whole device pixels as the scale rounds
+// to, as Qt's styles draw their shaded lines; every edge comes out equally
+// crisp at fractional scales, and the last light line stays inside the
+// widget's last whole device pixel.
+void EtchedFrame::drawBorder(QPainter& painter, int top) const {
+    const qreal ratio = devicePixelRatioF();
+    const int line = qMax(1, qRound(ratio));
+    const int deviceTop = qRound(top * ratio);
+    const QRect dark(0, deviceTop, qFloor(width() * ratio) - line,
+                     qFloor(height() * ratio) - line - deviceTop);
+    const auto outline = [&painter, line](const QRect& edges, const QColor& colour) {
+        painter.fillRect(edges.x(), edges.y(), edges.width(), line, colour);
+        painter.fillRect(edges.x(), edges.bottom() + 1 - line, edges.width(), line, colour);
+        painter.fillRect(edges.x(), edges.y(), line, edges.height(), colour);
+        painter.fillRect(edges.right() + 1 - line, edges.y(), line, edges.height(), colour);
+    };
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    outline(dark.translated(line, line), palette().color(QPalette::Light));
+    outline(dark, palette().color(QPalette::Mid));
+    painter.restore();
+}
+
+void EtchedFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawBorder(painter, QFontMetrics(font()).height() / 2);
     if (title().isEmpty())
         return;
-    QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
-                  metrics.height());
+    QRect caption = captionRect();
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter, title());
+    painter.drawText(caption, kCaptionFlags, title());
 }
 
 PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QLabel(parent) {

@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMargins>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -34,9 +35,17 @@ class EtchedFrame : public QGroupBox {
 
 public:
     using QGroupBox::QGroupBox;
+    // Where the caption is drawn, over the border, for drawing and for checking it.
+    QRect captionRect() const;
+    // Unclipped: on high-DPI screens the line comes out a fraction taller than
+    // the whole pixels of its rectangle, and the clip would take the descenders.
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextDontClip;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawBorder(QPainter& painter, int top) const;
 };
 
 // A picture at the top-left of its inside, within a sunken border. A label
@@ -73,6 +82,13 @@ private:
     bool painted_ = false;
     std::function<void()> firstPainted_;
 };
+
+// How far a text laid out in a box of `size` (QPainter::drawText's `flags`,
+// lines from the top) reaches past it with its ink, in whole pixels: a slanted
+// last letter's overhang, a swash before the first. Where it does, a pixel to
+// spare goes on top, since at fractional scales a glyph lands on the device
+// pixel grid a fraction away from where it was measured.
+QMargins inkOverhang(const QFont& font, QSize size, int flags, const QString& text);
 
 inline int toPixels(int twips) {
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel

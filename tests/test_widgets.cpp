@@ -11,6 +11,7 @@
 
 #include "shell/qt/fonts.h"
 #include "shell/qt/gamewindow.h"
+#include "shell/qt/language.h"
 
 #include "scenes/catalog.h"
 #include "shell/qt/widgets.h"
@@ -140,10 +141,20 @@ private slots:
         QCOMPARE(QApplication::font().family(), QString("MS Sans Serif"));
     }
 
-    // No line of a label or button caption is lost; at most the descenders
-    // of the last line may reach past the bottom edge.
+    // In every language the game can be shown in, no line of a label or
+    // button caption is lost; at most the descenders of the last line may
+    // reach past the bottom edge.
+    void textsFitTheirBoxes_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : availableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
     void textsFitTheirBoxes() {
+        QFETCH(QString, language);
+        QVERIFY(useLanguage(language));
+        auto backToCzech = qScopeGuard([] { useLanguage(kSourceLanguage); });
         Started screen;
+        QStringList misfits; // all of them at once, for whoever shortens the texts
         for (const WindowDesign* design : gameCatalog().windows) {
             GameWindow window(screen.game, WindowState::fromDesign(*design));
             for (int i = 0; i < window.controlCount(); ++i) {
@@ -163,16 +174,18 @@ private slots:
                 } else {
                     continue;
                 }
-                QRect needed =
-                    metrics.boundingRect(room, flags, widget->property("text").toString());
-                QVERIFY2(
-                    needed.height() <= room.height() + metrics.descent(),
-                    qPrintable(
-                        what +
-                        QString(" needs %1 px, has %2").arg(needed.height()).arg(room.height())));
-                QVERIFY2(needed.width() <= room.width(), qPrintable(what + " is too wide"));
+                const QString text = widget->property("text").toString();
+                QRect needed = metrics.boundingRect(room, flags, text);
+                if (needed.height() > room.height() + metrics.descent())
+                    misfits << what + QString(" needs %1 px, has %2: \"%3\"")
+                                          .arg(needed.height())
+                                          .arg(room.height())
+                                          .arg(text);
+                if (needed.width() > room.width())
+                    misfits << what + " is too wide: \"" + text + "\"";
             }
         }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
     }
 
     // A play through real widgets; the screen agrees with the game throughout.

@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KVELBAR_BUILD_DIR:-build}
 cmake --build "$build" --target kvelbar2-grab >/dev/null
-grab() { "$build/kvelbar2-grab" "$@" 2>/dev/null; }
+# The README shows the game as it is by default, in Czech.
+grab() { LANGUAGE=cs "$build/tools/kvelbar2-grab" "$@" 2>/dev/null; }
 
 easy="select Hlavni.Option1; click Hlavni.mnuNová; click Form1.Command1(0); click Form1.Command6;
       click Form1.Command9(1); click Form2.Command2(0); click Form2.Command8"

@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>fajn,hned za rohem ....</source>
-        <translation>sweet, just round the corner ....</translation>
+        <translation>sweet, round the corner ....</translation>
     </message>
     <message>
         <source>Všimli si vás poldové....Co uděláš?</source>

@@ -174,11 +174,15 @@ public:
 
 } // namespace
 
+void setUpApplicationNames() {
+    QCoreApplication::setApplicationName("kvelbar2");
+    QCoreApplication::setApplicationVersion(KVELBAR_VERSION);
+}
+
 void setUpApplication() {
     QApplication::setStyle(new GameStyle);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setApplicationName("kvelbar2");
-    QApplication::setApplicationVersion(KVELBAR_VERSION);
+    setUpApplicationNames();
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(KVELBAR_APP_ID);
     QApplication::setApplicationDisplayName(QString());

@@ -142,8 +142,9 @@ private slots:
     }
 
     // In every language the game can be shown in, no line of a label or
-    // button caption is lost; at most the descenders of the last line may
-    // reach past the bottom edge.
+    // button caption is lost (at most the descenders of the last line may
+    // reach past the bottom edge), a frame's caption ends inside the frame
+    // and an option button's caption inside its box.
     void textsFitTheirBoxes_data() {
         QTest::addColumn<QString>("language");
         for (const QString& language : availableLanguages())
@@ -161,6 +162,16 @@ private slots:
                 const ControlDesign& control = design->controls[i];
                 QWidget* widget = window.control(i);
                 const QString what = QString::fromStdString(design->name + "." + control.id.text());
+                if (auto* frame = dynamic_cast<EtchedFrame*>(widget)) {
+                    if (frame->captionRect().right() >= frame->width() - 1)
+                        misfits << what + " is too wide: \"" + frame->title() + "\"";
+                    continue;
+                }
+                if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+                    if (option->sizeHint().width() > option->width())
+                        misfits << what + " is too wide: \"" + option->text() + "\"";
+                    continue;
+                }
                 QFontMetrics metrics(widget->font());
                 QRect room;
                 int flags = 0;

@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Jelikož je hra dělaná jako textovka(adventrura),mohou se vyskytnout problémy v některých posážích hry.A proto je tu takový stručný návod.</source>
-        <translation>Since the game is made as a text adventure (an adventrue), some passages of it may give you trouble. So here is a short guide.</translation>
+        <translation>Since the game is made as a text adventure, some passages of it may give you trouble. So here is a short guide.</translation>
     </message>
     <message>
         <source>Použitá slova</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Co musíte znát před hraním,abyste měli šanci to dohrát</source>
-        <translation>What you must know before playing to stand a chance of finishing</translation>
+        <translation>What you must know to have a chance of finishing</translation>
     </message>
     <message>
         <source>1+1=2</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Sereš na ní</source>
-        <translation>Screw her</translation>
+        <translation>Ditch her</translation>
     </message>
     <message>
         <source>Zjištění...</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Sereš na ní,stejně je hnusná jak 20 vožralejch ukrajinců!!!</source>
-        <translation>Screw her, she is as ugly as 20 drunk Ukrainians anyway!!!</translation>
+        <translation>To hell with her, she&apos;s as ugly as 20 drunk Ukrainians anyway!!!</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -644,11 +644,11 @@
     </message>
     <message>
         <source>Pojedete</source>
-        <translation>You&apos;ll go</translation>
+        <translation>Sure thing</translation>
     </message>
     <message>
         <source>Sereš na ní</source>
-        <translation>Screw her</translation>
+        <translation>Ditch her</translation>
     </message>
     <message>
         <source>Tak vycházíte...</source>
@@ -948,7 +948,7 @@
     </message>
     <message>
         <source>Seš dobrej,ale na naše penězu chtivý policajty nemáš,jako asi nikdo...</source>
-        <translation>You&apos;re good, but you&apos;re no match for our money-grubbing cops, like pretty much nobody...</translation>
+        <translation>You&apos;re good, but no match for our money-hungry cops. Nobody is, really...</translation>
     </message>
     <message>
         <source>Soubor</source>

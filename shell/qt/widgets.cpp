@@ -35,9 +35,15 @@ void WrappingButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-void EtchedFrame::paintEvent(QPaintEvent*) {
+QRect EtchedFrame::captionRect() const {
     constexpr int kCaptionIndent = 8;
     constexpr int kCaptionPadding = 2;
+    QFontMetrics metrics(font());
+    return {kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
+            metrics.height()};
+}
+
+void EtchedFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QFontMetrics metrics(font());
     int borderTop = metrics.height() / 2;
@@ -49,8 +55,7 @@ void EtchedFrame::paintEvent(QPaintEvent*) {
     painter.drawRect(border.adjusted(0, 0, -1, -1));
     if (title().isEmpty())
         return;
-    QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
-                  metrics.height());
+    QRect caption = captionRect();
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter, title());

@@ -34,6 +34,9 @@ class EtchedFrame : public QGroupBox {
 
 public:
     using QGroupBox::QGroupBox;
+    // Where the caption is drawn, set into the top border; for drawing and
+    // for checking that it fits the frame.
+    QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -76,8 +76,7 @@ bool useLanguage(const QString& language) {
         QCoreApplication::installTranslator(&installed.game);
     // Qt's translations come with the system (qt6-translations-l10n); Qt's
     // own texts are English, so without them the boxes speak English.
-    if (installed.qt.load("qtbase_" + language,
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (installed.qt.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&installed.qt);
     installed.language = language;
     return true;

@@ -27,10 +27,8 @@ QStringList availableLanguages();
 // also for the C locale. Unlike gettext, LANGUAGE counts under the C
 // locale too, so that LANGUAGE=en alone is enough.
 QString languageFromEnvironment(
-    const QStringList& available,
-    const std::function<QString(const char*)>& variable = [](const char* name) {
-        return qEnvironmentVariable(name);
-    });
+    const QStringList& available, const std::function<QString(const char*)>& variable =
+                                      [](const char* name) { return qEnvironmentVariable(name); });
 
 // Shows the game in `language` from now on: its texts and Qt's. Windows
 // and boxes made before keep their texts. False, and nothing changes, for

@@ -12,6 +12,8 @@ kvelbar_packages=(
     fonts-liberation2               # the dialog face the windows are sized for
     fonts-urw-base35                # Z003, the calligraphic title face
     qt6-qpa-plugins                 # the offscreen and xcb platforms
+    qt6-tools-dev qt6-l10n-tools    # Qt's Linguist tools: lrelease and their CMake package
+    qt6-translations-l10n           # Qt's own texts (the boxes' buttons) in Czech
 )
 
 # What the tests need besides: the package's checks and what a screen

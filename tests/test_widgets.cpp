@@ -143,8 +143,9 @@ private slots:
 
     // In every language the game can be shown in, no line of a label or
     // button caption is lost (at most the descenders of the last line may
-    // reach past the bottom edge), a frame's caption ends inside the frame
-    // and an option button's caption inside its box.
+    // reach past the bottom edge), a frame's caption ends inside the frame,
+    // an option button's caption inside its box, and a label sized to its
+    // text runs into no control its design box kept clear of.
     void textsFitTheirBoxes_data() {
         QTest::addColumn<QString>("language");
         for (const QString& language : availableLanguages())
@@ -162,6 +163,20 @@ private slots:
                 const ControlDesign& control = design->controls[i];
                 QWidget* widget = window.control(i);
                 const QString what = QString::fromStdString(design->name + "." + control.id.text());
+                if (auto* label = qobject_cast<QLabel*>(widget);
+                    label && control.autoSize && label->pixmap().isNull()) {
+                    for (int j = 0; j < window.controlCount(); ++j) {
+                        const ControlDesign& other = design->controls[j];
+                        if (j == i || other.container != control.container ||
+                            toPixels(control.box).intersects(toPixels(other.box)))
+                            continue;
+                        if (label->geometry().intersects(window.control(j)->geometry()))
+                            misfits << what + " runs into " +
+                                           QString::fromStdString(other.id.text()) + ": \"" +
+                                           label->text() + "\"";
+                    }
+                    continue;
+                }
                 if (auto* frame = dynamic_cast<EtchedFrame*>(widget)) {
                     if (frame->captionRect().right() >= frame->width() - 1)
                         misfits << what + " is too wide: \"" + frame->title() + "\"";

@@ -3,7 +3,8 @@
 # translation files, one per language: translations/kvelbar2_LANG.ts. Run it
 # after changing a text of the story; new texts come in unfinished, texts no
 # longer in the story are dropped. Open the files in Qt Linguist
-# (`linguist translations/kvelbar2_en.ts`) to translate them.
+# (linguist-qt6: /usr/lib/qt6/bin/linguist translations/kvelbar2_en.ts), or
+# any editor, to translate them.
 #
 #   tools/update-translations.sh        refresh every language
 #   tools/update-translations.sh de     start a new language, German

@@ -1011,7 +1011,7 @@
     </message>
     <message>
         <source>Udělala parta z baru</source>
-        <translation>Made by the bar crew</translation>
+        <translation>By the bar crew</translation>
     </message>
     <message>
         <source>2001</source>

@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Jak si tak blázníš...</source>
-        <translation>Fooling around like that...</translation>
+        <translation>Driving like a maniac...</translation>
     </message>
     <message>
         <source>Všimli si vás poldové....Co uděláš?</source>
@@ -711,7 +711,7 @@
     </message>
     <message>
         <source>To je tvůj neúspěšnej konec</source>
-        <translation>This is your unsuccessful end</translation>
+        <translation>This is your failed ending</translation>
     </message>
     <message>
         <source>Ale oni ne tebe ne...</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Chudáci..</source>
-        <translation>Losers..</translation>
+        <translation>Poor sods..</translation>
     </message>
     <message>
         <source>Na tvýho Vipera fakt se svojí feldou neměli,dal jsi za 6 a nazdar,holka v autě,seš v náladě co víc by sis moh přát..???</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Pozdravíš ho a slušně mu zaplatíš vstup</source>
-        <translation>Say hi and politely pay him the entry</translation>
+        <translation>Say hi and politely pay your way in</translation>
     </message>
     <message>
         <source>Omluvíš se mu</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>Po půl hodině neúspěchu jsi to zabalil</source>
-        <translation>After half an hour of failure you gave up</translation>
+        <translation>After half an hour of striking out you called it a night</translation>
     </message>
 </context>
 <context>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>Typ:</source>
-        <translation>Make:</translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Výkon:</source>

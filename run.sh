@@ -9,4 +9,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "kvelbar2: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
     exit 1
 fi
-exec "${KVELBAR_BUILD_DIR:-build}/kvelbar2"
+exec "${KVELBAR_BUILD_DIR:-build}/shell/kvelbar2" "$@"

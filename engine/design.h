@@ -90,6 +90,9 @@ constexpr int kTwipsPerPixel = 15;
 struct Catalog {
     std::vector<const WindowDesign*> windows;
     Action startAction; // runs once, at program start
+    // The window the start action belongs to, as a click action belongs to
+    // its button's window: it owns the action's texts and boxes. Empty: none.
+    std::string startWindow;
 
     const WindowDesign* find(const std::string& name) const;
 };

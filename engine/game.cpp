@@ -50,7 +50,7 @@ bool Game::start() {
     if (started_)
         return false;
     started_ = true;
-    begin(catalog_.startAction, {});
+    begin(catalog_.startAction, catalog_.startWindow);
     return true;
 }
 
@@ -240,9 +240,51 @@ bool Game::runStep(const Step& step) {
 }
 
 void Game::pause(PendingBox::Kind kind, const Step& step) {
-    pending_ = PendingBox{.kind = kind, .text = step.text, .icon = step.icon, .over = boxParent()};
+    pending_ = PendingBox{.kind = kind,
+                          .text = step.text,
+                          .icon = step.icon,
+                          .over = boxParent(),
+                          .window = own_,
+                          .expected = {}};
+    if (kind == PendingBox::Kind::Ask)
+        pending_->expected = expectedAnswers();
     if (view_)
         view_->boxOpened(*pending_);
+}
+
+namespace {
+
+// The words of the answer tests in `steps` from `from` on, up to the next
+// question; a branch is followed to its own next question.
+void collectExpected(const Action& steps, std::size_t from, std::vector<std::string>& words,
+                     bool& askedAgain) {
+    for (std::size_t i = from; i < steps.size() && !askedAgain; ++i) {
+        const Step& step = steps[i];
+        if (step.op == Op::Ask) {
+            askedAgain = true;
+            return;
+        }
+        if (step.op != Op::IfAnswer)
+            continue;
+        if (std::find(words.begin(), words.end(), step.text) == words.end())
+            words.push_back(step.text);
+        for (const Action* branch : {&step.then, &step.otherwise}) {
+            bool branchAsks = false;
+            collectExpected(*branch, 0, words, branchAsks);
+        }
+    }
+}
+
+} // namespace
+
+// What the question just asked is compared with: the rest of the running
+// action, innermost step list first, as it will run on.
+std::vector<std::string> Game::expectedAnswers() const {
+    std::vector<std::string> words;
+    bool askedAgain = false;
+    for (auto frame = running_.rbegin(); frame != running_.rend() && !askedAgain; ++frame)
+        collectExpected(*frame->steps, frame->next, words, askedAgain);
+    return words;
 }
 
 bool Game::holds(const Step& step) {

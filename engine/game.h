@@ -22,6 +22,14 @@ struct PendingBox {
     std::string text; // the message, or the question's prompt
     Icon icon = Icon::None;
     std::string over; // the window the box opens over; empty when none exists
+    // The window whose action holds the box: the texts belong to it, so a
+    // front end that translates them looks them up under its name.
+    std::string window;
+    // A question's expected words: every word an "if the answer is" step
+    // that can follow before the next question compares the answer with.
+    // A front end that shows the words translated maps the player's text
+    // back onto them; the comparison itself stays the game's.
+    std::vector<std::string> expected;
 
     bool operator==(const PendingBox&) const = default;
 };
@@ -123,6 +131,7 @@ private:
     void resume();
     bool runStep(const Step& step);
     void pause(PendingBox::Kind kind, const Step& step);
+    std::vector<std::string> expectedAnswers() const;
     bool holds(const Step& step);
     std::string boxParent() const;
     void setControl(const Ref& ref, bool shown);

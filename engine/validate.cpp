@@ -93,7 +93,10 @@ std::vector<std::string> unresolvedReferences(const Catalog& catalog) {
     Checker checker(catalog, problems);
     for (const WindowDesign* design : catalog.windows)
         checker.check(*design);
-    checker.checkAction({}, catalog.startAction);
+    if (!catalog.startWindow.empty() && !catalog.find(catalog.startWindow))
+        problems.push_back("the start action's window is not in the catalog: \"" +
+                           catalog.startWindow + "\"");
+    checker.checkAction(catalog.startWindow, catalog.startAction);
     return problems;
 }
 

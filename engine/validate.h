@@ -14,7 +14,8 @@ namespace kvelbar {
 // when none is named), every window an action names is in the catalog, every
 // tab-order entry names a control that can take the focus, every control's
 // container is a frame of its window, and every click action and the close
-// box name a control or menu item. Empty when all is sound.
+// box name a control or menu item, and the start action's window is in the
+// catalog. Empty when all is sound.
 std::vector<std::string> unresolvedReferences(const Catalog& catalog);
 
 } // namespace kvelbar

@@ -7,6 +7,7 @@ const Catalog& gameCatalog() {
         .windows = {&hlavni(), &info(), &form13(), &form1(), &form2(), &form3(), &form4(), &form5(),
                     &form6(), &form7(), &form8(), &form9(), &form10(), &form11(), &form12()},
         .startAction = programStart(),
+        .startWindow = "Hlavni", // the introduction is the main window's
     };
     return catalog;
 }

@@ -1,6 +1,7 @@
 // The help window: a short guide and the two words the typed questions expect.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -9,17 +10,17 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form13", .caption = "Kvelbar 2 nápověda", .clientWidth = 7305, .clientHeight = 3840};
+    WindowDesign d{.name = "Form13", .caption = KV_TR("Form13", "Kvelbar 2 nápověda"), .clientWidth = 7305, .clientHeight = 3840};
     d.controls = {
-        label("Label1", "Jelikož je hra dělaná jako textovka(adventrura),mohou se vyskytnout problémy v některých posážích hry.A proto je tu takový stručný návod.", {120, 120, 6735, 495}),
-        frame("Frame1", "Použitá slova", {240, 960, 2535, 2535}),
-        inFrame("Frame1", label("Label2", "zaplatim", {720, 360, 1215, 495})),
-        inFrame("Frame1", label("Label3", "nastartovat", {720, 840, 1335, 495})),
-        label("Label4", "Hra má tři dobré konce.....", {3000, 1080, 3255, 495}),
-        button("Command1", "Zpět", {5520, 1800, 1695, 375}),
-        frame("Frame2", "Co musíte znát před hraním,abyste měli šanci to dohrát", {2880, 2400, 4335, 1335}),
-        inFrame("Frame2", label("Label5", "1+1=2", {240, 240, 1455, 375})),
-        inFrame("Frame2", label("Label6", "musíte vědět k čemu složí myš", {240, 720, 2415, 375})),
+        label("Label1", KV_TR("Form13", "Jelikož je hra dělaná jako textovka(adventrura),mohou se vyskytnout problémy v některých posážích hry.A proto je tu takový stručný návod."), {120, 120, 6735, 495}),
+        frame("Frame1", KV_TR("Form13", "Použitá slova"), {240, 960, 2535, 2535}),
+        inFrame("Frame1", label("Label2", KV_TR("Form13", "zaplatim"), {720, 360, 1215, 495})),
+        inFrame("Frame1", label("Label3", KV_TR("Form13", "nastartovat"), {720, 840, 1335, 495})),
+        label("Label4", KV_TR("Form13", "Hra má tři dobré konce....."), {3000, 1080, 3255, 495}),
+        button("Command1", KV_TR("Form13", "Zpět"), {5520, 1800, 1695, 375}),
+        frame("Frame2", KV_TR("Form13", "Co musíte znát před hraním,abyste měli šanci to dohrát"), {2880, 2400, 4335, 1335}),
+        inFrame("Frame2", label("Label5", KV_TR("Form13", "1+1=2"), {240, 240, 1455, 375})),
+        inFrame("Frame2", label("Label6", KV_TR("Form13", "musíte vědět k čemu složí myš"), {240, 720, 2415, 375})),
     };
     d.tabOrder = tabOrder({"Command1"});
     d.clicks = {

@@ -2,6 +2,7 @@
 // the two evaluation frames that the winning endings show.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -11,37 +12,38 @@ const FontSpec kMainTitleFont{"Papyrus", 80.25, true, 0};
 const FontSpec kHeadingFont{"MS Sans Serif", 24, true, 238};
 
 const char* const kIntroduction =
-    "Je sobota večer,a ty jdeš na kalbu na oslavu kamarádových narozenin.Po příjezdu do baru Na "
-    "královku již začíná tvůj příběh...Cílem hry je zaplatit co nejmíň peněz poldům...";
+    KV_TR("Hlavni", "Je sobota večer,a ty jdeš na kalbu na oslavu kamarádových narozenin.Po "
+                    "příjezdu do baru Na královku již začíná tvůj příběh...Cílem hry je "
+                    "zaplatit co nejmíň peněz poldům...");
 
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Hlavni", .caption = "Kvelbar 2", .clientWidth = 9930, .clientHeight = 6705};
+    WindowDesign d{.name = "Hlavni", .caption = KV_TR("Hlavni", "Kvelbar 2"), .clientWidth = 9930, .clientHeight = 6705};
     d.controls = {
-        withFont(kMainTitleFont, centred(autoSized(label("Label1(0)", "Kvelbar 2", {765, -240, 8205, 2295})))),
-        withFont(kHeadingFont, centred(autoSized(label("Label1(1)", "Výběr obtížnosti", {2880, 2160, 3705, 555})))),
-        option("Option1", "Lehká", {3600, 3120, 1095, 495}),
-        option("Option2", "Těžká", {6120, 3120, 1095, 495}),
-        picture("Picture2", ":/sports-car.png", "Dodge Viper", {3840, 3840, 540, 540}),
-        picture("Picture3", ":/older-car.png", "Škoda 120L", {6360, 3840, 540, 540}),
-        autoSized(label("Label2", "Auto", {2040, 4080, 330, 195})),
-        autoSized(label("Label4", "Typ:", {1680, 4440, 315, 195})),
-        autoSized(label("Label5", "Výkon:", {1680, 4800, 495, 195})),
-        autoSized(label("Label6", "Max.Rychlost:", {1680, 5160, 1005, 195})),
-        autoSized(label("Label3", "Peníze", {2040, 5880, 495, 195})),
-        centred(autoSized(label("Label7", "Dodge Viper", {3600, 4440, 915, 195}))),
-        autoSized(label("Label10", "450KW", {3840, 4800, 540, 195})),
-        autoSized(label("Label13", "300Km/H", {3720, 5160, 690, 195})),
-        autoSized(label("Label18", "350 000Kč", {3720, 5880, 780, 195})),
-        autoSized(label("Label9", "Škoda 120L", {6240, 4440, 870, 195})),
-        label("Label12", "38,5KW", {6360, 4800, 615, 255}),
-        autoSized(label("Label15", "130Km/H", {6360, 5160, 690, 195})),
-        autoSized(label("Label17", "650Kč", {6480, 5880, 465, 195})),
-        hiddenAtStart(frame("Frame1", "Vyhodnocení", {7680, 2760, 2175, 2415})),
-        hiddenAtStart(inFrame("Frame1", label("Label8", "Seš dobrej,zkus to na tu těžkou obtížnost...", {240, 480, 1815, 1455}))),
-        hiddenAtStart(frame("Frame2", "Vyhodnocení", {0, 2160, 2655, 1695})),
-        hiddenAtStart(inFrame("Frame2", label("Label11", "Seš dobrej,ale na naše penězu chtivý policajty nemáš,jako asi nikdo...", {120, 240, 2415, 1335}))),
+        withFont(kMainTitleFont, centred(autoSized(label("Label1(0)", KV_TR("Hlavni", "Kvelbar 2"), {765, -240, 8205, 2295})))),
+        withFont(kHeadingFont, centred(autoSized(label("Label1(1)", KV_TR("Hlavni", "Výběr obtížnosti"), {2880, 2160, 3705, 555})))),
+        option("Option1", KV_TR("Hlavni", "Lehká"), {3600, 3120, 1095, 495}),
+        option("Option2", KV_TR("Hlavni", "Těžká"), {6120, 3120, 1095, 495}),
+        picture("Picture2", ":/sports-car.png", KV_TR("Hlavni", "Dodge Viper"), {3840, 3840, 540, 540}),
+        picture("Picture3", ":/older-car.png", KV_TR("Hlavni", "Škoda 120L"), {6360, 3840, 540, 540}),
+        autoSized(label("Label2", KV_TR("Hlavni", "Auto"), {2040, 4080, 330, 195})),
+        autoSized(label("Label4", KV_TR("Hlavni", "Typ:"), {1680, 4440, 315, 195})),
+        autoSized(label("Label5", KV_TR("Hlavni", "Výkon:"), {1680, 4800, 495, 195})),
+        autoSized(label("Label6", KV_TR("Hlavni", "Max.Rychlost:"), {1680, 5160, 1005, 195})),
+        autoSized(label("Label3", KV_TR("Hlavni", "Peníze"), {2040, 5880, 495, 195})),
+        centred(autoSized(label("Label7", KV_TR("Hlavni", "Dodge Viper"), {3600, 4440, 915, 195}))),
+        autoSized(label("Label10", KV_TR("Hlavni", "450KW"), {3840, 4800, 540, 195})),
+        autoSized(label("Label13", KV_TR("Hlavni", "300Km/H"), {3720, 5160, 690, 195})),
+        autoSized(label("Label18", KV_TR("Hlavni", "350 000Kč"), {3720, 5880, 780, 195})),
+        autoSized(label("Label9", KV_TR("Hlavni", "Škoda 120L"), {6240, 4440, 870, 195})),
+        label("Label12", KV_TR("Hlavni", "38,5KW"), {6360, 4800, 615, 255}),
+        autoSized(label("Label15", KV_TR("Hlavni", "130Km/H"), {6360, 5160, 690, 195})),
+        autoSized(label("Label17", KV_TR("Hlavni", "650Kč"), {6480, 5880, 465, 195})),
+        hiddenAtStart(frame("Frame1", KV_TR("Hlavni", "Vyhodnocení"), {7680, 2760, 2175, 2415})),
+        hiddenAtStart(inFrame("Frame1", label("Label8", KV_TR("Hlavni", "Seš dobrej,zkus to na tu těžkou obtížnost..."), {240, 480, 1815, 1455}))),
+        hiddenAtStart(frame("Frame2", KV_TR("Hlavni", "Vyhodnocení"), {0, 2160, 2655, 1695})),
+        hiddenAtStart(inFrame("Frame2", label("Label11", KV_TR("Hlavni", "Seš dobrej,ale na naše penězu chtivý policajty nemáš,jako asi nikdo..."), {120, 240, 2415, 1335}))),
     };
     d.lines = {
         {"Line1", 2760, 5760, 8160, 5760},
@@ -51,16 +53,16 @@ WindowDesign design() {
     };
     d.tabOrder = tabOrder({"Picture3", "Picture2", "Option1", "Option2"});
     d.menus = {
-        {"mnuSoubor", "Soubor", "", ""},
-        {"mnuNová", "Nová hra", "", "mnuSoubor"},
-        {"mnuKonec", "Konec", "Ctrl+K", "mnuSoubor"},
-        {"mnuInfo", "Nápověda", "", ""},
-        {"mnunápověda", "nápověda", "F2", "mnuInfo"},
-        {"mnuInformace", "Info", "F1", "mnuInfo"},
+        {"mnuSoubor", KV_TR("Hlavni", "Soubor"), "", ""},
+        {"mnuNová", KV_TR("Hlavni", "Nová hra"), "", "mnuSoubor"},
+        {"mnuKonec", KV_TR("Hlavni", "Konec"), "Ctrl+K", "mnuSoubor"},
+        {"mnuInfo", KV_TR("Hlavni", "Nápověda"), "", ""},
+        {"mnunápověda", KV_TR("Hlavni", "nápověda"), "F2", "mnuInfo"},
+        {"mnuInformace", KV_TR("Hlavni", "Info"), "F1", "mnuInfo"},
     };
     d.clicks = {
         {"mnuNová", {
-            ifNoneSelected({"Option1", "Option2"}, {message("Nemáš zaškrtlou obtížnost")}),
+            ifNoneSelected({"Option1", "Option2"}, {message(KV_TR("Hlavni", "Nemáš zaškrtlou obtížnost"))}),
             ifSelected("Option1", {showWindow("Form1"), hideWindow("Hlavni")}),
             ifSelected("Option2", {showWindow("Form9"), hideWindow("Hlavni")}),
         }},

@@ -2,7 +2,9 @@
 # Starts the game on a virtual X display with Qt's AT-SPI bridge on, in a
 # private D-Bus session with its own accessibility bus, and lets
 # accessibility.py read and press through what a screen reader sees. The
-# game must end by itself, with status 0, after the losing choice.
+# game must end by itself, with status 0, after the losing choice. The game
+# is shown in Czech, whatever the machine's language, as accessibility.py
+# reads the Czech names.
 set -euo pipefail
 game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,7 +13,7 @@ export game here PYTHONDONTWRITEBYTECODE=1
 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
     trap "kill $bus 2>/dev/null" EXIT
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" 2>/dev/null & pid=$!
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" --language cs 2>/dev/null & pid=$!
     if ! /usr/bin/python3 "$here/accessibility.py"; then kill $pid 2>/dev/null; exit 1; fi
     for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
     if kill -0 $pid 2>/dev/null; then echo "FAIL: the game did not end"; kill $pid; exit 1; fi

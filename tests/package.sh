@@ -15,12 +15,13 @@ deb=$(ls "$scratch"/*.deb)
 app=$2
 files=$(dpkg-deb -c "$deb")
 for path in usr/bin/kvelbar2 "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" \
-    usr/share/man/man6/kvelbar2.6 "usr/share/icons/hicolor/scalable/apps/$app.svg" \
+    usr/share/man/man6/kvelbar2.6 usr/share/man/cs/man6/kvelbar2.6 "usr/share/icons/hicolor/scalable/apps/$app.svg" \
     "usr/share/icons/hicolor/48x48/apps/$app.png" "usr/share/icons/hicolor/256x256/apps/$app.png"; do
     grep -q "\./$path\$" <<<"$files" || fail "the package lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-urw-base35 qt6-qpa-plugins qt6-wayland; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-urw-base35 qt6-qpa-plugins \
+    qt6-wayland qt6-translations-l10n; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
@@ -30,7 +31,9 @@ desktop-file-validate "$root/usr/share/applications/$app.desktop" || fail "deskt
 report=$(appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app.metainfo.xml") ||
     fail "AppStream: $report"
 if grep -q '^[EWIP]:' <<<"$report"; then fail "AppStream: $report"; fi
-man -l "$root/usr/share/man/man6/kvelbar2.6" >/dev/null 2>&1 || fail "man page"
+for page in man6/kvelbar2.6 cs/man6/kvelbar2.6; do
+    man -l "$root/usr/share/man/$page" >/dev/null 2>&1 || fail "man page $page"
+done
 
 # The installed binary, on a real (virtual) X display, until "Kvelbar 2" is up.
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

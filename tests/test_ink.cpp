@@ -10,6 +10,7 @@
 
 #include "scenes/catalog.h"
 #include "shell/qt/gamewindow.h"
+#include "shell/qt/language.h"
 #include "shell/qt/session.h"
 #include "shell/qt/widgets.h"
 #include "tools/script/onscreen.h"
@@ -178,6 +179,8 @@ private slots:
     void initTestCase() {
         setUpApplication();
         silenceOffscreenNoise();
+        // Czech unless the test is told another language.
+        QVERIFY(useLanguage(qEnvironmentVariable("KVELBAR_TEST_LANGUAGE", kSourceLanguage)));
         const qreal expected = qEnvironmentVariableIsSet("KVELBAR_TEST_DPR")
                                    ? qEnvironmentVariable("KVELBAR_TEST_DPR").toDouble()
                                    : 1.0;

@@ -211,6 +211,63 @@ private slots:
         QCOMPARE(visible(game, "Main", "Wrong"), !right);
     }
 
+    // A question tells front ends the words its answer will be compared
+    // with (every answer test that can follow before the next question,
+    // branches included) and the window its texts belong to. The column
+    // gives each question's words, questions separated by ';'.
+    void questionsNameTheirExpectedWords_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one test") << "One"
+                                  << "a";
+        QTest::newRow("two in a row") << "Two"
+                                      << "a,b";
+        QTest::newRow("in the branches and after") << "Nested"
+                                                   << "a,b,c,d";
+        QTest::newRow("up to the next question") << "Again"
+                                                 << "a;b";
+        QTest::newRow("a question in a branch") << "Inner"
+                                                << "a;b";
+        QTest::newRow("no test") << "None"
+                                 << "";
+    }
+    void questionsNameTheirExpectedWords() {
+        QFETCH(QString, button);
+        static const WindowDesign quiz = [] {
+            WindowDesign d{.name = "Quiz", .caption = "Quiz"};
+            for (const char* name : {"One", "Two", "Nested", "Again", "Inner", "None"})
+                d.controls.push_back(kvelbar::button(name, name, {0, 0, 300, 300}));
+            d.clicks = {
+                {"One", {ask("?"), ifAnswerIs("a", {})}},
+                {"Two", {ask("?"), ifAnswerIs("a", {}), ifAnswerIs("b", {})}},
+                {"Nested",
+                 {ask("?"), ifAnswerIs("a", {ifAnswerIs("b", {})}, {ifAnswerIs("c", {})}),
+                  ifAnswerIs("d", {})}},
+                {"Again", {ask("?"), ifAnswerIs("a", {}), ask("?"), ifAnswerIs("b", {})}},
+                {"Inner", {ask("?"), ifAnswerIs("a", {ask("?"), ifAnswerIs("b", {})})}},
+                {"None", {ask("?"), message("!")}},
+            };
+            return d;
+        }();
+        static const Catalog catalog{
+            .windows = {&quiz}, .startAction = {showWindow("Quiz")}, .startWindow = "Quiz"};
+        ScriptedGame game(catalog);
+        game.answers = {"a", "a"};
+        game.start();
+        game.click("Quiz", button.toStdString());
+        QStringList questions;
+        for (const PendingBox& box : game.boxes) {
+            QCOMPARE(box.window, std::string("Quiz"));
+            if (box.kind != PendingBox::Kind::Ask)
+                continue;
+            QStringList words;
+            for (const std::string& word : box.expected)
+                words << QString::fromStdString(word);
+            questions << words.join(',');
+        }
+        QTEST(questions.join(';'), "expected");
+    }
+
     // Ending the program stops the action at once and ignores all later input.
     void endProgramStopsEverything() {
         ScriptedGame game(fixture());

@@ -12,6 +12,7 @@
 
 #include "shell/qt/fonts.h"
 #include "shell/qt/gamewindow.h"
+#include "shell/qt/language.h"
 
 #include "scenes/catalog.h"
 #include "shell/qt/widgets.h"
@@ -216,16 +217,52 @@ private slots:
         QCOMPARE(QApplication::font().family(), QString("MS Sans Serif"));
     }
 
-    // No line of a label or button caption is lost; at most the descenders
-    // of the last line may reach past the bottom edge.
+    // In every language the game can be shown in, no line of a label or
+    // button caption is lost (at most the descenders of the last line may
+    // reach past the bottom edge), a frame's caption ends inside the frame,
+    // an option button's caption inside its box, and a label sized to its
+    // text runs into no control its design box kept clear of.
+    void textsFitTheirBoxes_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : availableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
     void textsFitTheirBoxes() {
+        QFETCH(QString, language);
+        QVERIFY(useLanguage(language));
+        auto backToCzech = qScopeGuard([] { useLanguage(kSourceLanguage); });
         Started screen;
+        QStringList misfits; // all of them at once, for whoever shortens the texts
         for (const WindowDesign* design : gameCatalog().windows) {
             GameWindow window(screen.game, WindowState::fromDesign(*design));
             for (int i = 0; i < window.controlCount(); ++i) {
                 const ControlDesign& control = design->controls[i];
                 QWidget* widget = window.control(i);
                 const QString what = QString::fromStdString(design->name + "." + control.id.text());
+                if (auto* label = qobject_cast<QLabel*>(widget);
+                    label && control.autoSize && label->pixmap().isNull()) {
+                    for (int j = 0; j < window.controlCount(); ++j) {
+                        const ControlDesign& other = design->controls[j];
+                        if (j == i || other.container != control.container ||
+                            toPixels(control.box).intersects(toPixels(other.box)))
+                            continue;
+                        if (label->geometry().intersects(window.control(j)->geometry()))
+                            misfits << what + " runs into " +
+                                           QString::fromStdString(other.id.text()) + ": \"" +
+                                           label->text() + "\"";
+                    }
+                    continue;
+                }
+                if (auto* frame = dynamic_cast<EtchedFrame*>(widget)) {
+                    if (frame->captionRect().right() >= frame->width() - 1)
+                        misfits << what + " is too wide: \"" + frame->title() + "\"";
+                    continue;
+                }
+                if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+                    if (option->sizeHint().width() > option->width())
+                        misfits << what + " is too wide: \"" + option->text() + "\"";
+                    continue;
+                }
                 QFontMetrics metrics(widget->font());
                 QRect room;
                 int flags = 0;
@@ -239,16 +276,18 @@ private slots:
                 } else {
                     continue;
                 }
-                QRect needed =
-                    metrics.boundingRect(room, flags, widget->property("text").toString());
-                QVERIFY2(
-                    needed.height() <= room.height() + metrics.descent(),
-                    qPrintable(
-                        what +
-                        QString(" needs %1 px, has %2").arg(needed.height()).arg(room.height())));
-                QVERIFY2(needed.width() <= room.width(), qPrintable(what + " is too wide"));
+                const QString text = widget->property("text").toString();
+                QRect needed = metrics.boundingRect(room, flags, text);
+                if (needed.height() > room.height() + metrics.descent())
+                    misfits << what + QString(" needs %1 px, has %2: \"%3\"")
+                                          .arg(needed.height())
+                                          .arg(room.height())
+                                          .arg(text);
+                if (needed.width() > room.width())
+                    misfits << what + " is too wide: \"" + text + "\"";
             }
         }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
     }
 
     // A play through real widgets; the screen agrees with the game throughout.

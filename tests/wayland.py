@@ -113,7 +113,8 @@ def main():
         environment["LSAN_OPTIONS"] = ":".join(
             filter(None, [environment.get("LSAN_OPTIONS"), f"suppressions={suppressions}", "print_suppressions=0"]))
     with tempfile.TemporaryFile() as errors:
-        game = subprocess.Popen([sys.argv[1]], env=environment, stdout=subprocess.DEVNULL, stderr=errors)
+        # In Czech whatever the machine's language: the names read below are Czech.
+        game = subprocess.Popen([sys.argv[1], "--language", "cs"], env=environment, stdout=subprocess.DEVNULL, stderr=errors)
         try:
             play(game)
         except SystemExit:

@@ -3,10 +3,12 @@
 //   kvelbar2-grab OUT.png WINDOW "SCRIPT"
 //
 // plays SCRIPT (the test scripts' language: "select Hlavni.Option1; click
-// Hlavni.mnuNová; ...") from program start and saves WINDOW's client area.
+// Hlavni.mnuNová; ...") from program start and saves WINDOW's client area,
+// in the system's language, as the game would show it (LANGUAGE=en for English).
 #include <QApplication>
 #include <cstdio>
 
+#include "shell/qt/language.h"
 #include "tools/script/onscreen.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +21,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     kvelbar::qt::setUpApplication();
+    kvelbar::qt::useLanguage(
+        kvelbar::qt::languageFromEnvironment(kvelbar::qt::availableLanguages()));
     kvelbar::testing::Screen screen;
     QString problem = kvelbar::testing::playOnScreen(screen, std::string("start;") + argv[3]);
     if (!problem.isEmpty()) {

@@ -13,6 +13,8 @@ kvelbar_packages=(
     fonts-urw-base35                # Z003, the calligraphic title face
     qt6-qpa-plugins                 # the offscreen and xcb platforms
     qt6-wayland                     # the native platform on a Wayland session
+    qt6-tools-dev qt6-l10n-tools    # Qt's Linguist tools: lrelease and their CMake package
+    qt6-translations-l10n           # Qt's own texts (the boxes' buttons) in Czech
 )
 
 # What the tests need besides: the package's checks and what a screen

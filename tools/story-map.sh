@@ -7,5 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KVELBAR_BUILD_DIR:-build}
 cmake --build "$build" --target kvelbar2-explore >/dev/null
-"$build/kvelbar2-explore" --dot docs/story-map.dot
+"$build/tools/kvelbar2-explore" --dot docs/story-map.dot
 dot -Tsvg docs/story-map.dot -o docs/story-map.svg

@@ -2,6 +2,7 @@
 // slot machine, dancing or drinking; every drink leads on to Form2.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -10,7 +11,7 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form1", .caption = "Kvelbar 2", .clientWidth = 9855, .clientHeight = 6015};
+    WindowDesign d{.name = "Form1", .caption = KV_TR("Form1", "Kvelbar 2"), .clientWidth = 9855, .clientHeight = 6015};
     d.lines = {
         {"Line1", 0, 2880, 4560, 2880},
         {"Line2", 4560, 0, 4560, 2880},
@@ -26,25 +27,25 @@ WindowDesign design() {
         {"Line12", 9720, 2880, 9720, 5880},
     };
     d.controls = {
-        label(0, "Label1(0)", "Po příchodu...", {120, 120, 4335, 855}, shown, title),
-        label(0, "Label2(0)", "Hned u vchodu si potkal svýho kámoše(oslavence)Tvoje gorily zmlátily nějakýho typa na schodech...Co uděláš?", {120, 1080, 4335, 735}, shown),
-        button(0, "Command1(0)", "Dar 5000 Kč", {120, 2040, 1335, 615}, shown),
-        button(0, "Command2(0)", "Flašku Vína(1880)", {1560, 2040, 1335, 615}, shown),
-        button(0, "Command3(0)", "nic", {3000, 2040, 1335, 615}, shown),
-        label(1, "Label3(1)", "Rozhlížíš se po Královce...", {4680, 120, 4935, 1335}, hidden, title),
-        label(1, "Label4", "Co budeš dělat chlape?", {4800, 1560, 4815, 615}, hidden),
-        button(1, "Command4", "Hrát Automat", {4800, 2040, 1335, 615}, hidden),
-        button(1, "Command5", "Jít Tancovat", {6240, 2040, 1335, 615}, hidden),
-        button(1, "Command6", "Začít Kalit", {7680, 2040, 1455, 615}, hidden),
-        label(2, "Label5(1)", "Tancuješ...", {120, 3000, 4335, 1335}, hidden, title),
-        label(2, "Label6(1)", "Zjišťuješ,že Dj je dement.Co budeš dělat?", {120, 4440, 4335, 375}, hidden),
-        button(2, "Command7(1)", "Kalit", {600, 5040, 1335, 615}, hidden),
-        button(2, "Command8(1)", "Jít Balit", {2400, 5040, 1215, 615}, hidden),
-        label(3, "Label1(1)", "Kalíš...", {4680, 3000, 4935, 1335}, hidden, title),
-        label(3, "Label2(1)", "Sedíš u baru a lámeš chlast,co piješ?", {4680, 4440, 4935, 375}, hidden),
-        button(3, "Command9(1)", "Vodky", {4800, 5040, 1335, 615}, hidden),
-        button(3, "Command10(1)", "Pivka", {6360, 5040, 1335, 615}, hidden),
-        button(3, "Command11(1)", "Fernety", {7920, 5040, 1335, 615}, hidden),
+        label(0, "Label1(0)", KV_TR("Form1", "Po příchodu..."), {120, 120, 4335, 855}, shown, title),
+        label(0, "Label2(0)", KV_TR("Form1", "Hned u vchodu si potkal svýho kámoše(oslavence)Tvoje gorily zmlátily nějakýho typa na schodech...Co uděláš?"), {120, 1080, 4335, 735}, shown),
+        button(0, "Command1(0)", KV_TR("Form1", "Dar 5000 Kč"), {120, 2040, 1335, 615}, shown),
+        button(0, "Command2(0)", KV_TR("Form1", "Flašku Vína(1880)"), {1560, 2040, 1335, 615}, shown),
+        button(0, "Command3(0)", KV_TR("Form1", "nic"), {3000, 2040, 1335, 615}, shown),
+        label(1, "Label3(1)", KV_TR("Form1", "Rozhlížíš se po Královce..."), {4680, 120, 4935, 1335}, hidden, title),
+        label(1, "Label4", KV_TR("Form1", "Co budeš dělat chlape?"), {4800, 1560, 4815, 615}, hidden),
+        button(1, "Command4", KV_TR("Form1", "Hrát Automat"), {4800, 2040, 1335, 615}, hidden),
+        button(1, "Command5", KV_TR("Form1", "Jít Tancovat"), {6240, 2040, 1335, 615}, hidden),
+        button(1, "Command6", KV_TR("Form1", "Začít Kalit"), {7680, 2040, 1455, 615}, hidden),
+        label(2, "Label5(1)", KV_TR("Form1", "Tancuješ..."), {120, 3000, 4335, 1335}, hidden, title),
+        label(2, "Label6(1)", KV_TR("Form1", "Zjišťuješ,že Dj je dement.Co budeš dělat?"), {120, 4440, 4335, 375}, hidden),
+        button(2, "Command7(1)", KV_TR("Form1", "Kalit"), {600, 5040, 1335, 615}, hidden),
+        button(2, "Command8(1)", KV_TR("Form1", "Jít Balit"), {2400, 5040, 1215, 615}, hidden),
+        label(3, "Label1(1)", KV_TR("Form1", "Kalíš..."), {4680, 3000, 4935, 1335}, hidden, title),
+        label(3, "Label2(1)", KV_TR("Form1", "Sedíš u baru a lámeš chlast,co piješ?"), {4680, 4440, 4935, 375}, hidden),
+        button(3, "Command9(1)", KV_TR("Form1", "Vodky"), {4800, 5040, 1335, 615}, hidden),
+        button(3, "Command10(1)", KV_TR("Form1", "Pivka"), {6360, 5040, 1335, 615}, hidden),
+        button(3, "Command11(1)", KV_TR("Form1", "Fernety"), {7920, 5040, 1335, 615}, hidden),
     };
     d.tabOrder = tabOrder({"Command1(0)", "Command2(0)", "Command3(0)", "Command6", "Command5",
                            "Command4", "Command8(1)", "Command7(1)", "Command11(1)",
@@ -57,7 +58,7 @@ WindowDesign design() {
     };
     // "Hrát Automat"
     const Action playSlots = {
-        message("Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil!"),
+        message(KV_TR("Form1", "Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil!")),
     };
     // "Jít Tancovat"
     const Action goDancing = {
@@ -75,7 +76,7 @@ WindowDesign design() {
     };
     // "Jít Balit"
     const Action tryFlirting = {
-        message("Ještě na žádnou nemáš náladu"),
+        message(KV_TR("Form1", "Ještě na žádnou nemáš náladu")),
     };
     // "Vodky", "Pivka" and "Fernety"
     const Action drink = {

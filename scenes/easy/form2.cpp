@@ -2,6 +2,7 @@
 // sit down; every road ends with a "Jet domů" to Form3.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -10,7 +11,7 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form2", .caption = "Kvelbar 2", .clientWidth = 8985, .clientHeight = 6135};
+    WindowDesign d{.name = "Form2", .caption = KV_TR("Form2", "Kvelbar 2"), .clientWidth = 8985, .clientHeight = 6135};
     d.lines = {
         {"Line1", 4440, 0, 4440, 3000},
         {"Line2", 0, 3000, 4440, 3000},
@@ -20,22 +21,22 @@ WindowDesign design() {
         {"Line6", 8880, 3000, 8880, 6120},
     };
     d.controls = {
-        label(0, "Label1(0)", "Chlastáš jak drak...", {0, 0, 4335, 1335}, shown, title),
-        label(0, "Label2(0)", "Máš v sobě už pár pivek,fernetů a hodně vodky...Co buděš dělat?", {120, 1440, 4215, 375}, shown),
-        button(0, "Command1(0)", "Tancovat", {120, 2160, 1215, 615}, shown),
-        button(0, "Command2(0)", "Kalit dál", {1560, 2160, 1335, 615}, shown),
-        button(0, "Command3(0)", "Sednout", {3120, 2160, 1215, 615}, shown),
-        label(1, "Label1(1)", "Už jseš docela zkalenej...", {4560, 0, 4095, 1335}, hidden, title),
-        label(1, "Label2(1)", "Je 3 30 Tak co budeš podnikat dál?", {4560, 1440, 4215, 375}, hidden),
-        button(1, "Command7", "Sednout", {4680, 2160, 1215, 615}, hidden),
-        button(1, "Command8", "Jet domů", {6120, 2160, 1215, 615}, hidden),
-        button(1, "Command4", "Zabiješ Dj", {7560, 2160, 1215, 615}, hidden),
-        label(2, "Label1(2)", "Sedíš,motáček hlavy...", {0, 3120, 4335, 1455}, hidden, title),
-        label(2, "Label2(2)", "Co bude dál?", {0, 4680, 4335, 375}, hidden),
-        button(2, "Command5", "Jet domů", {1080, 5280, 1695, 615}, hidden),
-        label(3, "Label1(3)", "Idilka....", {4560, 3120, 4215, 1215}, hidden, title),
-        label(3, "Label2(3)", "Tvoje skalený gorily zabili(kenyho:-))Dj,tys koupil tenhle pajzl a vyhodil jsi všechny hosty stejného pohlaví... Co teď kámo?", {4560, 4440, 4215, 615}, hidden),
-        button(3, "Command6", "Jet domů", {5760, 5280, 1815, 615}, hidden),
+        label(0, "Label1(0)", KV_TR("Form2", "Chlastáš jak drak..."), {0, 0, 4335, 1335}, shown, title),
+        label(0, "Label2(0)", KV_TR("Form2", "Máš v sobě už pár pivek,fernetů a hodně vodky...Co buděš dělat?"), {120, 1440, 4215, 375}, shown),
+        button(0, "Command1(0)", KV_TR("Form2", "Tancovat"), {120, 2160, 1215, 615}, shown),
+        button(0, "Command2(0)", KV_TR("Form2", "Kalit dál"), {1560, 2160, 1335, 615}, shown),
+        button(0, "Command3(0)", KV_TR("Form2", "Sednout"), {3120, 2160, 1215, 615}, shown),
+        label(1, "Label1(1)", KV_TR("Form2", "Už jseš docela zkalenej..."), {4560, 0, 4095, 1335}, hidden, title),
+        label(1, "Label2(1)", KV_TR("Form2", "Je 3 30 Tak co budeš podnikat dál?"), {4560, 1440, 4215, 375}, hidden),
+        button(1, "Command7", KV_TR("Form2", "Sednout"), {4680, 2160, 1215, 615}, hidden),
+        button(1, "Command8", KV_TR("Form2", "Jet domů"), {6120, 2160, 1215, 615}, hidden),
+        button(1, "Command4", KV_TR("Form2", "Zabiješ Dj"), {7560, 2160, 1215, 615}, hidden),
+        label(2, "Label1(2)", KV_TR("Form2", "Sedíš,motáček hlavy..."), {0, 3120, 4335, 1455}, hidden, title),
+        label(2, "Label2(2)", KV_TR("Form2", "Co bude dál?"), {0, 4680, 4335, 375}, hidden),
+        button(2, "Command5", KV_TR("Form2", "Jet domů"), {1080, 5280, 1695, 615}, hidden),
+        label(3, "Label1(3)", KV_TR("Form2", "Idilka...."), {4560, 3120, 4215, 1215}, hidden, title),
+        label(3, "Label2(3)", KV_TR("Form2", "Tvoje skalený gorily zabili(kenyho:-))Dj,tys koupil tenhle pajzl a vyhodil jsi všechny hosty stejného pohlaví... Co teď kámo?"), {4560, 4440, 4215, 615}, hidden),
+        button(3, "Command6", KV_TR("Form2", "Jet domů"), {5760, 5280, 1815, 615}, hidden),
     };
     d.tabOrder = tabOrder({"Command1(0)", "Command2(0)", "Command3(0)", "Command4", "Command5",
                            "Command6", "Command7", "Command8"});

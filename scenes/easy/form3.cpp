@@ -2,6 +2,7 @@
 // and court her with money, romance or force.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -10,7 +11,7 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form3", .caption = "Kvelbar 2", .clientWidth = 8985, .clientHeight = 6225};
+    WindowDesign d{.name = "Form3", .caption = KV_TR("Form3", "Kvelbar 2"), .clientWidth = 8985, .clientHeight = 6225};
     d.lines = {
         {"Line1", 4440, 0, 4440, 3120},
         {"Line2", 0, 3120, 4440, 3120},
@@ -19,22 +20,22 @@ WindowDesign design() {
         {"Line5", 4440, 3120, 4440, 6120},
     };
     d.controls = {
-        label(0, "Label1(0)", "Rozhodl ses..", {0, 0, 4335, 1455}, shown, title),
-        label(0, "Label2(0)", "Jdeš s kámošema a gorilama do auta (nevíte co budete dělat)holky nikde...", {120, 1560, 4215, 615}, shown),
-        button(0, "Command1(0)", "Vrátíš se někoho sbalit...", {360, 2400, 1455, 495}, shown),
-        button(0, "Command2(0)", "Jet domů", {2520, 2400, 1335, 495}, shown),
-        label(1, "Label1(1)", "Jsi zpět...", {4560, 0, 4095, 1455}, hidden, title),
-        label(1, "Label2(1)", "Vedle tebe sedí celkem nalitá blondýna.Jak jí chceš zbalit?", {4560, 1560, 4095, 615}, hidden),
-        button(1, "Command4", "Penězma", {4680, 2400, 1335, 495}, hidden),
-        button(1, "Command7", "Romanticky", {6240, 2400, 1095, 495}, hidden),
-        button(1, "Command3", "Znásilníš jí", {7680, 2400, 1095, 495}, hidden),
-        label(2, "Label1(2)", "Na záchodě...", {0, 3240, 4335, 1335}, hidden, title),
-        label(2, "Label2(2)", "Odtáhl jsi jí na záchod a 2x jsi se vyžil,tobě se to líbilo...Co uděláš teď ty prase?", {0, 4560, 4215, 615}, hidden),
-        button(2, "Command5", "Znásilníš jí znova", {360, 5400, 1575, 615}, hidden),
-        button(2, "Command2(2)", "Jet domů", {2520, 5400, 1575, 615}, hidden),
-        label(3, "Label1(3)", "Na záchodě...", {4560, 3240, 4215, 1335}, hidden, title),
-        label(3, "Label2(3)", "Po páté akci už nemůžeš skoro chodit(ona je skoro mrtvá),Tak ty  dobytku a teď už pojedeš:", {4560, 4560, 4215, 615}, hidden),
-        button(3, "Command6", "Domů", {5520, 5400, 1935, 615}, hidden),
+        label(0, "Label1(0)", KV_TR("Form3", "Rozhodl ses.."), {0, 0, 4335, 1455}, shown, title),
+        label(0, "Label2(0)", KV_TR("Form3", "Jdeš s kámošema a gorilama do auta (nevíte co budete dělat)holky nikde..."), {120, 1560, 4215, 615}, shown),
+        button(0, "Command1(0)", KV_TR("Form3", "Vrátíš se někoho sbalit..."), {360, 2400, 1455, 495}, shown),
+        button(0, "Command2(0)", KV_TR("Form3", "Jet domů"), {2520, 2400, 1335, 495}, shown),
+        label(1, "Label1(1)", KV_TR("Form3", "Jsi zpět..."), {4560, 0, 4095, 1455}, hidden, title),
+        label(1, "Label2(1)", KV_TR("Form3", "Vedle tebe sedí celkem nalitá blondýna.Jak jí chceš zbalit?"), {4560, 1560, 4095, 615}, hidden),
+        button(1, "Command4", KV_TR("Form3", "Penězma"), {4680, 2400, 1335, 495}, hidden),
+        button(1, "Command7", KV_TR("Form3", "Romanticky"), {6240, 2400, 1095, 495}, hidden),
+        button(1, "Command3", KV_TR("Form3", "Znásilníš jí"), {7680, 2400, 1095, 495}, hidden),
+        label(2, "Label1(2)", KV_TR("Form3", "Na záchodě..."), {0, 3240, 4335, 1335}, hidden, title),
+        label(2, "Label2(2)", KV_TR("Form3", "Odtáhl jsi jí na záchod a 2x jsi se vyžil,tobě se to líbilo...Co uděláš teď ty prase?"), {0, 4560, 4215, 615}, hidden),
+        button(2, "Command5", KV_TR("Form3", "Znásilníš jí znova"), {360, 5400, 1575, 615}, hidden),
+        button(2, "Command2(2)", KV_TR("Form3", "Jet domů"), {2520, 5400, 1575, 615}, hidden),
+        label(3, "Label1(3)", KV_TR("Form3", "Na záchodě..."), {4560, 3240, 4215, 1335}, hidden, title),
+        label(3, "Label2(3)", KV_TR("Form3", "Po páté akci už nemůžeš skoro chodit(ona je skoro mrtvá),Tak ty  dobytku a teď už pojedeš:"), {4560, 4560, 4215, 615}, hidden),
+        button(3, "Command6", KV_TR("Form3", "Domů"), {5520, 5400, 1935, 615}, hidden),
     };
     d.tabOrder = tabOrder({"Command1(0)", "Command2(0)", "Command3", "Command2(2)", "Command4",
                            "Command5", "Command6", "Command7"});

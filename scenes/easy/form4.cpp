@@ -2,6 +2,7 @@
 // the radio, and "Jedem" on to Form5.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -10,7 +11,7 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form4", .caption = "Kvelbar 2", .clientWidth = 9180, .clientHeight = 6210};
+    WindowDesign d{.name = "Form4", .caption = KV_TR("Form4", "Kvelbar 2"), .clientWidth = 9180, .clientHeight = 6210};
     d.lines = {
         {"Line1", 4560, 3120, 4560, 0},
         {"Line2", 0, 3120, 4560, 3120},
@@ -20,23 +21,23 @@ WindowDesign design() {
         {"Line6", 9120, 3120, 9120, 6120},
     };
     d.controls = {
-        label(0, "Label1(0)", "Jdeš do auta,spokojenej..", {0, 0, 4455, 1695}, shown, title),
-        label(0, "Label2(0)", "Nějaká svině (rusák)ti krade kola u fára.Co uděláš?", {120, 1800, 4335, 375}, shown),
-        button(0, "Command7", "Pošleš gorily", {120, 2400, 1215, 495}, shown),
-        button(0, "Command8", "Ustřelíš mu ruce", {1560, 2400, 1215, 495}, shown),
-        button(0, "Command1", "Zastřelíš ho", {3000, 2400, 1335, 495}, shown),
-        label(1, "Label1(1)", "Zase ta idilka...", {4680, 0, 4095, 1455}, hidden, title),
-        label(1, "Label2(1)", "Je mrtvej,což vyvolalo úsměv na tvých rtech...Zasedáte do auta a vyrážíš...", {4680, 1560, 4215, 615}, hidden),
-        button(1, "Command2(0)", "Rosvítíš", {4680, 2400, 1335, 495}, hidden),
-        button(1, "Command2(1)", "Nerosvítíš", {6240, 2400, 1215, 495}, hidden),
-        button(1, "Command6", "Pustíš rádio(2000W)", {7680, 2400, 1335, 495}, hidden),
-        label(2, "Label1(2)", "Super...", {0, 3240, 4455, 855}, hidden, title),
-        label(2, "Label2(2)", "Co dál?", {120, 4440, 4215, 255}, hidden),
-        button(2, "Command3(0)", "Jedem", {480, 5400, 1455, 615}, hidden),
-        button(2, "Command4", "Začít zvracet", {2400, 5400, 1695, 615}, hidden),
-        label(3, "Label1(3)", "???", {4680, 3240, 4095, 1215}, hidden, title),
-        label(3, "Label2(3)", "To je vlastně jedno,stejně seš tak napitej,že to ani nepoznáš...tak tedy:", {4680, 4560, 4215, 615}, hidden),
-        button(3, "Command5", "Jedem", {5640, 5400, 1935, 615}, hidden),
+        label(0, "Label1(0)", KV_TR("Form4", "Jdeš do auta,spokojenej.."), {0, 0, 4455, 1695}, shown, title),
+        label(0, "Label2(0)", KV_TR("Form4", "Nějaká svině (rusák)ti krade kola u fára.Co uděláš?"), {120, 1800, 4335, 375}, shown),
+        button(0, "Command7", KV_TR("Form4", "Pošleš gorily"), {120, 2400, 1215, 495}, shown),
+        button(0, "Command8", KV_TR("Form4", "Ustřelíš mu ruce"), {1560, 2400, 1215, 495}, shown),
+        button(0, "Command1", KV_TR("Form4", "Zastřelíš ho"), {3000, 2400, 1335, 495}, shown),
+        label(1, "Label1(1)", KV_TR("Form4", "Zase ta idilka..."), {4680, 0, 4095, 1455}, hidden, title),
+        label(1, "Label2(1)", KV_TR("Form4", "Je mrtvej,což vyvolalo úsměv na tvých rtech...Zasedáte do auta a vyrážíš..."), {4680, 1560, 4215, 615}, hidden),
+        button(1, "Command2(0)", KV_TR("Form4", "Rosvítíš"), {4680, 2400, 1335, 495}, hidden),
+        button(1, "Command2(1)", KV_TR("Form4", "Nerosvítíš"), {6240, 2400, 1215, 495}, hidden),
+        button(1, "Command6", KV_TR("Form4", "Pustíš rádio(2000W)"), {7680, 2400, 1335, 495}, hidden),
+        label(2, "Label1(2)", KV_TR("Form4", "Super..."), {0, 3240, 4455, 855}, hidden, title),
+        label(2, "Label2(2)", KV_TR("Form4", "Co dál?"), {120, 4440, 4215, 255}, hidden),
+        button(2, "Command3(0)", KV_TR("Form4", "Jedem"), {480, 5400, 1455, 615}, hidden),
+        button(2, "Command4", KV_TR("Form4", "Začít zvracet"), {2400, 5400, 1695, 615}, hidden),
+        label(3, "Label1(3)", KV_TR("Form4", "???"), {4680, 3240, 4095, 1215}, hidden, title),
+        label(3, "Label2(3)", KV_TR("Form4", "To je vlastně jedno,stejně seš tak napitej,že to ani nepoznáš...tak tedy:"), {4680, 4560, 4215, 615}, hidden),
+        button(3, "Command5", KV_TR("Form4", "Jedem"), {5640, 5400, 1935, 615}, hidden),
     };
     d.tabOrder = tabOrder({"Command2(0)", "Command3(0)", "Command2(1)", "Command4", "Command5",
                            "Command6", "Command1", "Command7", "Command8"});
@@ -69,7 +70,7 @@ WindowDesign design() {
     };
     // "Začít zvracet"
     const Action vomit = {
-        message("To radši ne -to by sis pozracel auto"),
+        message(KV_TR("Form4", "To radši ne -to by sis pozracel auto")),
     };
     // "Jedem" in quadrant 3: Form5's quadrants 1 and 2 stay as they are
     const Action driveOff = {

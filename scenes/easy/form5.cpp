@@ -2,6 +2,7 @@
 // (top left). Every way in sets its quadrants right after showing it.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -10,7 +11,7 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form5", .caption = "Kvelbar 2", .clientWidth = 9345, .clientHeight = 6570};
+    WindowDesign d{.name = "Form5", .caption = KV_TR("Form5", "Kvelbar 2"), .clientWidth = 9345, .clientHeight = 6570};
     d.lines = {
         {"Line1", 4440, 3120, 4440, 0},
         {"Line2", 0, 3120, 4440, 3120},
@@ -22,22 +23,22 @@ WindowDesign design() {
         {"Line8", 9240, 3120, 9240, 6480},
     };
     d.controls = {
-        label(0, "Label1(0)", "Vyrážíte...", {0, 0, 4335, 1335}, shown, title),
-        label(0, "Label2(0)", "Co buděš dělat teď?", {120, 1440, 4215, 615}, shown),
-        button(0, "Command1(0)", "Rozhulíš to na 250", {480, 2280, 1455, 615}, shown),
-        button(0, "Command2", "Začneš používat ručku", {2280, 2280, 1455, 615}, shown),
-        label(1, "Label1(1)", "Peníze dělaj divy...", {4560, 0, 4575, 1455}, hidden, title),
-        label(1, "Label2(1)", "Pětilitrem jsi jí začal hladiv ve výstřihu,usmívá se,nic víc...", {4560, 1560, 4575, 495}, hidden),
-        button(1, "Command6", "Romanticky", {4680, 2280, 1335, 615}, hidden),
-        button(1, "Command5", "Znásilníš jí", {6360, 2280, 1215, 615}, hidden),
-        button(1, "Command3", "Sereš na ní", {7920, 2280, 1215, 615}, hidden),
-        label(2, "Label1(2)", "Zjištění...", {0, 3240, 4095, 1455}, hidden, title),
-        label(2, "Label2(2)", "Sereš na ní,stejně je hnusná jak 20 vožralejch ukrajinců!!!", {120, 4920, 4215, 615}, hidden),
-        button(2, "Command4", "Jet domů", {960, 5760, 1935, 495}, hidden),
-        label(3, "Label1(3)", "Lichotíš jí...", {4560, 3240, 4095, 1335}, hidden, title),
-        label(3, "Label2(3)", "oči,vlasy, a tak....usmívá se a je polichocená", {4680, 4800, 4215, 615}, hidden),
-        button(3, "Command7", "řekneš veselou story", {4800, 5640, 1455, 615}, hidden),
-        button(3, "Command8", "Sereš na ní", {6840, 5640, 1455, 615}, hidden),
+        label(0, "Label1(0)", KV_TR("Form5", "Vyrážíte..."), {0, 0, 4335, 1335}, shown, title),
+        label(0, "Label2(0)", KV_TR("Form5", "Co buděš dělat teď?"), {120, 1440, 4215, 615}, shown),
+        button(0, "Command1(0)", KV_TR("Form5", "Rozhulíš to na 250"), {480, 2280, 1455, 615}, shown),
+        button(0, "Command2", KV_TR("Form5", "Začneš používat ručku"), {2280, 2280, 1455, 615}, shown),
+        label(1, "Label1(1)", KV_TR("Form5", "Peníze dělaj divy..."), {4560, 0, 4575, 1455}, hidden, title),
+        label(1, "Label2(1)", KV_TR("Form5", "Pětilitrem jsi jí začal hladiv ve výstřihu,usmívá se,nic víc..."), {4560, 1560, 4575, 495}, hidden),
+        button(1, "Command6", KV_TR("Form5", "Romanticky"), {4680, 2280, 1335, 615}, hidden),
+        button(1, "Command5", KV_TR("Form5", "Znásilníš jí"), {6360, 2280, 1215, 615}, hidden),
+        button(1, "Command3", KV_TR("Form5", "Sereš na ní"), {7920, 2280, 1215, 615}, hidden),
+        label(2, "Label1(2)", KV_TR("Form5", "Zjištění..."), {0, 3240, 4095, 1455}, hidden, title),
+        label(2, "Label2(2)", KV_TR("Form5", "Sereš na ní,stejně je hnusná jak 20 vožralejch ukrajinců!!!"), {120, 4920, 4215, 615}, hidden),
+        button(2, "Command4", KV_TR("Form5", "Jet domů"), {960, 5760, 1935, 495}, hidden),
+        label(3, "Label1(3)", KV_TR("Form5", "Lichotíš jí..."), {4560, 3240, 4095, 1335}, hidden, title),
+        label(3, "Label2(3)", KV_TR("Form5", "oči,vlasy, a tak....usmívá se a je polichocená"), {4680, 4800, 4215, 615}, hidden),
+        button(3, "Command7", KV_TR("Form5", "řekneš veselou story"), {4800, 5640, 1455, 615}, hidden),
+        button(3, "Command8", KV_TR("Form5", "Sereš na ní"), {6840, 5640, 1455, 615}, hidden),
     };
     d.tabOrder = tabOrder({"Command1(0)", "Command3", "Command4", "Command5", "Command6",
                            "Command7", "Command8", "Command2"});

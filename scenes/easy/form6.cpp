@@ -2,6 +2,7 @@
 // offer and the departure; every way out leads back to Form5 or Form3.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -10,7 +11,7 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form6", .caption = "Kvelbar 2", .clientWidth = 9495, .clientHeight = 6600};
+    WindowDesign d{.name = "Form6", .caption = KV_TR("Form6", "Kvelbar 2"), .clientWidth = 9495, .clientHeight = 6600};
     d.lines = {
         {"Line1", 4680, 3240, 4680, 0},
         {"Line2", 0, 3240, 4680, 3240},
@@ -21,23 +22,23 @@ WindowDesign design() {
         {"Line7", 0, 6480, 9360, 6480},
     };
     d.controls = {
-        label(0, "Label1(0)", "Směje se...", {120, 0, 4095, 1455}, shown, title),
-        label(0, "Label2(0)", "Sáhla ti na nohu,a pomalu tě hladí.Co uděláš?", {120, 1680, 4215, 615}, shown),
-        button(0, "Command4", "Pohladíš jí po ruce", {240, 2400, 1335, 615}, shown),
-        button(0, "Command2(0)", "Začneš ožužlávat její ucho", {1800, 2400, 1335, 615}, shown),
-        button(0, "Command3(0)", "Znásilníš jí", {3360, 2400, 1215, 615}, shown),
-        label(1, "Label1(1)", "Finále...", {4800, 0, 4095, 1455}, hidden, title),
-        label(1, "Label2(1)", "Jestli bys jí prej nehodil domu(nejlépe k sobě)!!!!", {4920, 1560, 4215, 615}, hidden),
-        button(1, "Command5", "Pojedete", {4920, 2400, 1455, 615}, hidden),
-        button(1, "Command6", "Znásilníš jí", {6600, 2400, 1215, 615}, hidden),
-        button(1, "Command7", "Sereš na ní", {8040, 2400, 1215, 615}, hidden),
-        label(2, "Label1(2)", "Tak vycházíte...", {120, 3360, 4095, 1455}, hidden, title),
-        label(2, "Label2(2)", "Jede,ještě aby ne,když ti z kapsy trčí několik tisícovek...Tak poslední rozhodnutí:", {240, 4920, 4215, 615}, hidden),
-        button(2, "Command8", "Jedete", {480, 5760, 1575, 615}, hidden),
-        button(2, "Command9", "Jedeš bez ní", {2280, 5760, 1695, 615}, hidden),
-        label(3, "Label1(3)", "???", {4800, 3360, 4095, 1455}, hidden, title),
-        label(3, "Label2(3)", "Seš docela blázen chlape,ale jak chceš...Tak tedy:", {4920, 5040, 4215, 615}, hidden),
-        button(3, "Command1(3)", "Jet domů", {6240, 5880, 1695, 495}, hidden),
+        label(0, "Label1(0)", KV_TR("Form6", "Směje se..."), {120, 0, 4095, 1455}, shown, title),
+        label(0, "Label2(0)", KV_TR("Form6", "Sáhla ti na nohu,a pomalu tě hladí.Co uděláš?"), {120, 1680, 4215, 615}, shown),
+        button(0, "Command4", KV_TR("Form6", "Pohladíš jí po ruce"), {240, 2400, 1335, 615}, shown),
+        button(0, "Command2(0)", KV_TR("Form6", "Začneš ožužlávat její ucho"), {1800, 2400, 1335, 615}, shown),
+        button(0, "Command3(0)", KV_TR("Form6", "Znásilníš jí"), {3360, 2400, 1215, 615}, shown),
+        label(1, "Label1(1)", KV_TR("Form6", "Finále..."), {4800, 0, 4095, 1455}, hidden, title),
+        label(1, "Label2(1)", KV_TR("Form6", "Jestli bys jí prej nehodil domu(nejlépe k sobě)!!!!"), {4920, 1560, 4215, 615}, hidden),
+        button(1, "Command5", KV_TR("Form6", "Pojedete"), {4920, 2400, 1455, 615}, hidden),
+        button(1, "Command6", KV_TR("Form6", "Znásilníš jí"), {6600, 2400, 1215, 615}, hidden),
+        button(1, "Command7", KV_TR("Form6", "Sereš na ní"), {8040, 2400, 1215, 615}, hidden),
+        label(2, "Label1(2)", KV_TR("Form6", "Tak vycházíte..."), {120, 3360, 4095, 1455}, hidden, title),
+        label(2, "Label2(2)", KV_TR("Form6", "Jede,ještě aby ne,když ti z kapsy trčí několik tisícovek...Tak poslední rozhodnutí:"), {240, 4920, 4215, 615}, hidden),
+        button(2, "Command8", KV_TR("Form6", "Jedete"), {480, 5760, 1575, 615}, hidden),
+        button(2, "Command9", KV_TR("Form6", "Jedeš bez ní"), {2280, 5760, 1695, 615}, hidden),
+        label(3, "Label1(3)", KV_TR("Form6", "???"), {4800, 3360, 4095, 1455}, hidden, title),
+        label(3, "Label2(3)", KV_TR("Form6", "Seš docela blázen chlape,ale jak chceš...Tak tedy:"), {4920, 5040, 4215, 615}, hidden),
+        button(3, "Command1(3)", KV_TR("Form6", "Jet domů"), {6240, 5880, 1695, 495}, hidden),
     };
     d.tabOrder = tabOrder({"Command2(0)", "Command3(0)", "Command1(3)", "Command4", "Command5",
                            "Command6", "Command7", "Command8", "Command9"});

@@ -2,6 +2,7 @@
 // the three escapes lead to the ending, Form8.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -10,7 +11,7 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form7", .caption = "Kvelbar 2", .clientWidth = 9270, .clientHeight = 6630};
+    WindowDesign d{.name = "Form7", .caption = KV_TR("Form7", "Kvelbar 2"), .clientWidth = 9270, .clientHeight = 6630};
     d.lines = {
         {"Line1", 0, 3120, 4440, 3120},
         {"Line2", 4440, 0, 4440, 3120},
@@ -20,22 +21,22 @@ WindowDesign design() {
         {"Line6", 9120, 6480, 9120, 3120},
     };
     d.controls = {
-        label(0, "Label1(0)", "Jak si tak blázníš...", {0, 0, 4095, 1455}, shown, title),
-        label(0, "Label2(0)", "Všimli si vás poldové....Co uděláš?", {120, 1560, 3975, 495}, shown),
-        button(0, "Command4", "Sereš na ně", {600, 2280, 1455, 615}, shown),
-        button(0, "Command7", "Nabourám do nich", {2640, 2280, 1455, 615}, shown),
-        label(1, "Label1(1)", "OOOPPPSS....", {4560, 0, 4095, 1335}, hidden, title),
-        label(1, "Label2(1)", "Tos asi neměl,roztřískal jsi auto,gorily mrtví,tak tě ty svině zabásly.", {4680, 1440, 4215, 615}, hidden),
-        button(1, "Command1(1)", "To je tvůj neúspěšnej konec", {4800, 2280, 4215, 615}, hidden),
-        label(2, "Label1(2)", "Ale oni ne tebe ne...", {120, 3240, 4095, 1455}, hidden, title),
-        label(2, "Label2(2)", "Začali houkat a ženou se za tebou....Co uděláš?", {240, 4920, 4095, 615}, hidden),
-        button(2, "Command5", "Ujedeš jim", {120, 5760, 1215, 495}, hidden),
-        button(2, "Command8", "Zpomalíš", {1560, 5760, 1215, 495}, hidden),
-        button(2, "Command3", "Nabouráš do zdi", {3120, 5760, 1095, 495}, hidden),
-        label(3, "Label1(3)", "Dohnali tě...", {4560, 3240, 4095, 1455}, hidden, title),
-        label(3, "Label2(3)", "Předjeli tě a hodlaj tě zastavit...", {4680, 4800, 3975, 615}, hidden),
-        button(3, "Command6", "Ujedeš jim", {4800, 5760, 1575, 495}, hidden),
-        button(3, "Command2(2)", "Ukážeš na ně fakáče a ujedeš...", {7080, 5760, 1575, 495}, hidden),
+        label(0, "Label1(0)", KV_TR("Form7", "Jak si tak blázníš..."), {0, 0, 4095, 1455}, shown, title),
+        label(0, "Label2(0)", KV_TR("Form7", "Všimli si vás poldové....Co uděláš?"), {120, 1560, 3975, 495}, shown),
+        button(0, "Command4", KV_TR("Form7", "Sereš na ně"), {600, 2280, 1455, 615}, shown),
+        button(0, "Command7", KV_TR("Form7", "Nabourám do nich"), {2640, 2280, 1455, 615}, shown),
+        label(1, "Label1(1)", KV_TR("Form7", "OOOPPPSS...."), {4560, 0, 4095, 1335}, hidden, title),
+        label(1, "Label2(1)", KV_TR("Form7", "Tos asi neměl,roztřískal jsi auto,gorily mrtví,tak tě ty svině zabásly."), {4680, 1440, 4215, 615}, hidden),
+        button(1, "Command1(1)", KV_TR("Form7", "To je tvůj neúspěšnej konec"), {4800, 2280, 4215, 615}, hidden),
+        label(2, "Label1(2)", KV_TR("Form7", "Ale oni ne tebe ne..."), {120, 3240, 4095, 1455}, hidden, title),
+        label(2, "Label2(2)", KV_TR("Form7", "Začali houkat a ženou se za tebou....Co uděláš?"), {240, 4920, 4095, 615}, hidden),
+        button(2, "Command5", KV_TR("Form7", "Ujedeš jim"), {120, 5760, 1215, 495}, hidden),
+        button(2, "Command8", KV_TR("Form7", "Zpomalíš"), {1560, 5760, 1215, 495}, hidden),
+        button(2, "Command3", KV_TR("Form7", "Nabouráš do zdi"), {3120, 5760, 1095, 495}, hidden),
+        label(3, "Label1(3)", KV_TR("Form7", "Dohnali tě..."), {4560, 3240, 4095, 1455}, hidden, title),
+        label(3, "Label2(3)", KV_TR("Form7", "Předjeli tě a hodlaj tě zastavit..."), {4680, 4800, 3975, 615}, hidden),
+        button(3, "Command6", KV_TR("Form7", "Ujedeš jim"), {4800, 5760, 1575, 495}, hidden),
+        button(3, "Command2(2)", KV_TR("Form7", "Ukážeš na ně fakáče a ujedeš..."), {7080, 5760, 1575, 495}, hidden),
     };
     d.tabOrder = tabOrder({"Command1(1)", "Command3", "Command2(2)", "Command4", "Command5",
                            "Command6", "Command7", "Command8"});
@@ -63,7 +64,7 @@ WindowDesign design() {
     };
     // "To je tvůj neúspěšnej konec"
     const Action lose = {
-        message("Tak tos to teda pos... musíš hrát znovu!"),
+        message(KV_TR("Form7", "Tak tos to teda pos... musíš hrát znovu!")),
         endProgram(),
     };
     // Both "Ujedeš jim" and "Ukážeš na ně fakáče a ujedeš..."

@@ -2,6 +2,7 @@
 // the easy evaluation frame.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -10,11 +11,11 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form8", .caption = "Kvelbar 2 End", .clientWidth = 6345, .clientHeight = 3390};
+    WindowDesign d{.name = "Form8", .caption = KV_TR("Form8", "Kvelbar 2 End"), .clientWidth = 6345, .clientHeight = 3390};
     d.controls = {
-        withFont(kTitleFont, label("Label1", "Chudáci..", {960, 0, 4095, 1455})),
-        label("Label2", "Na tvýho Vipera fakt se svojí feldou neměli,dal jsi za 6 a nazdar,holka v autě,seš v náladě co víc by sis moh přát..???", {960, 1680, 4215, 615}),
-        button("Command1", "Tímto jsi úspěšně dohrál hru Kvelbar 2 na jednoduchou obtížnost.", {240, 2520, 5895, 735}),
+        withFont(kTitleFont, label("Label1", KV_TR("Form8", "Chudáci.."), {960, 0, 4095, 1455})),
+        label("Label2", KV_TR("Form8", "Na tvýho Vipera fakt se svojí feldou neměli,dal jsi za 6 a nazdar,holka v autě,seš v náladě co víc by sis moh přát..???"), {960, 1680, 4215, 615}),
+        button("Command1", KV_TR("Form8", "Tímto jsi úspěšně dohrál hru Kvelbar 2 na jednoduchou obtížnost."), {240, 2520, 5895, 735}),
     };
     d.tabOrder = tabOrder({"Command1"});
     d.clicks = {

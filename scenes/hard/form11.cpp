@@ -2,6 +2,7 @@
 // story goes on; lights or radio, then "Jedem" to the police, Form12.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -10,7 +11,7 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form11", .caption = "Kvelbar 2", .clientWidth = 9150, .clientHeight = 6150};
+    WindowDesign d{.name = "Form11", .caption = KV_TR("Form11", "Kvelbar 2"), .clientWidth = 9150, .clientHeight = 6150};
     d.lines = {
         {"Line1", 4560, 3120, 4560, 0},
         {"Line2", 0, 3120, 4560, 3120},
@@ -20,28 +21,28 @@ WindowDesign design() {
         {"Line6", 9120, 3120, 9120, 6120},
     };
     d.controls = {
-        label(0, "Label1(0)", "Jdeš do auta-nalitej...", {0, 0, 4455, 1695}, shown, title),
-        label(0, "Label2(0)", "Nějaká svině ti zvrací na kapotu Co uděláš?", {120, 1800, 4335, 375}, shown),
-        button(0, "Command1", "Kvíz 1", {1320, 2400, 1575, 495}, shown),
-        label(1, "Label1(1)", "Hmm...", {4680, 0, 4095, 1455}, hidden, title),
-        label(1, "Label2(1)", "Ať si udělal co si udělal,zmateně za chvíli odbíhá,smrt v očích....", {4680, 1560, 4215, 615}, hidden),
-        button(1, "Command2(0)", "Rosvítíš", {4680, 2400, 1335, 495}, hidden),
-        button(1, "Command2(1)", "Nerosvítíš", {6240, 2400, 1215, 495}, hidden),
-        button(1, "Command6", "Pustíš rádio(290W)", {7680, 2400, 1335, 495}, hidden),
-        label(2, "Label1(2)", "Super...", {0, 3240, 4455, 855}, hidden, title),
-        label(2, "Label2(2)", "Co dál?", {120, 4440, 4215, 255}, hidden),
-        button(2, "Command3(0)", "Jedem", {480, 5400, 1455, 615}, hidden),
-        button(2, "Command4", "Začít zvracet", {2400, 5400, 1695, 615}, hidden),
-        label(3, "Label1(3)", "???", {4680, 3240, 4095, 1215}, hidden, title),
-        label(3, "Label2(3)", "To je vlastně jedno,stejně seš tak napitej,že to ani nepoznáš...tak tedy:", {4680, 4560, 4215, 615}, hidden),
-        button(3, "Command5", "Jedem", {5640, 5400, 1935, 615}, hidden),
+        label(0, "Label1(0)", KV_TR("Form11", "Jdeš do auta-nalitej..."), {0, 0, 4455, 1695}, shown, title),
+        label(0, "Label2(0)", KV_TR("Form11", "Nějaká svině ti zvrací na kapotu Co uděláš?"), {120, 1800, 4335, 375}, shown),
+        button(0, "Command1", KV_TR("Form11", "Kvíz 1"), {1320, 2400, 1575, 495}, shown),
+        label(1, "Label1(1)", KV_TR("Form11", "Hmm..."), {4680, 0, 4095, 1455}, hidden, title),
+        label(1, "Label2(1)", KV_TR("Form11", "Ať si udělal co si udělal,zmateně za chvíli odbíhá,smrt v očích...."), {4680, 1560, 4215, 615}, hidden),
+        button(1, "Command2(0)", KV_TR("Form11", "Rosvítíš"), {4680, 2400, 1335, 495}, hidden),
+        button(1, "Command2(1)", KV_TR("Form11", "Nerosvítíš"), {6240, 2400, 1215, 495}, hidden),
+        button(1, "Command6", KV_TR("Form11", "Pustíš rádio(290W)"), {7680, 2400, 1335, 495}, hidden),
+        label(2, "Label1(2)", KV_TR("Form11", "Super..."), {0, 3240, 4455, 855}, hidden, title),
+        label(2, "Label2(2)", KV_TR("Form11", "Co dál?"), {120, 4440, 4215, 255}, hidden),
+        button(2, "Command3(0)", KV_TR("Form11", "Jedem"), {480, 5400, 1455, 615}, hidden),
+        button(2, "Command4", KV_TR("Form11", "Začít zvracet"), {2400, 5400, 1695, 615}, hidden),
+        label(3, "Label1(3)", KV_TR("Form11", "???"), {4680, 3240, 4095, 1215}, hidden, title),
+        label(3, "Label2(3)", KV_TR("Form11", "To je vlastně jedno,stejně seš tak napitej,že to ani nepoznáš...tak tedy:"), {4680, 4560, 4215, 615}, hidden),
+        button(3, "Command5", KV_TR("Form11", "Jedem"), {5640, 5400, 1935, 615}, hidden),
     };
     d.tabOrder = tabOrder({"Command6", "Command5", "Command4", "Command2(1)", "Command3(0)",
                            "Command2(0)", "Command1"});
 
     // "Kvíz 1": the answer is asked for and not used
     const Action quiz = {
-        ask("Zadej co uděláš"),
+        ask(KV_TR("Form11", "Zadej co uděláš")),
         show({"Label1(1)", "Label2(1)", "Command2(0)", "Command2(1)", "Command6"}),
         hide({"Label1(0)", "Label2(0)", "Command1"}),
     };
@@ -59,7 +60,7 @@ WindowDesign design() {
     };
     // "Začít zvracet"
     const Action vomit = {
-        message("Ještě že s tebou nejede Ludan,ty ses udržel,vyběhl jsi z auta a povracel jsi vedle stojícího favorita(a svoje boty"),
+        message(KV_TR("Form11", "Ještě že s tebou nejede Ludan,ty ses udržel,vyběhl jsi z auta a povracel jsi vedle stojícího favorita(a svoje boty")),
     };
     // Both "Jedem"
     const Action driveOff = {

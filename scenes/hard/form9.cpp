@@ -2,6 +2,7 @@
 // which loses at once; then the slot machine, dancing or drinking.
 #include "engine/builders.h"
 #include "scenes/catalog.h"
+#include "scenes/text.h"
 
 namespace kvelbar {
 
@@ -10,7 +11,7 @@ namespace {
 // The window as data, laid out like its controls table and step lists.
 // clang-format off
 WindowDesign design() {
-    WindowDesign d{.name = "Form9", .caption = "Kvelbar 2", .clientWidth = 9810, .clientHeight = 5955};
+    WindowDesign d{.name = "Form9", .caption = KV_TR("Form9", "Kvelbar 2"), .clientWidth = 9810, .clientHeight = 5955};
     d.lines = {
         {"Line1", 0, 2880, 4560, 2880},
         {"Line2", 4560, 0, 4560, 2880},
@@ -26,25 +27,25 @@ WindowDesign design() {
         {"Line12", 9720, 2880, 9720, 5880},
     };
     d.controls = {
-        label(0, "Label1(0)", "Po příchodu...", {120, 120, 4335, 855}, shown, title),
-        label(0, "Label2(0)", "Hned u vchodu tě chce někdo zmlátit ... Co uděláš?", {120, 1080, 4335, 735}, shown),
-        button(0, "Command1(0)", "Pozdravíš ho a slušně mu zaplatíš vstup", {120, 2040, 1335, 615}, shown),
-        button(0, "Command2(0)", "Omluvíš se mu", {1560, 2040, 1335, 615}, shown),
-        button(0, "Command3(0)", "Zabiješ ho", {3000, 2040, 1335, 615}, shown),
-        label(1, "Label3(1)", "Rozhlížíš se po Královce...", {4680, 120, 4935, 1335}, hidden, title),
-        label(1, "Label4", "Co budeš dělat?", {4800, 1560, 4815, 615}, hidden),
-        button(1, "Command4", "Hrát Automat", {4800, 2040, 1335, 615}, hidden),
-        button(1, "Command5", "Jít Tancovat", {6240, 2040, 1335, 615}, hidden),
-        button(1, "Command6", "Začít Chlastat", {7680, 2040, 1455, 615}, hidden),
-        label(2, "Label5(1)", "Tancuješ...", {120, 3000, 4335, 1335}, hidden, title),
-        label(2, "Label6(1)", "Zjišťuješ,že Dj je dement.Co budeš dělat?", {120, 4440, 4335, 375}, hidden),
-        button(2, "Command7(1)", "Kalit", {600, 5040, 1335, 615}, hidden),
-        button(2, "Command8(1)", "Jít Balit", {2400, 5040, 1215, 615}, hidden),
-        label(3, "Label1(1)", "Kalíš...", {4680, 3000, 4935, 1335}, hidden, title),
-        label(3, "Label2(1)", "Sedíš u baru a lámeš chlast,co piješ(bacha nemáš moc peněz)?", {4680, 4440, 4935, 375}, hidden),
-        button(3, "Command9(1)", "Zelenou", {4800, 5040, 1335, 615}, hidden),
-        button(3, "Command10(1)", "Pivka", {6360, 5040, 1335, 615}, hidden),
-        button(3, "Command11(1)", "Vodu", {7920, 5040, 1335, 615}, hidden),
+        label(0, "Label1(0)", KV_TR("Form9", "Po příchodu..."), {120, 120, 4335, 855}, shown, title),
+        label(0, "Label2(0)", KV_TR("Form9", "Hned u vchodu tě chce někdo zmlátit ... Co uděláš?"), {120, 1080, 4335, 735}, shown),
+        button(0, "Command1(0)", KV_TR("Form9", "Pozdravíš ho a slušně mu zaplatíš vstup"), {120, 2040, 1335, 615}, shown),
+        button(0, "Command2(0)", KV_TR("Form9", "Omluvíš se mu"), {1560, 2040, 1335, 615}, shown),
+        button(0, "Command3(0)", KV_TR("Form9", "Zabiješ ho"), {3000, 2040, 1335, 615}, shown),
+        label(1, "Label3(1)", KV_TR("Form9", "Rozhlížíš se po Královce..."), {4680, 120, 4935, 1335}, hidden, title),
+        label(1, "Label4", KV_TR("Form9", "Co budeš dělat?"), {4800, 1560, 4815, 615}, hidden),
+        button(1, "Command4", KV_TR("Form9", "Hrát Automat"), {4800, 2040, 1335, 615}, hidden),
+        button(1, "Command5", KV_TR("Form9", "Jít Tancovat"), {6240, 2040, 1335, 615}, hidden),
+        button(1, "Command6", KV_TR("Form9", "Začít Chlastat"), {7680, 2040, 1455, 615}, hidden),
+        label(2, "Label5(1)", KV_TR("Form9", "Tancuješ..."), {120, 3000, 4335, 1335}, hidden, title),
+        label(2, "Label6(1)", KV_TR("Form9", "Zjišťuješ,že Dj je dement.Co budeš dělat?"), {120, 4440, 4335, 375}, hidden),
+        button(2, "Command7(1)", KV_TR("Form9", "Kalit"), {600, 5040, 1335, 615}, hidden),
+        button(2, "Command8(1)", KV_TR("Form9", "Jít Balit"), {2400, 5040, 1215, 615}, hidden),
+        label(3, "Label1(1)", KV_TR("Form9", "Kalíš..."), {4680, 3000, 4935, 1335}, hidden, title),
+        label(3, "Label2(1)", KV_TR("Form9", "Sedíš u baru a lámeš chlast,co piješ(bacha nemáš moc peněz)?"), {4680, 4440, 4935, 375}, hidden),
+        button(3, "Command9(1)", KV_TR("Form9", "Zelenou"), {4800, 5040, 1335, 615}, hidden),
+        button(3, "Command10(1)", KV_TR("Form9", "Pivka"), {6360, 5040, 1335, 615}, hidden),
+        button(3, "Command11(1)", KV_TR("Form9", "Vodu"), {7920, 5040, 1335, 615}, hidden),
     };
     d.tabOrder = tabOrder({"Command9(1)", "Command10(1)", "Command11(1)", "Command7(1)",
                            "Command8(1)", "Command4", "Command5", "Command6", "Command3(0)",
@@ -57,12 +58,12 @@ WindowDesign design() {
     };
     // "Zabiješ ho"
     const Action fight = {
-        message("To ses asi zbláznil,rosekal tě na hadry-snad někdy příště"),
+        message(KV_TR("Form9", "To ses asi zbláznil,rosekal tě na hadry-snad někdy příště")),
         endProgram(),
     };
     // "Hrát Automat"
     const Action playSlots = {
-        message("Na to nemáš peníze ty socko!"),
+        message(KV_TR("Form9", "Na to nemáš peníze ty socko!")),
     };
     // "Jít Tancovat"
     const Action goDancing = {
@@ -80,7 +81,7 @@ WindowDesign design() {
     };
     // "Jít Balit"
     const Action tryFlirting = {
-        message("Po půl hodině neúspěchu jsi to zabalil"),
+        message(KV_TR("Form9", "Po půl hodině neúspěchu jsi to zabalil")),
     };
     // "Zelenou", "Pivka" and "Vodu"
     const Action drink = {

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include "shell/qt/fonts.h"
+#include "shell/qt/language.h"
 #include "shell/qt/widgets.h"
 
 namespace kvelbar::qt {
@@ -72,12 +73,19 @@ QWidget* makePicture(const ControlDesign& control, QWidget* parent) {
     return picture;
 }
 
+// The control as the player sees it: its texts in the language shown.
+ControlDesign shownInLanguage(const std::string& window, ControlDesign control) {
+    control.caption = shown(window, control.caption).toStdString();
+    control.description = shown(window, control.description).toStdString();
+    return control;
+}
+
 } // namespace
 
 GameWindow::GameWindow(Game& game, const WindowState& state)
     : game_(game), design_(*state.design), surface_(new Surface(design_, this)) {
     setObjectName(qs(design_.name));
-    setWindowTitle(qs(design_.caption));
+    setWindowTitle(shown(design_.name, design_.caption));
     setCentralWidget(surface_);
     for (int i = 0; i < int(design_.controls.size()); ++i)
         controls_.push_back(createControl(i, state));
@@ -96,7 +104,7 @@ QWidget* GameWindow::containerOf(const ControlDesign& control) {
 }
 
 QWidget* GameWindow::createControl(int index, const WindowState& state) {
-    const ControlDesign& control = design_.controls[index];
+    const ControlDesign control = shownInLanguage(design_.name, design_.controls[index]);
     QWidget* parent = containerOf(control);
     QWidget* widget = nullptr;
     switch (control.kind) {
@@ -146,12 +154,12 @@ void GameWindow::buildMenus() {
     std::map<std::string, QMenu*> lists;
     for (const MenuDesign& item : design_.menus) {
         if (item.parent.empty()) {
-            QMenu* list = menuBar()->addMenu(qs(item.caption));
+            QMenu* list = menuBar()->addMenu(shown(design_.name, item.caption));
             list->menuAction()->setObjectName(qs(item.name));
             lists[item.name] = list;
             continue;
         }
-        QAction* action = lists.at(item.parent)->addAction(qs(item.caption));
+        QAction* action = lists.at(item.parent)->addAction(shown(design_.name, item.caption));
         action->setObjectName(qs(item.name));
         if (!item.shortcut.empty())
             action->setShortcut(QKeySequence(qs(item.shortcut)));

@@ -10,6 +10,7 @@
 
 #include "shell/qt/fonts.h"
 #include "shell/qt/gamewindow.h"
+#include "shell/qt/language.h"
 #include "shell/qt/widgets.h"
 
 namespace kvelbar::qt {
@@ -102,7 +103,7 @@ namespace {
 QMessageBox* makeMessageBox(const PendingBox& box, QWidget* parent) {
     auto* dialog = new QMessageBox(parent);
     dialog->setTextFormat(Qt::PlainText);
-    dialog->setText(QString::fromStdString(box.text));
+    dialog->setText(shown(box.window, box.text));
     if (box.icon == Icon::Exclamation) {
         // Our own picture: the platform's warning icon costs a search through
         // the whole icon theme, which on a machine without an icon cache
@@ -119,7 +120,7 @@ QMessageBox* makeMessageBox(const PendingBox& box, QWidget* parent) {
 QInputDialog* makeInputBox(const PendingBox& box, QWidget* parent) {
     auto* dialog = new QInputDialog(parent);
     dialog->setInputMode(QInputDialog::TextInput);
-    dialog->setLabelText(QString::fromStdString(box.text));
+    dialog->setLabelText(shown(box.window, box.text));
     dialog->setTextValue(QString());
     return dialog;
 }
@@ -141,9 +142,11 @@ void Session::showBox(const PendingBox& box) {
         });
     } else {
         QInputDialog* input = makeInputBox(box, parent);
-        connect(input, &QDialog::finished, this, [this, input](int result) {
+        // The player types the words as the language shows them; the game
+        // gets its own.
+        connect(input, &QDialog::finished, this, [this, input, box](int result) {
             box_.clear();
-            game_.answer(result == QDialog::Accepted ? input->textValue().toStdString()
+            game_.answer(result == QDialog::Accepted ? answerForGame(input->textValue(), box)
                                                      : std::string());
         });
         dialog = input;
@@ -171,11 +174,15 @@ public:
 
 } // namespace
 
+void setUpApplicationNames() {
+    QCoreApplication::setApplicationName("kvelbar2");
+    QCoreApplication::setApplicationVersion(KVELBAR_VERSION);
+}
+
 void setUpApplication() {
     QApplication::setStyle(new GameStyle);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setApplicationName("kvelbar2");
-    QApplication::setApplicationVersion(KVELBAR_VERSION);
+    setUpApplicationNames();
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(KVELBAR_APP_ID);
     QApplication::setApplicationDisplayName(QString());

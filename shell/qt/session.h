@@ -69,6 +69,8 @@ private:
 // icon, the names the desktop knows the game by, and a lifetime that the
 // game owns rather than Qt's last-window rule.
 void setUpApplication();
+// The program's name and version, as the command line and the desktop see them.
+void setUpApplicationNames();
 
 // The caption of every message and input box.
 inline constexpr const char* kApplicationTitle = "Kvelbar2";

@@ -182,7 +182,8 @@ bool isWinningInput(const Game::Snapshot& from, const Input& input) {
 
 class Explorer {
 public:
-    explicit Explorer(Scope scope) : scope_(scope), game_(gameCatalog()) {
+    explicit Explorer(Scope scope, Typing typing = {})
+        : scope_(scope), typing_(std::move(typing)), game_(gameCatalog()) {
         game_.setView(&recorder_);
         game_.start();
         answerBoxes({});
@@ -246,7 +247,9 @@ private:
     // Every message is acknowledged, every question given the input's answer.
     void answerBoxes(const std::string& answer) {
         while (const std::optional<PendingBox>& box = game_.pendingBox())
-            box->kind == PendingBox::Kind::Message ? game_.acknowledge() : game_.answer(answer);
+            box->kind == PendingBox::Kind::Message
+                ? game_.acknowledge()
+                : game_.answer(typing_ ? typing_(*box, answer) : answer);
     }
 
     void check(const Game::Snapshot& from, const Input& input,
@@ -300,6 +303,7 @@ private:
     }
 
     Scope scope_;
+    Typing typing_;
     TouchRecorder recorder_;
     Game game_;
 };
@@ -364,10 +368,10 @@ std::vector<Input> inputsAt(const Game& game, Scope scope) {
     return inputs;
 }
 
-Result explore(Scope scope, std::size_t maxStates) {
+Result explore(Scope scope, std::size_t maxStates, const Typing& typing) {
     auto started = std::chrono::steady_clock::now();
     Result result;
-    Explorer explorer(scope);
+    Explorer explorer(scope, typing);
     const Catalog& catalog = explorer.game().catalog();
     // Every state found, by its key; `order` is the breadth-first queue, and
     // `reachedBy` how each state was first reached, to tell the road to a problem.

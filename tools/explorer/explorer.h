@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -48,8 +49,15 @@ struct Result {
     std::vector<std::string> problems; // broken invariants, with the road to them
 };
 
+// What reaches the game when the player answers a question with one of the
+// explorer's answers (an expected word, a wrong word, the empty text): by
+// default the answer itself. A front end that shows the story translated
+// types the words as it shows them and maps them back; exploring through
+// that mapping must find the very same story.
+using Typing = std::function<std::string(const PendingBox& question, const std::string& answer)>;
+
 // Breadth-first over every reachable state, at most `maxStates` of them.
-Result explore(Scope scope, std::size_t maxStates = SIZE_MAX);
+Result explore(Scope scope, std::size_t maxStates = SIZE_MAX, const Typing& typing = {});
 
 // Seeded random walks from program start, restarted at every end.
 Result walk(Scope scope, std::uint64_t seed, std::size_t steps);

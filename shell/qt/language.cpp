@@ -1,0 +1,114 @@
+#include "shell/qt/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <algorithm>
+
+namespace kvelbar::qt {
+
+namespace {
+
+// Where qt_add_lrelease's files are compiled in: ":/i18n/kvelbar2_en.qm".
+const char* const kTranslationsPrefix = ":/i18n/";
+const char* const kTranslationsStem = "kvelbar2_";
+
+struct Translators {
+    QTranslator game; // the story's texts
+    QTranslator qt;   // Qt's own: the boxes' buttons, the text field's menu
+    QString language = kSourceLanguage;
+};
+
+Translators& translators() {
+    static Translators installed;
+    return installed;
+}
+
+// "en_GB.UTF-8@euro" asks for "en_GB", then "en"; "C" and "POSIX" for nothing.
+QStringList languagesAskedFor(QString entry) {
+    entry = entry.section('.', 0, 0).section('@', 0, 0).trimmed();
+    if (entry.isEmpty() || entry == "C" || entry == "POSIX")
+        return {};
+    QStringList asked = {entry};
+    if (QString language = entry.section('_', 0, 0); language != entry)
+        asked << language;
+    return asked;
+}
+
+} // namespace
+
+QStringList availableLanguages() {
+    QStringList languages = {kSourceLanguage};
+    const QString pattern = QString(kTranslationsStem) + "*.qm";
+    for (const QString& file : QDir(kTranslationsPrefix).entryList({pattern}, QDir::Files)) {
+        QString language = file.mid(int(qstrlen(kTranslationsStem))).chopped(3);
+        if (!languages.contains(language))
+            languages << language;
+    }
+    return languages;
+}
+
+QString languageFromEnvironment(const QStringList& available,
+                                const std::function<QString(const char*)>& variable) {
+    QStringList entries = variable("LANGUAGE").split(':', Qt::SkipEmptyParts);
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (QString locale = variable(name); !locale.isEmpty()) {
+            entries << locale;
+            break;
+        }
+    }
+    for (const QString& entry : entries)
+        for (const QString& language : languagesAskedFor(entry))
+            if (available.contains(language))
+                return language;
+    return kSourceLanguage;
+}
+
+bool useLanguage(const QString& language) {
+    if (!availableLanguages().contains(language))
+        return false;
+    Translators& installed = translators();
+    QCoreApplication::removeTranslator(&installed.game);
+    QCoreApplication::removeTranslator(&installed.qt);
+    if (language != kSourceLanguage &&
+        installed.game.load(kTranslationsPrefix + QString(kTranslationsStem) + language))
+        QCoreApplication::installTranslator(&installed.game);
+    // Qt's translations come with the system (qt6-translations-l10n); Qt's
+    // own texts are English, so without them the boxes speak English.
+    if (installed.qt.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&installed.qt);
+    installed.language = language;
+    return true;
+}
+
+QString currentLanguage() {
+    return translators().language;
+}
+
+QString shown(const std::string& window, const std::string& text) {
+    return QCoreApplication::translate(window.c_str(), text.c_str());
+}
+
+std::string answerForGame(const std::string& typed, const std::vector<std::string>& expected,
+                          const std::function<std::string(const std::string&)>& shownWord) {
+    for (const std::string& word : expected)
+        if (typed == shownWord(word))
+            return word;
+    if (std::find(expected.begin(), expected.end(), typed) == expected.end())
+        return typed;
+    // An expected word typed as the game keeps it, but shown otherwise:
+    // answer with a text that none of the expected words is.
+    std::string none;
+    while (std::find(expected.begin(), expected.end(), none) != expected.end())
+        none += '?';
+    return none;
+}
+
+std::string answerForGame(const QString& typed, const PendingBox& question) {
+    return answerForGame(typed.toStdString(), question.expected, [&](const std::string& word) {
+        return shown(question.window, word).toStdString();
+    });
+}
+
+} // namespace kvelbar::qt

@@ -1,0 +1,523 @@
+// The game in every language it is shown in: which language the system asks
+// for, that every text of the story has a finished translation, that the help
+// window names the words the questions expect in each language, that a
+// translation changes nothing of the story, that Qt's own texts follow, and
+// whole games played in English through the real widgets.
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <set>
+
+#include "scenes/catalog.h"
+#include "shell/qt/language.h"
+#include "tools/explorer/explorer.h"
+#include "tools/script/onscreen.h"
+#include "tools/script/roads.h"
+#include "tools/script/script.h"
+
+using namespace kvelbar;
+using namespace kvelbar::qt;
+using namespace kvelbar::testing;
+
+namespace {
+
+// A text of the story under the window it belongs to, as KV_TR marks it.
+struct Text {
+    std::string window, text;
+    auto operator<=>(const Text&) const = default;
+};
+
+void addActionTexts(const std::string& window, const Action& action, std::set<Text>& texts) {
+    for (const Step& step : action) {
+        if (step.op == Op::Message || step.op == Op::Ask || step.op == Op::IfAnswer)
+            texts.insert({window, step.text});
+        addActionTexts(window, step.then, texts);
+        addActionTexts(window, step.otherwise, texts);
+    }
+}
+
+// Everything of the story a player reads or types.
+std::set<Text> storyTexts() {
+    std::set<Text> texts;
+    const Catalog& catalog = gameCatalog();
+    for (const WindowDesign* design : catalog.windows) {
+        texts.insert({design->name, design->caption});
+        for (const ControlDesign& control : design->controls)
+            for (const std::string& text : {control.caption, control.description})
+                if (!text.empty())
+                    texts.insert({design->name, text});
+        for (const MenuDesign& menu : design->menus)
+            texts.insert({design->name, menu.caption});
+        for (const ClickBinding& binding : design->clicks)
+            addActionTexts(design->name, binding.action, texts);
+    }
+    addActionTexts(catalog.startWindow, catalog.startAction, texts);
+    return texts;
+}
+
+// One message of a translation file.
+struct Entry {
+    QString context, source, translation, type;
+};
+
+QList<Entry> readTranslationFile(const QString& path, QString* language) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Entry> entries;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"TS") {
+            *language = xml.attributes().value("language").toString();
+        } else if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            entries.append({context, {}, {}, {}});
+        } else if (xml.name() == u"source" && !entries.isEmpty()) {
+            entries.last().source = xml.readElementText();
+        } else if (xml.name() == u"translation" && !entries.isEmpty()) {
+            entries.last().type = xml.attributes().value("type").toString();
+            entries.last().translation = xml.readElementText();
+        }
+    }
+    return xml.hasError() ? QList<Entry>{} : entries;
+}
+
+QStringList translationFiles() {
+    QDir dir(KVELBAR_TRANSLATIONS_DIR);
+    QStringList files;
+    for (const QString& name : dir.entryList({"kvelbar2_*.ts"}, QDir::Files))
+        files << dir.filePath(name);
+    return files;
+}
+
+// The help window's list of used words, as shown.
+QStringList usedWordsShown() {
+    const WindowDesign& help = form13();
+    QStringList words;
+    for (const ControlDesign& control : help.controls)
+        if (control.container == "Frame1")
+            words << shown(help.name, control.caption);
+    return words;
+}
+
+// An explorer player in the language shown: the expected words typed as
+// shown, the rest as they are, each answer mapped as the input box maps it.
+explore::Result exploredInLanguage(bool typesTheGamesOwnWords = false) {
+    return explore::explore(explore::Scope::Story, SIZE_MAX,
+                            [=](const PendingBox& question, const std::string& answer) {
+                                bool expected =
+                                    std::find(question.expected.begin(), question.expected.end(),
+                                              answer) != question.expected.end();
+                                QString typed = expected && !typesTheGamesOwnWords
+                                                    ? shown(question.window, answer)
+                                                    : QString::fromStdString(answer);
+                                return answerForGame(typed, question);
+                            });
+}
+
+// The texts of the buttons of a box, without their mnemonic marks.
+QStringList buttonTexts(QDialog* box) {
+    QStringList texts;
+    for (QAbstractButton* button : box->findChild<QDialogButtonBox*>()->buttons())
+        texts << button->text().remove('&');
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        setUpApplication();
+        silenceOffscreenNoise();
+        QVERIFY(availableLanguages().contains("en"));
+    }
+    void cleanup() { useLanguage(kSourceLanguage); }
+
+    // The system's language (the columns: LANGUAGE, LC_ALL, LC_MESSAGES and
+    // LANG), read as gettext reads it; Czech when nothing
+    // available is asked for, also for the C locale.
+    void languageFromTheEnvironment_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("all");
+        QTest::addColumn<QString>("messages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "cs";
+        QTest::newRow("C") << ""
+                           << ""
+                           << ""
+                           << "C"
+                           << "cs";
+        QTest::newRow("C.UTF-8") << ""
+                                 << ""
+                                 << ""
+                                 << "C.UTF-8"
+                                 << "cs";
+        QTest::newRow("POSIX") << ""
+                               << ""
+                               << ""
+                               << "POSIX"
+                               << "cs";
+        QTest::newRow("Czech locale") << ""
+                                      << ""
+                                      << ""
+                                      << "cs_CZ.UTF-8"
+                                      << "cs";
+        QTest::newRow("English locale") << ""
+                                        << ""
+                                        << ""
+                                        << "en_US.UTF-8"
+                                        << "en";
+        QTest::newRow("with a modifier") << ""
+                                         << ""
+                                         << ""
+                                         << "en_IE.UTF-8@euro"
+                                         << "en";
+        QTest::newRow("no translation") << ""
+                                        << ""
+                                        << ""
+                                        << "de_DE.UTF-8"
+                                        << "cs";
+        QTest::newRow("LANGUAGE under C") << "en"
+                                          << ""
+                                          << ""
+                                          << "C"
+                                          << "en";
+        QTest::newRow("LANGUAGE first") << "cs"
+                                        << ""
+                                        << ""
+                                        << "en_US.UTF-8"
+                                        << "cs";
+        QTest::newRow("LANGUAGE list") << "de:en_GB:cs"
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "en";
+        QTest::newRow("LANGUAGE of none") << "de:fr"
+                                          << ""
+                                          << ""
+                                          << "en_US.UTF-8"
+                                          << "en";
+        QTest::newRow("LC_ALL over all") << ""
+                                         << "C"
+                                         << "en_US.UTF-8"
+                                         << "en_US.UTF-8"
+                                         << "cs";
+        QTest::newRow("LC_MESSAGES over LANG") << ""
+                                               << ""
+                                               << "en_GB.UTF-8"
+                                               << "cs_CZ.UTF-8"
+                                               << "en";
+    }
+    void languageFromTheEnvironment() {
+        QFETCH(QString, language);
+        QFETCH(QString, all);
+        QFETCH(QString, messages);
+        QFETCH(QString, lang);
+        const std::map<std::string, QString> environment = {
+            {"LANGUAGE", language}, {"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}};
+        auto variable = [&](const char* name) { return environment.at(name); };
+        QTEST(languageFromEnvironment({"cs", "en"}, variable), "chosen");
+    }
+
+    // Every translation file is finished: each text of the story, and
+    // nothing else, under its window, translated, none unfinished or
+    // obsolete; a translation brings no keyboard mnemonic of its own.
+    void everyTextHasAFinishedTranslation() {
+        const QStringList files = translationFiles();
+        QVERIFY(!files.isEmpty());
+        std::set<Text> expected = storyTexts();
+        for (const QString& path : files) {
+            QString language;
+            const QList<Entry> entries = readTranslationFile(path, &language);
+            QVERIFY2(!entries.isEmpty(), qPrintable(path));
+            QVERIFY2(path.endsWith("kvelbar2_" + language + ".ts"), qPrintable(path));
+            std::set<Text> found;
+            for (const Entry& entry : entries) {
+                const QString what = language + " " + entry.context + ": " + entry.source;
+                QVERIFY2(entry.type.isEmpty(), qPrintable(what + " is " + entry.type));
+                QVERIFY2(!entry.translation.isEmpty(), qPrintable(what + " is untranslated"));
+                QCOMPARE(entry.translation.contains('&'), entry.source.contains('&'));
+                found.insert({entry.context.toStdString(), entry.source.toStdString()});
+            }
+            QStringList unmarked, stale;
+            for (const Text& text : expected)
+                if (!found.count(text))
+                    unmarked << QString::fromStdString(text.window + ": " + text.text);
+            for (const Text& text : found)
+                if (!expected.count(text))
+                    stale << QString::fromStdString(text.window + ": " + text.text);
+            QVERIFY2(unmarked.isEmpty(), qPrintable("not in " + path + ": " + unmarked.join('\n')));
+            QVERIFY2(stale.isEmpty(), qPrintable("not in the story: " + stale.join('\n')));
+        }
+    }
+
+    // What the game shows is what the translation file says, for each text
+    // under its own window: the compiled-in translations are the files'.
+    void theGameShowsTheFilesTranslations() {
+        for (const QString& path : translationFiles()) {
+            QString language;
+            const QList<Entry> entries = readTranslationFile(path, &language);
+            QVERIFY(useLanguage(language));
+            QCOMPARE(currentLanguage(), language);
+            for (const Entry& entry : entries)
+                QCOMPARE(shown(entry.context.toStdString(), entry.source.toStdString()),
+                         entry.translation);
+        }
+        QVERIFY(useLanguage(kSourceLanguage));
+        for (const Text& text : storyTexts())
+            QCOMPARE(shown(text.window, text.text), QString::fromStdString(text.text));
+        QVERIFY(!useLanguage("xx"));
+        QCOMPARE(currentLanguage(), QString(kSourceLanguage));
+    }
+
+    // In every language the help window's used words are exactly the
+    // words the questions expect, as shown; no two of them look alike.
+    void theHelpWindowNamesTheExpectedWords_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : availableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theHelpWindowNamesTheExpectedWords() {
+        QFETCH(QString, language);
+        QVERIFY(useLanguage(language));
+        QStringList expected;
+        for (const Text& text : storyTexts()) {
+            bool isWord = false;
+            for (const WindowDesign* design : gameCatalog().windows)
+                for (const ClickBinding& binding : design->clicks)
+                    for (const Step& step : binding.action)
+                        isWord = isWord || (design->name == text.window &&
+                                            step.op == Op::IfAnswer && step.text == text.text);
+            if (isWord)
+                expected << shown(text.window, text.text);
+        }
+        QCOMPARE(expected.size(), 2);
+        QStringList used = usedWordsShown();
+        used.sort();
+        expected.sort();
+        QCOMPARE(used, expected);
+        QVERIFY(!used.contains(QString()));
+        QCOMPARE(QSet<QString>(used.begin(), used.end()).size(), used.size());
+    }
+
+    // The input box's answer as the game gets it: the shown form of an
+    // expected word is the word; the game's own word, when it is shown
+    // otherwise, is no expected word; all else goes as typed.
+    void answersAreMappedOntoTheExpectedWords_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("English word in English") << "start" << true << "nastartovat";
+        QTest::newRow("the other word") << "pay" << true << "zaplatim";
+        QTest::newRow("Czech word in English") << "nastartovat" << true << "";
+        QTest::newRow("capital in English") << "Start" << true << "Start";
+        QTest::newRow("space in English") << "start " << true << "start ";
+        QTest::newRow("Czech word in Czech") << "nastartovat" << false << "nastartovat";
+        QTest::newRow("English word in Czech") << "start" << false << "start";
+        QTest::newRow("anything") << "něco" << true << "něco";
+    }
+    void answersAreMappedOntoTheExpectedWords() {
+        QFETCH(QString, typed);
+        QFETCH(bool, english);
+        QFETCH(QString, answer);
+        const std::map<std::string, std::string> inEnglish = {{"nastartovat", "start"},
+                                                              {"zaplatim", "pay"}};
+        auto shownWord = [&](const std::string& word) {
+            return english ? inEnglish.at(word) : word;
+        };
+        QCOMPARE(QString::fromStdString(
+                     answerForGame(typed.toStdString(), {"nastartovat", "zaplatim"}, shownWord)),
+                 answer);
+        // Whatever stands in for "no expected word" is none of them, even
+        // when the empty text is one.
+        std::string none = answerForGame("x", {"x", ""}, [](const std::string& word) {
+            return word == "x" ? std::string("y") : word;
+        });
+        QVERIFY(none != "x" && !none.empty());
+    }
+
+    // The questions know what they expect: the words of the answer tests
+    // that follow them, and none for "Kvíz 1", which takes any answer.
+    void questionsNameTheirExpectedWords() {
+        ScriptedGame game(gameCatalog());
+        QVERIFY(play(game, "start;" + toForm11));
+        std::vector<PendingBox> asked;
+        for (const char* road : {"click Form11.Command1; click Form11.Command2(0);"
+                                 "click Form11.Command5",
+                                 "type nastartovat; click Form12.Command2; "
+                                 "click Form12.Command4(1); click Form12.Command5"}) {
+            std::size_t before = game.boxes.size();
+            QVERIFY(play(game, road));
+            asked.insert(asked.end(), game.boxes.begin() + long(before), game.boxes.end());
+        }
+        QCOMPARE(asked.size(), std::size_t(3));
+        QCOMPARE(asked[0].window, std::string("Form11"));
+        QVERIFY(asked[0].expected.empty());
+        QCOMPARE(asked[1].window, std::string("Form12"));
+        QCOMPARE(asked[1].expected, std::vector<std::string>{"nastartovat"});
+        QCOMPARE(asked[2].expected, std::vector<std::string>{"zaplatim"});
+        // The introduction is the main window's text.
+        ScriptedGame fresh(gameCatalog());
+        QVERIFY(fresh.start());
+        QCOMPARE(fresh.boxes.front().window, std::string("Hlavni"));
+    }
+
+    // Played in each language, with the expected words typed as that
+    // language shows them, the explorer finds the same story: the same
+    // states, transitions, configurations, story map, losing and winning
+    // inputs, and no broken invariant. The game's own words typed in
+    // another language win nothing: no question lets them through.
+    void theStoryIsTheSameInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : availableLanguages())
+            if (language != kSourceLanguage)
+                QTest::newRow(qPrintable(language)) << language;
+    }
+    void theStoryIsTheSameInEveryLanguage() {
+        QFETCH(QString, language);
+        static const explore::Result czech = explore::explore(explore::Scope::Story);
+        QVERIFY(useLanguage(language));
+        const explore::Result result = exploredInLanguage();
+        QVERIFY(result.problems.empty());
+        QCOMPARE(result.states, czech.states);
+        QCOMPARE(result.transitions, czech.transitions);
+        QVERIFY(result.configurations == czech.configurations);
+        QVERIFY(result.edges == czech.edges);
+        QVERIFY(result.losingInputs == czech.losingInputs);
+        QVERIFY(result.winningInputs == czech.winningInputs);
+        const explore::Result ownWords = exploredInLanguage(true);
+        QCOMPARE(ownWords.configurations.at("Form12"), std::set<std::string>{"Q0"});
+        QVERIFY(!ownWords.winningInputs.count("click Form12.Command5 [zaplatim]"));
+    }
+
+    // Qt's own texts follow the language: the message box's button and the
+    // input box's, read as the system's translations of Qt give them.
+    void qtsOwnTextsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("inputButtons");
+        QTest::newRow("cs") << "cs" << QStringList{"OK", "Zrušit"};
+        QTest::newRow("en") << "en" << QStringList{"Cancel", "OK"};
+    }
+    void qtsOwnTextsFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, inputButtons);
+        QVERIFY(useLanguage(language));
+        Screen screen(true);
+        BoxAnswerer answerer;
+        screen.session.start();
+        QTRY_VERIFY(screen.session.openBox());
+        QCOMPARE(buttonTexts(screen.session.openBox()), QStringList{"OK"});
+        answerer.answer(screen.session.openBox());
+        QVERIFY(playOnScreen(screen, toForm11, &answerer).isEmpty());
+        QVERIFY(screen.game.click("Form11", "Command1"));
+        QTRY_VERIFY(screen.session.openBox());
+        auto* question = qobject_cast<QInputDialog*>(screen.session.openBox());
+        QVERIFY(question);
+        QCOMPARE(question->labelText(), shown("Form11", "Zadej co uděláš"));
+        QCOMPARE(buttonTexts(question), inputButtons);
+        answerer.answer(question);
+        QVERIFY(!screen.game.pendingBox());
+    }
+
+    // Whole games in English through the real widgets, the answers typed
+    // in English into the real input boxes: both storylines won and lost,
+    // and the answers of the other language refused in each.
+    void wholeGames_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("lastBox");
+        const std::string kviz2 = toForm12 + "type start; click Form12.Command2;";
+        QTest::newRow("hard won by the answer")
+            << "en"
+            << QString::fromStdString(kviz2 + "click Form12.Command4(1); type pay;"
+                                              "click Form12.Command5")
+            << "won hard"
+            << "Kvelbar2|Type what you have to do now!|ask";
+        QTest::newRow("hard won by paying")
+            << "en"
+            << QString::fromStdString(kviz2 + "click Form12.Command7(1); click Form12.Command3")
+            << "won hard"
+            << "Kvelbar2|Type what you have to do first!|ask";
+        QTest::newRow("hard lost at the police")
+            << "en"
+            << QString::fromStdString(kviz2 + "click Form12.Command7(1); click Form12.Command1(0)")
+            << "lost"
+            << "Kvelbar2|Bad idea - the other one shot you|no icon";
+        QTest::newRow("hard lost at the door")
+            << "en" << QString::fromStdString(hard + "click Form9.Command3(0)") << "lost"
+            << "Kvelbar2|You must be nuts - he cut you to ribbons. Maybe next time|no icon";
+        QTest::newRow("easy won") << "en" << QString::fromStdString(easyWon) << "won easy"
+                                  << "Kvelbar2|It's Saturday night";
+        QTest::newRow("easy lost")
+            << "en" << QString::fromStdString(form7Q1 + "click Form7.Command1(1)") << "lost"
+            << "Kvelbar2|Well, you f...ed that up - play again!|no icon";
+        QTest::newRow("Czech word in English")
+            << "en" << QString::fromStdString(toForm12 + "type nastartovat; click Form12.Command2")
+            << "Form12 Q0"
+            << "Kvelbar2|Type what you have to do first!|ask";
+        QTest::newRow("English word in Czech")
+            << "cs" << QString::fromStdString(toForm12 + "type start; click Form12.Command2")
+            << "Form12 Q0"
+            << "Kvelbar2|Zadej co máš udělat nejdřív!|ask";
+        QTest::newRow("Czech word in English, Kvíz 3")
+            << "en"
+            << QString::fromStdString(kviz2 + "click Form12.Command4(1); type zaplatim;"
+                                              "click Form12.Command5")
+            << "Form12 Q2"
+            << "Kvelbar2|Type what you have to do now!|ask";
+        QTest::newRow("English word in Czech, Kvíz 3")
+            << "cs" << QString::fromStdString(form12Q2 + "type pay; click Form12.Command5")
+            << "Form12 Q2"
+            << "Kvelbar2|Zadej co máš teď udělat!|ask";
+    }
+    void wholeGames() {
+        QFETCH(QString, language);
+        QFETCH(QString, road);
+        QFETCH(QString, outcome);
+        QFETCH(QString, lastBox);
+        QVERIFY(useLanguage(language));
+        Screen screen(true);
+        BoxAnswerer answerer;
+        QString problem = playOnScreen(screen, "start;" + road.toStdString(), &answerer);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(answerer.seen.last().startsWith(lastBox), qPrintable(answerer.seen.last()));
+        if (outcome == "lost") {
+            QCOMPARE(screen.ends, 1);
+            return;
+        }
+        QCOMPARE(screen.ends, 0);
+        if (outcome.startsWith("Form12")) {
+            QCOMPARE(configuration(screen.game, "Form12"), outcome.section(' ', 1).toStdString());
+            return;
+        }
+        GameWindow* main = screen.window("Hlavni");
+        QVERIFY(main->isVisible());
+        const char* frame = outcome == "won easy" ? "Frame1" : "Frame2";
+        auto* evaluation = main->findChild<QGroupBox*>(frame);
+        QVERIFY(evaluation->isVisibleTo(main));
+        QCOMPARE(evaluation->title(), QString("Verdict"));
+        QCOMPARE(main->windowTitle(), QString("Kvelbar 2"));
+        QCOMPARE(main->menuAction("mnuNová")->text(), QString("New game"));
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "test_language.moc"

@@ -14,6 +14,6 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 if [ ! -f "$dir/build.ninja" ]; then
     emcmake cmake -S "$root/web" -B "$dir" -G Ninja "$@" >/dev/null
 elif [ $# -gt 0 ]; then
-    cmake -B "$dir" "$@" >/dev/null
+    cmake -S "$root/web" -B "$dir" "$@" >/dev/null
 fi
 cmake --build "$dir" -j2

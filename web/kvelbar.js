@@ -172,8 +172,11 @@ class GameWindow {
                 return button;
             }
             case "Frame": {
-                const frame = element("fieldset", "frame");
-                const legend = element("legend");
+                // Named by its caption: the legend is placed by hand, which
+                // leaves it out of the fieldset's own naming.
+                const captionId = `caption-${this.name}-${control.ref}`;
+                const frame = element("fieldset", "frame", { "aria-labelledby": captionId });
+                const legend = element("legend", "", { id: captionId });
                 legend.textContent = control.caption;
                 frame.append(legend);
                 place(frame, control.box);
@@ -503,8 +506,20 @@ class Boxes {
         this.message = document.getElementById("message-box");
         this.input = document.getElementById("input-box");
         this.field = document.getElementById("input-text");
-        this.message.addEventListener("close", () => this.closed(this.message));
-        this.input.addEventListener("close", () => this.closed(this.input));
+        for (const dialog of [this.message, this.input]) {
+            dialog.addEventListener("close", () => this.closed(dialog));
+            dialog.addEventListener("keydown", (event) => this.keepFocusIn(dialog, event));
+        }
+    }
+
+    // Tab and Shift+Tab go round the box's own controls, as in a desktop box.
+    keepFocusIn(dialog, event) {
+        if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) return;
+        event.preventDefault();
+        const stops = [...dialog.querySelectorAll("input, button")];
+        const at = stops.indexOf(document.activeElement);
+        const step = event.shiftKey ? stops.length - 1 : 1;
+        stops[at < 0 ? 0 : (at + step) % stops.length].focus();
     }
 
     open(box) {

@@ -10,15 +10,25 @@ kvelbar_packages=(
     qt6-base-dev                    # Qt 6 Widgets, Gui, Core and Test
     libgl-dev                       # needed by Qt 6's CMake files
     fonts-liberation2               # the dialog face the windows are sized for
-    fonts-urw-base35                # Z003, the calligraphic title face
+    fonts-texgyre                   # TeX Gyre Chorus, the calligraphic title face
     qt6-qpa-plugins                 # the offscreen and xcb platforms
 )
 
+# What building the web edition needs (run.sh --web), and serving it.
+kvelbar_web_packages=(
+    cmake ninja-build
+    emscripten                      # em++ and its library cache, for WebAssembly
+    fonts-liberation2 fonts-texgyre # the fonts the site ships
+    python3                         # http.server, to serve the site
+)
+
 # What the tests need besides: the package's checks and what a screen
-# reader sees, on a virtual X display with its own D-Bus.
+# reader sees, on a virtual X display with its own D-Bus; Node.js and
+# Chromium for the web edition's tests.
 kvelbar_test_packages=(
     dpkg-dev file desktop-file-utils appstream man-db
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
+    nodejs chromium
 )
 
 kvelbar_install_missing() {
@@ -33,6 +43,18 @@ kvelbar_install_missing() {
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The web tests' Node packages (puppeteer-core, pinned by the lockfile), put
+# in again only when the lockfile has changed since they were.
+kvelbar_install_node_packages() {
+    local dir=tests/web
+    command -v npm >/dev/null || kvelbar_install_missing npm
+    if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"; then
+        echo "Installing the web tests' Node packages"
+        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+        cp "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"
+    fi
 }
 
 kvelbar_build() {

@@ -30,79 +30,119 @@ const char* kindName(Kind kind) {
     return "";
 }
 
-template <typename Item, typename Convert> val arrayOf(const std::vector<Item>& items, Convert convert) {
-    val array = val::array();
-    for (const Item& item : items)
-        array.call<void>("push", convert(item));
-    return array;
+// The designs go to the page as one JSON text: JSON.parse builds the objects
+// far faster than setting their members one by one across the boundary.
+class Json {
+public:
+    const std::string& text() const { return text_; }
+
+    Json& open(char bracket) {
+        comma();
+        text_ += bracket;
+        first_ = true;
+        return *this;
+    }
+    Json& close(char bracket) {
+        text_ += bracket;
+        first_ = false;
+        return *this;
+    }
+    Json& key(std::string_view name) {
+        value(name);
+        text_ += ':';
+        first_ = true;
+        return *this;
+    }
+    Json& value(std::string_view text) {
+        comma();
+        text_ += '"';
+        for (char c : text) {
+            if (c == '"' || c == '\\') {
+                text_ += '\\';
+                text_ += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                static const char* const hex = "0123456789abcdef";
+                text_ += "\\u00";
+                text_ += hex[(c >> 4) & 0xf];
+                text_ += hex[c & 0xf];
+            } else {
+                text_ += c;
+            }
+        }
+        text_ += '"';
+        return *this;
+    }
+    Json& value(const char* text) { return value(std::string_view(text)); }
+    Json& value(const std::string& text) { return value(std::string_view(text)); }
+    Json& value(bool flag) { return raw(flag ? "true" : "false"); }
+    Json& value(int number) { return raw(std::to_string(number)); }
+    Json& value(double number) { return raw(std::to_string(number)); }
+    template <typename Value> Json& member(std::string_view name, const Value& value) {
+        key(name);
+        return this->value(value);
+    }
+
+private:
+    void comma() {
+        if (!first_)
+            text_ += ',';
+        first_ = false;
+    }
+    Json& raw(const std::string& text) {
+        comma();
+        text_ += text;
+        return *this;
+    }
+
+    std::string text_;
+    bool first_ = true;
+};
+
+void writeBox(Json& json, const Box& box) {
+    json.key("box").open('{');
+    json.member("left", box.left).member("top", box.top);
+    json.member("width", box.width).member("height", box.height);
+    json.close('}');
 }
 
-val boxObject(const Box& box) {
-    val object = val::object();
-    object.set("left", box.left);
-    object.set("top", box.top);
-    object.set("width", box.width);
-    object.set("height", box.height);
-    return object;
+void writeControl(Json& json, const ControlDesign& control) {
+    json.open('{');
+    json.member("ref", control.id.text()).member("kind", kindName(control.kind));
+    json.member("caption", control.caption);
+    writeBox(json, control.box);
+    json.member("visibleAtStart", control.visibleAtStart);
+    if (control.font) {
+        json.key("font").open('{');
+        json.member("face", control.font->face).member("points", control.font->points);
+        json.member("bold", control.font->bold).close('}');
+    }
+    json.member("centred", control.alignment == Align::Center);
+    json.member("autoSize", control.autoSize).member("container", control.container);
+    json.member("picture", control.picture).member("description", control.description);
+    json.member("quadrant", control.quadrant).close('}');
 }
 
-val fontObject(const std::optional<FontSpec>& font) {
-    if (!font)
-        return val::null();
-    val object = val::object();
-    object.set("face", font->face);
-    object.set("points", font->points);
-    object.set("bold", font->bold);
-    return object;
-}
-
-val controlObject(const ControlDesign& control) {
-    val object = val::object();
-    object.set("ref", control.id.text());
-    object.set("kind", kindName(control.kind));
-    object.set("caption", control.caption);
-    object.set("box", boxObject(control.box));
-    object.set("visibleAtStart", control.visibleAtStart);
-    object.set("font", fontObject(control.font));
-    object.set("centred", control.alignment == Align::Center);
-    object.set("autoSize", control.autoSize);
-    object.set("container", control.container);
-    object.set("picture", control.picture);
-    object.set("description", control.description);
-    object.set("quadrant", control.quadrant);
-    return object;
-}
-
-val lineObject(const LineDesign& line) {
-    val object = val::object();
-    object.set("name", line.name);
-    object.set("x1", line.x1);
-    object.set("y1", line.y1);
-    object.set("x2", line.x2);
-    object.set("y2", line.y2);
-    return object;
-}
-
-val menuObject(const MenuDesign& menu) {
-    val object = val::object();
-    object.set("name", menu.name);
-    object.set("caption", menu.caption);
-    object.set("shortcut", menu.shortcut);
-    object.set("parent", menu.parent);
-    return object;
-}
-
-val designObject(const WindowDesign* design) {
-    val object = val::object();
-    object.set("name", design->name);
-    object.set("caption", design->caption);
-    object.set("clientWidth", design->clientWidth);
-    object.set("clientHeight", design->clientHeight);
-    object.set("controls", arrayOf(design->controls, controlObject));
-    object.set("lines", arrayOf(design->lines, lineObject));
-    object.set("tabOrder", arrayOf(design->tabOrder, [](const ControlId& id) { return id.text(); }));
-    object.set("menus", arrayOf(design->menus, menuObject));
-    return object;
+void writeDesign(Json& json, const WindowDesign& design) {
+    json.open('{');
+    json.member("name", design.name).member("caption", design.caption);
+    json.member("clientWidth", design.clientWidth).member("clientHeight", design.clientHeight);
+    json.key("controls").open('[');
+    for (const ControlDesign& control : design.controls)
+        writeControl(json, control);
+    json.close(']').key("lines").open('[');
+    for (const LineDesign& line : design.lines) {
+        json.open('{').member("name", line.name).member("x1", line.x1).member("y1", line.y1);
+        json.member("x2", line.x2).member("y2", line.y2).close('}');
+    }
+    json.close(']').key("tabOrder").open('[');
+    for (const ControlId& id : design.tabOrder)
+        json.value(id.text());
+    json.close(']').key("menus").open('[');
+    for (const MenuDesign& menu : design.menus) {
+        json.open('{').member("name", menu.name).member("caption", menu.caption);
+        json.member("shortcut", menu.shortcut).member("parent", menu.parent).close('}');
+    }
+    json.close(']').close('}');
 }
 
 val pendingObject(const PendingBox& box) {
@@ -115,14 +155,22 @@ val pendingObject(const PendingBox& box) {
 }
 
 val flags(const std::vector<bool>& values) {
-    return arrayOf(values, [](bool value) { return value; });
+    val array = val::array();
+    for (bool value : values)
+        array.call<void>("push", value);
+    return array;
 }
 
 } // namespace
 
-// Every window design of the game, the main window first.
-val designs() {
-    return arrayOf(gameCatalog().windows, designObject);
+// Every window design of the game, the main window first, as JSON.
+std::string designs() {
+    Json json;
+    json.open('[');
+    for (const WindowDesign* design : gameCatalog().windows)
+        writeDesign(json, *design);
+    json.close(']');
+    return json.text();
 }
 
 // One game. The listener is told of every change as it happens, through

@@ -2,13 +2,37 @@
 // from its design, mirroring what the game reports and passing the player's
 // clicks, choices and answers back, as the desktop's Qt layer does. The game
 // decides everything; the page only draws and listens.
-import createEngine from "./engine.js";
 
-const engine = await createEngine();
-const designs = new Map(engine.designs().map((design) => [design.name, design]));
+// What the game does at its start, as the game itself gave it when the site
+// was built (web/record.mjs writes it in here), with the designs of the
+// windows it shows: the page draws the main window and the introduction at
+// once and loads the engine after that first frame; the engine, once there,
+// confirms every step of the start.
+const recorded = null;
+
+let engineLoading = null;
+const loadEngine = () => (engineLoading ??= import("./engine.js").then(({ default: create }) => create()));
+const designs = new Map();
+let twipsPerPixel = recorded?.twipsPerPixel;
+let allDesigns = false;
+const learnDesigns = (list) => list.forEach((design) => designs.set(design.name, design));
+if (recorded) learnDesigns(recorded.designs);
+
+// The engine, with every window's design known.
+async function engineWithDesigns() {
+    const engine = await loadEngine();
+    if (!allDesigns) {
+        twipsPerPixel = engine.twipsPerPixel;
+        learnDesigns(JSON.parse(engine.designs()));
+        allDesigns = true;
+    }
+    return engine;
+}
+
+const afterNextPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 
 // Twips to CSS pixels, rounded as the desktop rounds them.
-const px = (twips) => Math.round(twips / engine.twipsPerPixel);
+const px = (twips) => Math.round(twips / twipsPerPixel);
 
 const FACES = { "MS Sans Serif": '"Kvelbar Sans"', Papyrus: '"Kvelbar Title"' };
 
@@ -41,6 +65,19 @@ function pictureSources(resource) {
 }
 
 const visible = (node) => node.checkVisibility();
+
+// Work that needs the layout, done once per frame just before it is drawn,
+// so that building a window never lays the page out more than once.
+const beforePaint = new Set();
+function whenLaidOut(task) {
+    if (!beforePaint.size)
+        requestAnimationFrame(() => {
+            const tasks = [...beforePaint];
+            beforePaint.clear();
+            for (const run of tasks) run();
+        });
+    beforePaint.add(task);
+}
 
 // "Ctrl+K" or "F2", as a keydown event shows it.
 function matchesShortcut(event, shortcut) {
@@ -83,6 +120,7 @@ class GameWindow {
         this.controls = [];
         this.placed = false;
         this.lastFocus = null;
+        this.centring = () => this.centreLabels();
         this.build();
     }
 
@@ -106,7 +144,7 @@ class GameWindow {
         caption.textContent = design.caption;
         const close = element("button", "close", { type: "button", tabindex: "-1", "aria-label": "Zavřít" });
         close.textContent = "×";
-        close.addEventListener("click", () => this.session.game.closeBox(this.name));
+        close.addEventListener("click", () => this.session.game?.closeBox(this.name));
         titlebar.append(icon, caption, close);
         this.root.append(titlebar);
         this.dragByTitleBar(titlebar);
@@ -168,7 +206,7 @@ class GameWindow {
                 const button = element("button", "button", { type: "button" });
                 button.textContent = control.caption;
                 place(button, control.box);
-                button.addEventListener("click", () => this.session.game.click(this.name, control.ref));
+                button.addEventListener("click", () => this.session.game?.click(this.name, control.ref));
                 return button;
             }
             case "Frame": {
@@ -189,7 +227,7 @@ class GameWindow {
                 place(option, control.box);
                 input.addEventListener("change", () => {
                     // When the game refuses (a box is open), the marks go back to what it holds.
-                    if (input.checked && !this.session.game.select(this.name, control.ref)) this.syncOptions();
+                    if (input.checked && !this.session.game?.select(this.name, control.ref)) this.syncOptions();
                 });
                 return option;
             }
@@ -281,7 +319,7 @@ class GameWindow {
             }
             entry.addEventListener("click", () => {
                 this.closeMenu();
-                this.session.game.click(this.name, item.name);
+                this.session.game?.click(this.name, item.name);
             });
             entry.addEventListener("keydown", (event) => this.onMenuListKey(event, list));
             list.append(entry);
@@ -452,9 +490,8 @@ class GameWindow {
 
     // The mark of every option button as the game holds it.
     syncOptions() {
-        const state = this.session.game.windows()[this.name];
-        if (!state) return;
-        state.value.forEach((value, index) => this.setOption(index, value));
+        const state = this.session.game?.windows()[this.name];
+        this.design.controls.forEach((control, index) => this.setOption(index, Boolean(state?.value[index])));
     }
 
     setOption(index, value) {
@@ -465,7 +502,8 @@ class GameWindow {
     setControlShown(index, shown) {
         const made = this.controls[index];
         made.hidden = !shown;
-        if (shown) this.centreLabels();
+        const control = this.design.controls[index];
+        if (shown && control.kind === "Label" && control.autoSize && control.centred) whenLaidOut(this.centring);
     }
 
     setShown(shown) {
@@ -476,12 +514,12 @@ class GameWindow {
         }
         if (!this.placed) {
             this.placed = true;
-            const where = this.session.cascade.place(this.root.offsetWidth, this.root.offsetHeight);
+            // Room for the client area with the frame, the title bar and a menu bar.
+            const frame = 2 + 22 + (this.design.menus.length ? 21 : 0);
+            const where = this.session.cascade.place(px(this.design.clientWidth) + 2, px(this.design.clientHeight) + frame);
             this.root.style.left = `${where.x}px`;
             this.root.style.top = `${where.y}px`;
-            this.centreLabels();
-            const [first] = this.tabStops();
-            this.lastFocus = first ?? null;
+            whenLaidOut(this.centring);
         }
     }
 
@@ -506,6 +544,7 @@ class Boxes {
         this.message = document.getElementById("message-box");
         this.input = document.getElementById("input-box");
         this.field = document.getElementById("input-text");
+        this.discarded = 0;
         for (const dialog of [this.message, this.input]) {
             dialog.addEventListener("close", () => this.closed(dialog));
             dialog.addEventListener("keydown", (event) => this.keepFocusIn(dialog, event));
@@ -534,7 +573,8 @@ class Boxes {
         dialog.returnValue = "";
         dialog.showModal();
         if (box.kind === "ask") this.field.focus();
-        this.placeOver(dialog, this.session.windows.get(box.over));
+        const over = this.session.windows.get(box.over);
+        whenLaidOut(() => dialog.open && this.placeOver(dialog, over));
     }
 
     // Centred over its window, as the desktop's boxes are; on the page when
@@ -551,14 +591,44 @@ class Boxes {
         dialog.style.top = `${clamp(centre.y - size.height / 2, window.innerHeight - size.height)}px`;
     }
 
-    // Closing a box in any way answers the game, which goes on.
+    // Closing a box in any way answers the game, which goes on; a box
+    // answered before the engine is there is answered once it is.
     closed(dialog) {
-        const game = this.session.game;
-        if (!game || this.session.disposed) return;
-        if (dialog === this.message) game.acknowledge();
-        else game.answer(dialog.returnValue === "ok" ? this.field.value : "");
+        if (this.session.disposed) return;
+        if (this.discarded > 0) {
+            this.discarded -= 1;
+            return;
+        }
+        const give = dialog === this.message ? (game) => game.acknowledge() : this.answerOf(dialog);
+        if (this.session.game) give(this.session.game);
+        else this.session.deferred = give;
+    }
+
+    answerOf(dialog) {
+        const text = dialog.returnValue === "ok" ? this.field.value : "";
+        return (game) => game.answer(text);
+    }
+
+    // Closes whatever box is open without answering it.
+    discard() {
+        for (const dialog of [this.message, this.input])
+            if (dialog.open) {
+                this.discarded += 1;
+                dialog.close();
+            }
     }
 }
+
+const VIEW_METHODS = [
+    "windowCreated",
+    "windowDestroyed",
+    "windowShown",
+    "controlShown",
+    "optionChanged",
+    "boxOpened",
+    "inputHandled",
+    "programEnded",
+];
 
 // One game on the page: the game itself and a window for every window of it.
 class Session {
@@ -571,18 +641,59 @@ class Session {
         this.active = null;
         this.toActivate = null;
         this.disposed = false;
-        this.game = new engine.Game(this);
+        this.game = null;
+        this.deferred = null;
     }
 
-    start() {
+    // Draws the game's start as it was recorded, before the engine is here.
+    preview(events) {
+        for (const [method, ...args] of events) this[method](...args);
+        this.previewed = events;
+    }
+
+    // Starts the game. Events the preview has drawn already are passed
+    // over; from the first that differs, the page is drawn anew from all
+    // the game has said.
+    start(engine) {
+        const expected = this.previewed ?? [];
+        const heard = [];
+        let following = true;
+        const redraw = () => {
+            following = false;
+            this.clear();
+            for (const [method, ...args] of heard) this[method](...args);
+        };
+        const listener = {};
+        for (const method of VIEW_METHODS)
+            listener[method] = (...args) => {
+                if (!following) return this[method](...args);
+                const event = [method, ...args];
+                heard.push(event);
+                if (JSON.stringify(event) !== JSON.stringify(expected[heard.length - 1])) redraw();
+            };
+        this.game = new engine.Game(listener);
         this.game.start();
+        if (following && heard.length !== expected.length) redraw();
+        following = false; // from here on the game speaks to the page alone
+        heard.length = 0;
+        const deferred = this.deferred;
+        this.deferred = null;
+        deferred?.(this.game);
+    }
+
+    // Every window and box off the page.
+    clear() {
+        this.boxes.discard();
+        for (const window of this.windows.values()) window.remove();
+        this.windows.clear();
+        this.active = this.toActivate = null;
+        this.cascade = new Cascade();
     }
 
     dispose() {
         this.disposed = true;
-        for (const window of this.windows.values()) window.remove();
-        this.windows.clear();
-        this.game.delete();
+        this.clear();
+        this.game?.delete();
         this.game = null;
     }
 
@@ -681,7 +792,7 @@ class Session {
             const found = window.shortcutFor(event);
             if (!found) continue;
             event.preventDefault();
-            if (window === this.active && !window.root.hidden && this.game.takesInput()) {
+            if (window === this.active && !window.root.hidden && this.game?.takesInput()) {
                 window.closeMenu();
                 this.game.click(window.name, found.item.name);
             }
@@ -693,11 +804,22 @@ class Session {
 const desktop = document.getElementById("desktop");
 let session = null;
 
-function play() {
+async function play() {
     session?.dispose();
     document.getElementById("game-over").hidden = true;
-    session = new Session(desktop);
-    session.start();
+    const starting = new Session(desktop);
+    session = starting;
+    if (recorded && !allDesigns) {
+        starting.preview(recorded.start);
+        // The first frame goes to the screen before the engine loads.
+        await document.fonts.ready;
+        await afterNextPaint();
+    }
+    const engine = await engineWithDesigns();
+    if (session !== starting) return;
+    starting.start(engine);
+    // For whoever waits on the page: the game now takes input.
+    document.documentElement.dataset.engine = "ready";
 }
 
 // Shortcuts the browser keeps for itself otherwise (help, the address bar).

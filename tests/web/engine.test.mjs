@@ -13,7 +13,7 @@ let roads;
 
 before(async () => {
     engine = await loadEngine();
-    designs = engine.designs();
+    designs = JSON.parse(engine.designs());
     roads = await loadRoads();
 });
 

@@ -24,7 +24,7 @@ before(async () => {
     ({ server, address } = await serve({ "/": siteDir }));
     browser = await launch();
     engine = await loadEngine();
-    designs = engine.designs();
+    designs = JSON.parse(engine.designs());
     roads = await loadRoads();
 });
 
@@ -54,7 +54,7 @@ async function openGame() {
     page.on("pageerror", (error) => errors.push(error.message));
     page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
     await page.goto(`${address}/`);
-    await page.waitForSelector("#message-box[open]");
+    await page.waitForSelector("html[data-engine=ready] #message-box[open]");
     const game = new engine.Game(quiet);
     game.start();
     return { page, game, requests, errors };
@@ -156,6 +156,36 @@ describe("the page in Chromium", () => {
                 await closeGame(opened);
             });
         }
+    });
+
+    // The page draws the game's start as the engine gave it when the site
+    // was built, before the engine has loaded; an OK given meanwhile is
+    // given to the game once it is there.
+    test("the introduction answered before the engine has loaded", async () => {
+        const page = await browser.newPage();
+        await page.setRequestInterception(true);
+        let releaseEngine;
+        const engineHeld = new Promise((resolve) => (releaseEngine = resolve));
+        page.on("request", async (request) => {
+            if (request.url().endsWith("/engine.js")) await engineHeld;
+            request.continue();
+        });
+        await page.goto(`${address}/`, { waitUntil: "domcontentloaded" });
+        await page.waitForSelector('#desktop > .window[data-window="Hlavni"]:not([hidden])');
+        await page.waitForSelector("#message-box[open]");
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), undefined);
+        await clickElement(page, "#message-box button[value=ok]");
+        releaseEngine();
+        await page.waitForSelector("html[data-engine=ready]");
+        const game = new engine.Game(quiet);
+        game.start();
+        game.acknowledge();
+        await agree(page, game, "OK before the engine");
+        await input(page, designs, "select", "Hlavni.Option1");
+        game.select("Hlavni", "Option1");
+        await agree(page, game, "select Hlavni.Option1");
+        game.delete();
+        await page.close();
     });
 
     test("after the end the game starts again", async () => {

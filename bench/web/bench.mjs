@@ -1,0 +1,155 @@
+// The web edition's benchmark, in one Chromium run:
+//   start-up: from navigation to the frame that shows the main window and the
+//     introduction's box (fonts and pictures loaded), against a blank page
+//     holding one empty 662 x 447 box; fresh pages, alternating, after a
+//     warm-up; medians and their ratio;
+//   transfer: the bytes of every file the page fetches, gzip-compressed as a
+//     web host would send them, fonts apart;
+//   response: from each click of a whole play-through (both storylines won,
+//     with the mouse, the answers typed) to the frame after it, which shows
+//     its result; median and 95th percentile.
+//
+//   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it)
+import { gzipSync } from "node:zlib";
+import { fileURLToPath } from "node:url";
+import { launch, serve } from "../../tests/web/browser.mjs";
+import { answerBox, input } from "../../tests/web/player.mjs";
+import { loadEngine, loadRoads, scriptItems, siteDir } from "../../tests/web/script.mjs";
+
+const rounds = Number(process.argv[2] ?? 21);
+const warmUp = 3;
+const playThroughs = 5;
+
+// Installed before the page's own scripts: notes the time of the first frame
+// after `ready` holds, and the time from each click to the frame after it.
+function instrument(ready) {
+    return `(() => {
+        const ready = ${ready};
+        const afterNextPaint = (done) => requestAnimationFrame(() => setTimeout(done));
+        const watch = () => requestAnimationFrame(() => {
+            if (ready()) setTimeout(() => { window.__paintedAt = performance.now(); });
+            else watch();
+        });
+        watch();
+        window.__responses = [];
+        addEventListener("click", (event) => {
+            const started = event.timeStamp;
+            afterNextPaint(() => window.__responses.push(performance.now() - started));
+        }, true);
+    })();`;
+}
+
+const gameReady = `() => {
+    const main = document.querySelector('#desktop > .window[data-window="Hlavni"]:not([hidden])');
+    return Boolean(main && document.querySelector("#message-box[open]") &&
+        [...document.fonts].every((font) => font.status === "loaded" || font.status === "unloaded") &&
+        [...main.querySelectorAll("img")].every((image) => image.complete));
+}`;
+const baselineReady = `() => Boolean(document.getElementById("box"))`;
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const percentile = (values, p) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+};
+
+const baselineDir = fileURLToPath(new URL(".", import.meta.url));
+const { server, address } = await serve({ "/baseline/": baselineDir, "/": siteDir });
+const browser = await launch();
+
+async function startUp(url, ready) {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(false);
+    await page.evaluateOnNewDocument(instrument(ready));
+    await page.goto(url, { waitUntil: "load" });
+    const painted = await (await page.waitForFunction(() => window.__paintedAt, { polling: "raf" })).jsonValue();
+    await page.close();
+    return painted;
+}
+
+const pages = {
+    game: () => startUp(`${address}/`, gameReady),
+    baseline: () => startUp(`${address}/baseline/baseline.html`, baselineReady),
+};
+for (let i = 0; i < warmUp; i += 1) for (const measure of Object.values(pages)) await measure();
+const times = { game: [], baseline: [] };
+for (let round = 0; round < rounds; round += 1) {
+    const order = round % 2 ? ["baseline", "game"] : ["game", "baseline"];
+    for (const name of order) times[name].push(await pages[name]());
+}
+
+// What the page transfers, from a first visit through a whole play-through.
+async function playThrough(engine, designs, script, transfer) {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(false);
+    await page.evaluateOnNewDocument(instrument(gameReady));
+    if (transfer)
+        page.on("response", async (response) => {
+            const body = await response.buffer().catch(() => Buffer.alloc(0));
+            const font = response.request().resourceType() === "font";
+            transfer.push({ url: response.url(), raw: body.length, gzip: gzipSync(body, { level: 9 }).length, font });
+        });
+    await page.goto(`${address}/`, { waitUntil: "load" });
+    await page.waitForFunction(() => window.__paintedAt);
+    const game = new engine.Game(Object.fromEntries(
+        ["windowCreated", "windowDestroyed", "windowShown", "controlShown", "optionChanged", "boxOpened", "inputHandled", "programEnded"].map((name) => [name, () => {}]),
+    ));
+    game.start();
+    const answers = [];
+    const answerBoxes = async () => {
+        for (let box = game.pendingBox(); box; box = game.pendingBox()) {
+            const typed = box.kind === "ask" ? answers.shift() : undefined;
+            await answerBox(page, box.kind, typed);
+            if (box.kind === "message") game.acknowledge();
+            else game.answer(typed ?? "");
+        }
+    };
+    await answerBoxes();
+    for (const { verb, rest } of scriptItems(script)) {
+        if (verb === "type") {
+            answers.push(rest);
+            continue;
+        }
+        await input(page, designs, verb, rest);
+        const [window, control] = [rest.slice(0, rest.indexOf(".")), rest.slice(rest.indexOf(".") + 1)];
+        if (verb === "click") game.click(window, control);
+        else if (verb === "select") game.select(window, control);
+        await answerBoxes();
+    }
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    const responses = await page.evaluate(() => window.__responses);
+    game.delete();
+    await page.close();
+    return responses;
+}
+
+const engine = await loadEngine();
+const designs = JSON.parse(engine.designs());
+const both = (await loadRoads()).find((road) => road.name === "both storylines won");
+const transfer = [];
+const responses = [];
+for (let i = 0; i < playThroughs; i += 1)
+    responses.push(...(await playThrough(engine, designs, both.script, i === 0 ? transfer : null)));
+const version = await browser.version();
+await browser.close();
+server.close();
+
+const kb = (bytes) => (bytes / 1024).toFixed(1);
+const game = median(times.game);
+const baseline = median(times.baseline);
+const sent = transfer.filter((file) => !file.font);
+const gzip = sent.reduce((sum, file) => sum + file.gzip, 0);
+const fonts = transfer.filter((file) => file.font).reduce((sum, file) => sum + file.raw, 0);
+const p95 = percentile(responses, 95);
+const verdict = (met) => (met ? "met" : "MISSED");
+console.log(`${version}; ${rounds} alternating rounds after ${warmUp} of warm-up; ${playThroughs} play-throughs.\n`);
+console.log("| measure | web edition | baseline | ratio or figure | goal | |");
+console.log("|---|---|---|---|---|---|");
+console.log(`| start-up to the main window and the introduction painted (median) | ${game.toFixed(1)} ms | ${baseline.toFixed(1)} ms | ${(game / baseline).toFixed(2)} | at most 1.5 | ${verdict(game / baseline <= 1.5)} |`);
+console.log(`| bytes transferred, gzip, fonts apart (${sent.length} files) | ${kb(gzip)} KB | | ${kb(gzip)} KB | at most 100 KB | ${verdict(gzip <= 100 * 1024)} |`);
+console.log(`| response to a click, input to the next frame (${responses.length} clicks) | median ${median(responses).toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms | | ${p95.toFixed(1)} ms | at most 16.7 ms at the 95th percentile | ${verdict(p95 <= 16.7)} |`);
+console.log(`\nFiles (gzip): ${sent.map((file) => `${file.url.replace(address, "")} ${kb(file.gzip)} KB`).join(", ")}; fonts ${kb(fonts)} KB as they are.`);

@@ -31,6 +31,9 @@ function instrument(ready) {
             else watch();
         });
         watch();
+        new MutationObserver(() => {
+            if (document.documentElement?.dataset.engine && !window.__inputAt) window.__inputAt = performance.now();
+        }).observe(document, { attributes: true, subtree: true });
         window.__responses = [];
         addEventListener("click", (event) => {
             const started = event.timeStamp;
@@ -67,8 +70,9 @@ async function startUp(url, ready) {
     await page.evaluateOnNewDocument(instrument(ready));
     await page.goto(url, { waitUntil: "load" });
     const painted = await (await page.waitForFunction(() => window.__paintedAt, { polling: "raf" })).jsonValue();
+    const input = ready === gameReady ? await (await page.waitForFunction(() => window.__inputAt)).jsonValue() : 0;
     await page.close();
-    return painted;
+    return { painted, input };
 }
 
 const pages = {
@@ -77,9 +81,14 @@ const pages = {
 };
 for (let i = 0; i < warmUp; i += 1) for (const measure of Object.values(pages)) await measure();
 const times = { game: [], baseline: [] };
+const takesInput = [];
 for (let round = 0; round < rounds; round += 1) {
     const order = round % 2 ? ["baseline", "game"] : ["game", "baseline"];
-    for (const name of order) times[name].push(await pages[name]());
+    for (const name of order) {
+        const { painted, input } = await pages[name]();
+        times[name].push(painted);
+        if (name === "game") takesInput.push(input);
+    }
 }
 
 // What the page transfers, from a first visit through a whole play-through.
@@ -150,6 +159,7 @@ console.log(`${version}; ${rounds} alternating rounds after ${warmUp} of warm-up
 console.log("| measure | web edition | baseline | ratio or figure | goal | |");
 console.log("|---|---|---|---|---|---|");
 console.log(`| start-up to the main window and the introduction painted (median) | ${game.toFixed(1)} ms | ${baseline.toFixed(1)} ms | ${(game / baseline).toFixed(2)} | at most 1.5 | ${verdict(game / baseline <= 1.5)} |`);
+console.log(`| start-up until the game takes input (median) | ${median(takesInput).toFixed(1)} ms | | | | |`);
 console.log(`| bytes transferred, gzip, fonts apart (${sent.length} files) | ${kb(gzip)} KB | | ${kb(gzip)} KB | at most 100 KB | ${verdict(gzip <= 100 * 1024)} |`);
 console.log(`| response to a click, input to the next frame (${responses.length} clicks) | median ${median(responses).toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms | | ${p95.toFixed(1)} ms | at most 16.7 ms at the 95th percentile | ${verdict(p95 <= 16.7)} |`);
 console.log(`\nFiles (gzip): ${sent.map((file) => `${file.url.replace(address, "")} ${kb(file.gzip)} KB`).join(", ")}; fonts ${kb(fonts)} KB as they are.`);

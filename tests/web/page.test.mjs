@@ -188,6 +188,42 @@ describe("the page in Chromium", () => {
         await page.close();
     });
 
+    test("Escape answers a message with OK and a question with the empty text", async () => {
+        const opened = await openGame();
+        const { page, game } = opened;
+        await page.keyboard.press("Escape"); // the introduction
+        game.acknowledge();
+        await agree(page, game, "Escape on the introduction");
+        const road = roads.find((r) => r.name === "Kvíz 2 wrong, cancelled, then right");
+        const untilKviz2 = scriptItems(road.script).filter(({ verb }) => verb !== "type");
+        const toForm12 = untilKviz2.slice(0, untilKviz2.findIndex(({ rest }) => rest === "Form12.Command2"));
+        await playAlongside(opened, toForm12.map(({ verb, rest }) => `${verb} ${rest}`).join(";"));
+        await clickElement(page, '[data-window="Form12"] [data-control="Command2"]');
+        game.click("Form12", "Command2");
+        await page.keyboard.type("nastartovat");
+        await page.keyboard.press("Escape");
+        game.answer("");
+        await agree(page, game, "Escape on Kvíz 2");
+        assert.equal(game.configuration("Form12"), "Q0", "the typed word is not given");
+        await closeGame(opened);
+    });
+
+    test("a window moves by its title bar", async () => {
+        const opened = await openGame();
+        const { page } = opened;
+        await playAlongside(opened, "click Hlavni.mnunápověda");
+        const where = () => page.$eval('[data-window="Form13"]', (root) => [root.offsetLeft, root.offsetTop]);
+        const [left, top] = await where();
+        const caption = await (await page.$('[data-window="Form13"] .caption')).boundingBox();
+        await page.mouse.move(caption.x + 20, caption.y + 5);
+        await page.mouse.down();
+        await page.mouse.move(caption.x + 140, caption.y + 65, { steps: 4 });
+        await page.mouse.up();
+        assert.deepEqual(await where(), [left + 120, top + 60]);
+        await agree(page, opened.game, "the move");
+        await closeGame(opened);
+    });
+
     test("after the end the game starts again", async () => {
         const opened = await openGame();
         await playAlongside(opened, "click Hlavni.mnuKonec");

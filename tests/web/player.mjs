@@ -78,8 +78,18 @@ export async function clickElement(page, selector) {
         return !(hit && (hit === target || target.contains(hit) || hit.contains(target)));
     });
     if (covered) {
-        const titlebar = await handle.evaluateHandle((target) => target.closest(".window").querySelector(".caption"));
-        await titlebar.click();
+        // A part of its title bar that no other window covers.
+        const spot = await handle.evaluate((target) => {
+            const bar = target.closest(".window").querySelector(".titlebar");
+            const rect = bar.getBoundingClientRect();
+            for (let x = rect.right - 30; x > rect.left; x -= 10) {
+                const hit = document.elementFromPoint(x, rect.top + rect.height / 2);
+                if (hit && bar.contains(hit) && !hit.closest(".close")) return [x, rect.top + rect.height / 2];
+            }
+            return null;
+        });
+        if (!spot) throw new Error(`${selector} is covered, and so is its window's title bar`);
+        await page.mouse.click(...spot);
     }
     await handle.click();
 }

@@ -165,8 +165,7 @@ class GameWindow {
         this.root.append(this.client);
 
         this.root.addEventListener("focusin", (event) => {
-            const control = this.controlHolding(event.target);
-            if (control) this.lastFocus = control;
+            if (this.takesFocus(event.target)) this.lastFocus = event.target;
             this.session.activate(this);
         });
         this.root.addEventListener("pointerdown", () => this.session.activate(this, false));
@@ -435,9 +434,9 @@ class GameWindow {
         return this.design.controls[index].kind === "OptionButton" ? made.querySelector("input") : made;
     }
 
-    controlHolding(node) {
-        const index = this.controls.findIndex((made, i) => this.focusTarget(i) === node);
-        return index >= 0 ? node : null;
+    // Whether the node is one of this window's controls that take the focus.
+    takesFocus(node) {
+        return this.controls.some((_, index) => this.focusTarget(index) === node);
     }
 
     // The controls that take the focus, in tab order: the design's order,
@@ -537,10 +536,11 @@ class GameWindow {
     }
 }
 
-// The message and input boxes: modal dialogs over the window they belong to.
+// The message and input boxes: modal dialogs over the window they belong to,
+// the page's own, answering the game of whichever session is on the page.
 class Boxes {
-    constructor(session) {
-        this.session = session;
+    constructor() {
+        this.session = null;
         this.message = document.getElementById("message-box");
         this.input = document.getElementById("input-box");
         this.field = document.getElementById("input-text");
@@ -636,7 +636,8 @@ class Session {
         this.desktop = desktop;
         this.windows = new Map();
         this.cascade = new Cascade();
-        this.boxes = new Boxes(this);
+        this.boxes = boxes;
+        boxes.session = this;
         this.stackTop = 0;
         this.active = null;
         this.toActivate = null;
@@ -802,6 +803,7 @@ class Session {
 }
 
 const desktop = document.getElementById("desktop");
+const boxes = new Boxes();
 let session = null;
 
 async function play() {

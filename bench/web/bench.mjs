@@ -100,13 +100,13 @@ async function playThrough(engine, designs, script, transfer) {
         page.on("response", async (response) => {
             const body = await response.buffer().catch(() => Buffer.alloc(0));
             const font = response.request().resourceType() === "font";
-            transfer.push({ url: response.url(), raw: body.length, gzip: gzipSync(body, { level: 9 }).length, font });
+            const gzip = gzipSync(body, { level: 9 }).length;
+            transfer.push({ url: response.url(), raw: body.length, gzip, font });
         });
     await page.goto(`${address}/`, { waitUntil: "load" });
     await page.waitForFunction(() => window.__paintedAt);
-    const game = new engine.Game(Object.fromEntries(
-        ["windowCreated", "windowDestroyed", "windowShown", "controlShown", "optionChanged", "boxOpened", "inputHandled", "programEnded"].map((name) => [name, () => {}]),
-    ));
+    // The game alongside, which tells what the page is waiting on.
+    const game = new engine.Game(new Proxy({}, { get: () => () => {} }));
     game.start();
     const answers = [];
     const answerBoxes = async () => {
@@ -155,11 +155,18 @@ const gzip = sent.reduce((sum, file) => sum + file.gzip, 0);
 const fonts = transfer.filter((file) => file.font).reduce((sum, file) => sum + file.raw, 0);
 const p95 = percentile(responses, 95);
 const verdict = (met) => (met ? "met" : "MISSED");
+const row = (...cells) => console.log(`| ${cells.join(" | ")} |`);
+const ms = (value) => `${value.toFixed(1)} ms`;
 console.log(`${version}; ${rounds} alternating rounds after ${warmUp} of warm-up; ${playThroughs} play-throughs.\n`);
-console.log("| measure | web edition | baseline | ratio or figure | goal | |");
-console.log("|---|---|---|---|---|---|");
-console.log(`| start-up to the main window and the introduction painted (median) | ${game.toFixed(1)} ms | ${baseline.toFixed(1)} ms | ${(game / baseline).toFixed(2)} | at most 1.5 | ${verdict(game / baseline <= 1.5)} |`);
-console.log(`| start-up until the game takes input (median) | ${median(takesInput).toFixed(1)} ms | | | | |`);
-console.log(`| bytes transferred, gzip, fonts apart (${sent.length} files) | ${kb(gzip)} KB | | ${kb(gzip)} KB | at most 100 KB | ${verdict(gzip <= 100 * 1024)} |`);
-console.log(`| response to a click, input to the next frame (${responses.length} clicks) | median ${median(responses).toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms | | ${p95.toFixed(1)} ms | at most 16.7 ms at the 95th percentile | ${verdict(p95 <= 16.7)} |`);
-console.log(`\nFiles (gzip): ${sent.map((file) => `${file.url.replace(address, "")} ${kb(file.gzip)} KB`).join(", ")}; fonts ${kb(fonts)} KB as they are.`);
+row("measure", "web edition", "baseline", "ratio or figure", "goal", "");
+row("---", "---", "---", "---", "---", "---");
+const ratio = game / baseline;
+row("start-up to the main window and the introduction painted (median)", ms(game), ms(baseline),
+    ratio.toFixed(2), "at most 1.5", verdict(ratio <= 1.5));
+row("start-up until the game takes input (median)", ms(median(takesInput)), "", "", "", "");
+row(`bytes transferred, gzip, fonts apart (${sent.length} files)`, `${kb(gzip)} KB`, "", `${kb(gzip)} KB`,
+    "at most 100 KB", verdict(gzip <= 100 * 1024));
+row(`response to a click, to the next frame (${responses.length} clicks)`, `median ${ms(median(responses))}`, "",
+    `95th percentile ${ms(p95)}`, "at most 16.7 ms at the 95th percentile", verdict(p95 <= 16.7));
+const files = sent.map((file) => `${file.url.replace(address, "")} ${kb(file.gzip)} KB`).join(", ");
+console.log(`\nFiles (gzip): ${files}; fonts fetched: ${kb(fonts)} KB, as they are.`);

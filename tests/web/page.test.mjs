@@ -312,6 +312,7 @@ describe("the page in Chromium", () => {
             ["Form12.Command4(1)", "Space"], // "Zazmatkuješ..."
             ["Form12.Command5", "Enter", "zaplatim"], // "Kvíz 3"
         ];
+        const questions = [];
         for (const [where, key, answer] of steps) {
             const here = await focused();
             if (where) assert.equal(`${here.window}.${here.name}`, where, `focus before ${key}`);
@@ -332,6 +333,7 @@ describe("the page in Chromium", () => {
             else if (key === "Space" && control?.kind === "OptionButton") game.select(here.window, here.name);
             if (answer !== undefined) {
                 await agree(page, game, `${key} on ${where}`);
+                questions.push((await pageState(page)).box.text);
                 assert.equal((await focused()).name, "input-text", "the input box's field has the focus");
                 await page.keyboard.type(answer);
                 await page.keyboard.press("Enter");
@@ -339,10 +341,9 @@ describe("the page in Chromium", () => {
             }
             await agree(page, game, `${key} on ${where}`);
         }
-        const won = roads.find((r) => r.name === "hard storyline won");
-        assert.equal(game.configuration("Form12"), "Q2");
-        assert.ok(game.isControlShown("Hlavni", designs[0].controls.findIndex((c) => c.ref === "Label11")));
-        assert.equal(won.shown, "Hlavni");
+        // The same end as the table's road that wins by Kvíz 3.
+        const won = roads.find((r) => r.name === "hard storyline won by Kvíz 3");
+        assert.equal(outcomeMismatch(game, designs, won, questions), null);
         // The main window's shortcuts: F2 and F1 open the help and the about
         // window while it is the active one; Ctrl+K is "Konec".
         await page.keyboard.press("F2");

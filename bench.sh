@@ -3,8 +3,9 @@
 # baseline (an empty Qt main window of the same size with one menu), then
 # times them as whole processes on a virtual X display and prints the table.
 # With --wayland, the start-up alone against the same baseline, both as
-# native clients of a headless weston.
-#   ./bench.sh [--wayland] [ROUNDS]
+# native clients of a headless weston; with --web, the web edition in
+# Chromium (bench/web/bench.mjs).
+#   ./bench.sh [--wayland | --web] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")"
 wayland=false
@@ -13,6 +14,14 @@ if [ "${1:-}" = --wayland ]; then
     shift
 fi
 source tools/setup.sh
+if [ "${1:-}" = "--web" ]; then
+    shift
+    kvelbar_install_missing "${kvelbar_web_packages[@]}" "${kvelbar_test_packages[@]}"
+    kvelbar_install_node_packages
+    KVELBAR_WEB_BUILD=${KVELBAR_BUILD_DIR:-build}/web
+    web/build.sh "$KVELBAR_WEB_BUILD" -DKVELBAR_WEB_TESTS=ON
+    KVELBAR_WEB_BUILD=$(cd "$KVELBAR_WEB_BUILD" && pwd) exec node bench/web/bench.mjs "$@"
+fi
 kvelbar_install_missing "${kvelbar_packages[@]}" "${kvelbar_test_packages[@]}"
 kvelbar_build
 cmake --build "${KVELBAR_BUILD_DIR:-build}" --target bench-baseline bench-startup bench-playthrough bench-model

@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and starts the game.
+#   ./run.sh          the desktop game
+#   ./run.sh --web    the web edition, built into build/web/site and served
+#                     on 127.0.0.1 (port 8000, or KVELBAR_WEB_PORT)
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
+if [ "${1:-}" = "--web" ]; then
+    kvelbar_install_missing "${kvelbar_web_packages[@]}"
+    site_build=${KVELBAR_BUILD_DIR:-build}/web
+    web/build.sh "$site_build"
+    port=${KVELBAR_WEB_PORT:-8000}
+    echo "Kvelbar 2 in the browser: http://127.0.0.1:$port/"
+    echo "(the site is the folder $site_build/site; Ctrl+C stops the server)"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$site_build/site" "$port"
+fi
 kvelbar_install_missing "${kvelbar_packages[@]}"
 kvelbar_build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

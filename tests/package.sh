@@ -20,7 +20,7 @@ for path in usr/bin/kvelbar2 "usr/share/applications/$app.desktop" "usr/share/me
     grep -q "\./$path\$" <<<"$files" || fail "the package lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-urw-base35 qt6-qpa-plugins \
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-texgyre qt6-qpa-plugins \
     qt6-wayland qt6-translations-l10n; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done

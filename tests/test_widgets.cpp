@@ -212,8 +212,8 @@ private slots:
     void fontsAreTheChosenSubstitutes() {
         QCOMPARE(QFontInfo(fontFor(std::nullopt)).family(), QString("Liberation Sans"));
         QCOMPARE(QFontInfo(fontFor(kTitleFont)).family(), QString("Liberation Sans"));
-        QVERIFY(
-            QFontInfo(fontFor(FontSpec{"Papyrus", 80.25, true, 0})).family().startsWith("Z003"));
+        QCOMPARE(QFontInfo(fontFor(FontSpec{"Papyrus", 80.25, true, 0})).family(),
+                 QString("TeX Gyre Chorus"));
         QCOMPARE(QApplication::font().family(), QString("MS Sans Serif"));
     }
 

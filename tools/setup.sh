@@ -10,19 +10,29 @@ kvelbar_packages=(
     qt6-base-dev                    # Qt 6 Widgets, Gui, Core and Test
     libgl-dev                       # needed by Qt 6's CMake files
     fonts-liberation2               # the dialog face the windows are sized for
-    fonts-urw-base35                # Z003, the calligraphic title face
+    fonts-texgyre                   # TeX Gyre Chorus, the calligraphic title face
     qt6-qpa-plugins                 # the offscreen and xcb platforms
     qt6-wayland                     # the native platform on a Wayland session
     qt6-tools-dev qt6-l10n-tools    # Qt's Linguist tools: lrelease and their CMake package
     qt6-translations-l10n           # Qt's own texts (the boxes' buttons) in Czech
 )
 
+# What building the web edition needs (run.sh --web), and serving it.
+kvelbar_web_packages=(
+    cmake ninja-build
+    emscripten                      # em++ and its library cache, for WebAssembly
+    fonts-liberation2 fonts-texgyre # the fonts the site ships
+    python3                         # http.server, to serve the site
+)
+
 # What the tests need besides: the package's checks and what a screen
-# reader sees, on a virtual X display with its own D-Bus, and on Wayland.
+# reader sees, on a virtual X display with its own D-Bus, and on Wayland;
+# Node.js and Chromium for the web edition's tests.
 kvelbar_test_packages=(
     dpkg-dev file desktop-file-utils appstream man-db
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
     weston python3-pil              # a headless Wayland compositor and a look at its screenshot
+    nodejs chromium
 )
 
 kvelbar_install_missing() {
@@ -37,6 +47,18 @@ kvelbar_install_missing() {
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The web tests' Node packages (puppeteer-core, pinned by the lockfile), put
+# in again only when the lockfile has changed since they were.
+kvelbar_install_node_packages() {
+    local dir=tests/web
+    command -v npm >/dev/null || kvelbar_install_missing npm
+    if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"; then
+        echo "Installing the web tests' Node packages"
+        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+        cp "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"
+    fi
 }
 
 kvelbar_build() {

@@ -16,8 +16,9 @@ void installFonts() {
     // Liberation Sans has the metrics of the face the boxes were sized for;
     // DejaVu Sans, the usual Linux default, is wider and loses lines.
     QFont::insertSubstitutions(kDialogFace, {"Liberation Sans", "Arimo", "Arial", "Helvetica"});
-    // A calligraphic face for the big title, then any serif.
-    QFont::insertSubstitutions("Papyrus", {"Z003", "URW Chancery L", "TeX Gyre Chorus", "Serif"});
+    // A calligraphic face for the big title, then any serif. TeX Gyre Chorus
+    // is free to ship with a web page too, so the web edition uses the same.
+    QFont::insertSubstitutions("Papyrus", {"TeX Gyre Chorus", "Z003", "URW Chancery L", "Serif"});
     QApplication::setFont(QFont(kDialogFace, kDialogPoints));
 }
 

@@ -149,6 +149,14 @@ QString playOnScreen(Screen& screen, const std::string& script, BoxAnswerer* ans
             Ref ref = Ref::parse(item.rest);
             if (!clickOnScreen(screen, ref.window, ref.control.text(), answerer))
                 return "not on screen: " + text;
+        } else if (item.verb == "close") {
+            // The close box of the frame, which asks the window to close.
+            qt::GameWindow* window = screen.window(item.rest);
+            if (!window || !window->isVisible())
+                return "not on screen: " + text;
+            window->close();
+            if (!settle(screen, answerer))
+                return "no box came after " + text;
         } else {
             return "cannot read: " + text;
         }

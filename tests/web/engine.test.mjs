@@ -1,0 +1,156 @@
+// The web edition's engine module under Node, played along every road of the
+// shared table (tools/script/outcomes.h): each road ends as the table says,
+// a page that builds its state from the game's events alone agrees with the
+// game after every input, and while a box is pending, or after the end, no
+// input is taken.
+import assert from "node:assert/strict";
+import { before, describe, test } from "node:test";
+import { loadEngine, loadRoads, outcomeMismatch, scriptItems, splitReference } from "./script.mjs";
+
+let engine;
+let designs;
+let roads;
+
+before(async () => {
+    engine = await loadEngine();
+    designs = JSON.parse(engine.designs());
+    roads = await loadRoads();
+});
+
+// The state a page would hold, built from the events only.
+class Mirror {
+    constructor() {
+        this.windows = {};
+        this.boxes = [];
+        this.ends = 0;
+        this.handled = 0;
+    }
+    windowCreated(name) {
+        assert.ok(!(name in this.windows), `${name} created twice`);
+        const design = designs.find((d) => d.name === name);
+        this.windows[name] = {
+            shown: false,
+            visible: design.controls.map((control) => control.visibleAtStart),
+            value: design.controls.map(() => false),
+        };
+    }
+    windowDestroyed(name) {
+        delete this.windows[name];
+    }
+    windowShown(name, shown) {
+        this.windows[name].shown = shown;
+    }
+    controlShown(name, control, shown) {
+        this.windows[name].visible[control] = shown;
+    }
+    optionChanged(name, control, value) {
+        this.windows[name].value[control] = value;
+    }
+    boxOpened(box) {
+        this.boxes.push(box);
+    }
+    inputHandled() {
+        this.handled += 1;
+    }
+    programEnded() {
+        this.ends += 1;
+    }
+}
+
+// Every input the player could try while the game must refuse it: each
+// visible button and option, each menu item and close box.
+function refusedInputsTaken(game) {
+    const taken = [];
+    for (const [name, state] of Object.entries(game.windows())) {
+        const design = designs.find((d) => d.name === name);
+        design.controls.forEach((control, index) => {
+            if (!state.visible[index]) return;
+            if (control.kind === "CommandButton" && game.click(name, control.ref)) taken.push(`click ${name}.${control.ref}`);
+            if (control.kind === "OptionButton" && game.select(name, control.ref)) taken.push(`select ${name}.${control.ref}`);
+        });
+        for (const menu of design.menus) if (game.click(name, menu.name)) taken.push(`click ${name}.${menu.name}`);
+        if (game.closeBox(name)) taken.push(`close ${name}`);
+    }
+    return taken;
+}
+
+// Plays a road as the page does: each input, then its boxes answered, the
+// queued texts typed into the questions (Cancel, the empty text, once none
+// is left).
+function play(game, mirror, script) {
+    const answers = [];
+    const seen = [];
+    const answerBoxes = () => {
+        for (let box = game.pendingBox(); box; box = game.pendingBox()) {
+            assert.deepEqual(mirror.boxes.at(-1), box, "the box the page was told of is the one pending");
+            const before = JSON.stringify(game.windows());
+            assert.deepEqual(refusedInputsTaken(game), [], "no input while a box is pending");
+            assert.equal(JSON.stringify(game.windows()), before);
+            seen.push(box.text);
+            if (box.kind === "message") {
+                assert.equal(game.answer("x"), false, "a message takes no answer");
+                assert.ok(game.acknowledge());
+            } else {
+                assert.equal(game.acknowledge(), false, "a question takes an answer");
+                assert.ok(game.answer(answers.shift() ?? ""));
+            }
+        }
+    };
+    for (const { verb, rest } of scriptItems(script)) {
+        if (verb === "type") {
+            answers.push(rest);
+            continue;
+        }
+        const { window, control } = splitReference(rest);
+        if (verb === "start") game.start();
+        else if (verb === "click") game.click(window, control);
+        else if (verb === "select") game.select(window, control);
+        else if (verb === "close") game.closeBox(rest);
+        else assert.fail(`cannot read: ${verb} ${rest}`);
+        answerBoxes();
+        assert.deepEqual(mirror.windows, game.windows(), `after ${verb} ${rest}`);
+    }
+    return seen;
+}
+
+describe("the engine module plays the shared roads", () => {
+    test("the table has roads", () => assert.ok(roads.length > 0));
+
+    test("every road ends as the table says", async (t) => {
+        for (const road of roads) {
+            await t.test(road.name, () => {
+                const mirror = new Mirror();
+                const game = new engine.Game(mirror);
+                try {
+                    const seen = play(game, mirror, "start;" + road.script);
+                    assert.equal(seen[0].startsWith("Je sobota večer"), true, "the introduction comes first");
+                    assert.equal(outcomeMismatch(game, designs, road, seen.slice(1)), null);
+                    assert.equal(mirror.ends, road.ended ? 1 : 0);
+                    assert.equal(game.takesInput(), !road.ended);
+                    if (road.ended) assert.deepEqual(refusedInputsTaken(game), [], "no input after the end");
+                } finally {
+                    game.delete();
+                }
+            });
+        }
+    });
+
+    test("the introduction opens over the main window with the exclamation mark", () => {
+        const mirror = new Mirror();
+        const game = new engine.Game(mirror);
+        assert.ok(game.start());
+        assert.equal(game.start(), false, "the game starts once");
+        assert.deepEqual(game.pendingBox(), { ...mirror.boxes[0], kind: "message", exclamation: true, over: "Hlavni" });
+        assert.equal(game.takesInput(), false);
+        game.delete();
+    });
+
+    test("the designs are in twips, at 15 to the pixel", () => {
+        assert.equal(engine.twipsPerPixel, 15);
+        const main = designs[0];
+        assert.equal(main.name, "Hlavni");
+        assert.deepEqual([main.clientWidth, main.clientHeight], [9930, 6705]);
+        assert.deepEqual(main.tabOrder, ["Picture3", "Picture2", "Option1", "Option2"]);
+        assert.equal(designs.length, 15);
+    });
+});

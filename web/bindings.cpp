@@ -1,0 +1,273 @@
+// The game for the browser: the engine and the story behind one JavaScript
+// class, and the window designs as plain objects. The page draws what the
+// game reports and passes the player's input back, as the desktop's Qt layer
+// does; it decides nothing about the story.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "engine/game.h"
+#include "scenes/catalog.h"
+
+namespace kvelbar::web {
+
+namespace {
+
+using emscripten::val;
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+        return "Label";
+    case Kind::CommandButton:
+        return "CommandButton";
+    case Kind::Frame:
+        return "Frame";
+    case Kind::OptionButton:
+        return "OptionButton";
+    case Kind::PictureBox:
+        return "PictureBox";
+    }
+    return "";
+}
+
+// The designs go to the page as one JSON text: JSON.parse builds the objects
+// far faster than setting their members one by one across the boundary.
+class Json {
+public:
+    const std::string& text() const { return text_; }
+
+    Json& open(char bracket) {
+        comma();
+        text_ += bracket;
+        first_ = true;
+        return *this;
+    }
+    Json& close(char bracket) {
+        text_ += bracket;
+        first_ = false;
+        return *this;
+    }
+    Json& key(std::string_view name) {
+        value(name);
+        text_ += ':';
+        first_ = true;
+        return *this;
+    }
+    Json& value(std::string_view text) {
+        comma();
+        text_ += '"';
+        for (char c : text) {
+            if (c == '"' || c == '\\') {
+                text_ += '\\';
+                text_ += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                static const char* const hex = "0123456789abcdef";
+                text_ += "\\u00";
+                text_ += hex[(c >> 4) & 0xf];
+                text_ += hex[c & 0xf];
+            } else {
+                text_ += c;
+            }
+        }
+        text_ += '"';
+        return *this;
+    }
+    Json& value(const char* text) { return value(std::string_view(text)); }
+    Json& value(const std::string& text) { return value(std::string_view(text)); }
+    Json& value(bool flag) { return raw(flag ? "true" : "false"); }
+    Json& value(int number) { return raw(std::to_string(number)); }
+    Json& value(double number) { return raw(std::to_string(number)); }
+    template <typename Value> Json& member(std::string_view name, const Value& value) {
+        key(name);
+        return this->value(value);
+    }
+
+private:
+    void comma() {
+        if (!first_)
+            text_ += ',';
+        first_ = false;
+    }
+    Json& raw(const std::string& text) {
+        comma();
+        text_ += text;
+        return *this;
+    }
+
+    std::string text_;
+    bool first_ = true;
+};
+
+void writeBox(Json& json, const Box& box) {
+    json.key("box").open('{');
+    json.member("left", box.left).member("top", box.top);
+    json.member("width", box.width).member("height", box.height);
+    json.close('}');
+}
+
+void writeControl(Json& json, const ControlDesign& control) {
+    json.open('{');
+    json.member("ref", control.id.text()).member("kind", kindName(control.kind));
+    json.member("caption", control.caption);
+    writeBox(json, control.box);
+    json.member("visibleAtStart", control.visibleAtStart);
+    if (control.font) {
+        json.key("font").open('{');
+        json.member("face", control.font->face).member("points", control.font->points);
+        json.member("bold", control.font->bold).close('}');
+    }
+    json.member("centred", control.alignment == Align::Center);
+    json.member("autoSize", control.autoSize).member("container", control.container);
+    json.member("picture", control.picture).member("description", control.description);
+    json.member("quadrant", control.quadrant).close('}');
+}
+
+void writeDesign(Json& json, const WindowDesign& design) {
+    json.open('{');
+    json.member("name", design.name).member("caption", design.caption);
+    json.member("clientWidth", design.clientWidth).member("clientHeight", design.clientHeight);
+    json.key("controls").open('[');
+    for (const ControlDesign& control : design.controls)
+        writeControl(json, control);
+    json.close(']').key("lines").open('[');
+    for (const LineDesign& line : design.lines) {
+        json.open('{').member("name", line.name).member("x1", line.x1).member("y1", line.y1);
+        json.member("x2", line.x2).member("y2", line.y2).close('}');
+    }
+    json.close(']').key("tabOrder").open('[');
+    for (const ControlId& id : design.tabOrder)
+        json.value(id.text());
+    json.close(']').key("menus").open('[');
+    for (const MenuDesign& menu : design.menus) {
+        json.open('{').member("name", menu.name).member("caption", menu.caption);
+        json.member("shortcut", menu.shortcut).member("parent", menu.parent).close('}');
+    }
+    json.close(']').close('}');
+}
+
+val pendingObject(const PendingBox& box) {
+    val object = val::object();
+    object.set("kind", box.kind == PendingBox::Kind::Message ? "message" : "ask");
+    object.set("text", box.text);
+    object.set("exclamation", box.icon == Icon::Exclamation);
+    object.set("over", box.over);
+    return object;
+}
+
+val flags(const std::vector<bool>& values) {
+    val array = val::array();
+    for (bool value : values)
+        array.call<void>("push", value);
+    return array;
+}
+
+} // namespace
+
+// Every window design of the game, the main window first, as JSON.
+std::string designs() {
+    Json json;
+    json.open('[');
+    for (const WindowDesign* design : gameCatalog().windows)
+        writeDesign(json, *design);
+    json.close(']');
+    return json.text();
+}
+
+// One game. The listener is told of every change as it happens, through
+// methods named as GameView's; it must not give input back from inside them.
+class WebGame : private GameView {
+public:
+    explicit WebGame(val listener) : game_(gameCatalog()), listener_(std::move(listener)) {
+        game_.setView(this);
+    }
+    ~WebGame() override { game_.setView(nullptr); }
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    bool start() { return game_.start(); }
+    bool click(const std::string& window, const std::string& control) {
+        return game_.click(window, control);
+    }
+    bool select(const std::string& window, const std::string& option) {
+        Ref ref = Ref::parse(option);
+        return ref.window.empty() && ref.resolvable() && game_.select(window, ref.control);
+    }
+    bool closeBox(const std::string& window) { return game_.closeBox(window); }
+    bool acknowledge() { return game_.acknowledge(); }
+    bool answer(const std::string& text) { return game_.answer(text); }
+
+    bool takesInput() const { return game_.takesInput(); }
+    bool ended() const { return game_.ended(); }
+    val pendingBox() const {
+        const auto& box = game_.pendingBox();
+        return box ? pendingObject(*box) : val::null();
+    }
+
+    // The existing windows by name: shown, and per control its Visible and
+    // (option buttons) its Value, as in the design's order.
+    val windows() const {
+        val result = val::object();
+        for (const auto& [name, state] : game_.windows()) {
+            val window = val::object();
+            window.set("shown", state.shown);
+            window.set("visible", flags(state.visible));
+            window.set("value", flags(state.value));
+            result.set(name, window);
+        }
+        return result;
+    }
+    bool isControlShown(const std::string& window, int control) const {
+        return game_.isControlShown(window, control);
+    }
+    // The configuration's name ("Q1+Q2"), or "-" for a window that does not exist.
+    std::string configuration(const std::string& window) const {
+        const WindowState* state = game_.find(window);
+        return state ? configurationName(*state) : "-";
+    }
+
+private:
+    void windowCreated(const std::string& window) override {
+        listener_.call<void>("windowCreated", window);
+    }
+    void windowDestroyed(const std::string& window) override {
+        listener_.call<void>("windowDestroyed", window);
+    }
+    void windowShown(const std::string& window, bool shown) override {
+        listener_.call<void>("windowShown", window, shown);
+    }
+    void controlShown(const std::string& window, int control, bool shown) override {
+        listener_.call<void>("controlShown", window, control, shown);
+    }
+    void optionChanged(const std::string& window, int control, bool value) override {
+        listener_.call<void>("optionChanged", window, control, value);
+    }
+    void boxOpened(const PendingBox& box) override {
+        listener_.call<void>("boxOpened", pendingObject(box));
+    }
+    void inputHandled() override { listener_.call<void>("inputHandled"); }
+    void programEnded() override { listener_.call<void>("programEnded"); }
+
+    Game game_;
+    val listener_;
+};
+
+EMSCRIPTEN_BINDINGS(kvelbar) {
+    emscripten::constant("twipsPerPixel", kTwipsPerPixel);
+    emscripten::function("designs", &designs);
+    emscripten::class_<WebGame>("Game")
+        .constructor<val>()
+        .function("start", &WebGame::start)
+        .function("click", &WebGame::click)
+        .function("select", &WebGame::select)
+        .function("closeBox", &WebGame::closeBox)
+        .function("acknowledge", &WebGame::acknowledge)
+        .function("answer", &WebGame::answer)
+        .function("takesInput", &WebGame::takesInput)
+        .function("ended", &WebGame::ended)
+        .function("pendingBox", &WebGame::pendingBox)
+        .function("windows", &WebGame::windows)
+        .function("isControlShown", &WebGame::isControlShown)
+        .function("configuration", &WebGame::configuration);
+}
+
+} // namespace kvelbar::web

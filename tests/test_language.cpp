@@ -18,6 +18,7 @@
 #include "tools/script/onscreen.h"
 #include "tools/script/roads.h"
 #include "tools/script/script.h"
+#include "web/pagetexts.h"
 
 using namespace kvelbar;
 using namespace kvelbar::qt;
@@ -56,6 +57,14 @@ std::set<Text> storyTexts() {
             addActionTexts(design->name, binding.action, texts);
     }
     addActionTexts(catalog.startWindow, catalog.startAction, texts);
+    return texts;
+}
+
+// The story's texts and the web page's own, which share the translation files.
+std::set<Text> markedTexts() {
+    std::set<Text> texts = storyTexts();
+    for (const char* text : web::kPageTexts)
+        texts.insert({web::kPageContext, text});
     return texts;
 }
 
@@ -236,13 +245,14 @@ private slots:
         QTEST(languageFromEnvironment({"cs", "en"}, variable), "chosen");
     }
 
-    // Every translation file is finished: each text of the story, and
-    // nothing else, under its window, translated, none unfinished or
-    // obsolete; a translation brings no keyboard mnemonic of its own.
+    // Every translation file is finished: each text of the story and of the
+    // web page, and nothing else, under its window, translated, none
+    // unfinished or obsolete; a translation brings no keyboard mnemonic of
+    // its own.
     void everyTextHasAFinishedTranslation() {
         const QStringList files = translationFiles();
         QVERIFY(!files.isEmpty());
-        std::set<Text> expected = storyTexts();
+        std::set<Text> expected = markedTexts();
         for (const QString& path : files) {
             QString language;
             const QList<Entry> entries = readTranslationFile(path, &language);

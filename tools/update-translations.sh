@@ -30,5 +30,5 @@ for file in "${files[@]}"; do
     "$lupdate" -silent -tr-function-alias QT_TRANSLATE_NOOP+=KV_TR -extensions cpp,h \
         -locations none -no-obsolete -no-ui-lines \
         -source-language cs_CZ -target-language "$language" \
-        scenes shell -ts "$file"
+        scenes shell web -ts "$file"
 done

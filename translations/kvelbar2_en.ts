@@ -1018,4 +1018,31 @@
         <translation>2001</translation>
     </message>
 </context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Hra skončila.</source>
+        <translation>The game is over.</translation>
+    </message>
+    <message>
+        <source>Hrát znovu</source>
+        <translation>Play again</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kvelbar 2 se hraje se zapnutým JavaScriptem.</source>
+        <translation>Kvelbar 2 is played with JavaScript on.</translation>
+    </message>
+</context>
 </TS>

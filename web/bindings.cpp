@@ -151,6 +151,13 @@ val pendingObject(const PendingBox& box) {
     object.set("text", box.text);
     object.set("exclamation", box.icon == Icon::Exclamation);
     object.set("over", box.over);
+    // The window its texts belong to, and a question's expected words: the
+    // page shows the texts translated and maps a typed answer back.
+    object.set("window", box.window);
+    val expected = val::array();
+    for (const std::string& word : box.expected)
+        expected.call<void>("push", word);
+    object.set("expected", expected);
     return object;
 }
 

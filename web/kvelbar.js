@@ -10,8 +10,70 @@
 // confirms every step of the start.
 const recorded = null;
 
+// The language the game is shown in: the first of the browser's languages
+// (after one a "?lang=en" asks for) that the game has, "en-GB" asking for
+// "en-GB", then "en"; Czech, the story's own, when none is. The story keeps
+// its Czech texts; each is looked up, under the name of the window it
+// belongs to, where it is shown, in the table the site was built with from
+// the game's translation files. The page's own texts are under "Web".
+const SOURCE_LANGUAGE = "cs";
+const PAGE = "Web";
+const languages = recorded?.languages ?? [SOURCE_LANGUAGE];
+
+function chooseLanguage(asked) {
+    const same = (a, b) => a.replace(/_/g, "-").toLowerCase() === b.replace(/_/g, "-").toLowerCase();
+    for (const entry of asked) {
+        const base = entry.split(/[-_]/)[0];
+        for (const wanted of entry === base ? [entry] : [entry, base]) {
+            const found = languages.find((language) => same(language, wanted));
+            if (found) return found;
+        }
+    }
+    return SOURCE_LANGUAGE;
+}
+
+const askedFor = new URLSearchParams(location.search).get("lang");
+const language = chooseLanguage([...(askedFor ? [askedFor] : []), ...(navigator.languages ?? [])]);
+// The start's texts first, written in with the start; the whole table once it has loaded.
+let translations = recorded?.startTexts[language] ?? {};
+const loadTable = () =>
+    language !== SOURCE_LANGUAGE &&
+    fetch(`lang/${language}.json`)
+        .then((response) => response.json())
+        .then((table) => (translations = table));
+
+// A text as the player sees it: `text` of window `window`, or the text itself
+// when it has no translation.
+function tr(window, text) {
+    const texts = Object.hasOwn(translations, window) ? translations[window] : null;
+    return texts && Object.hasOwn(texts, text) ? texts[text] : text;
+}
+
+// What the game is told the player typed into a question, as the desktop's
+// input box maps it: the game compares the answer with its own (Czech) words,
+// exactly; the player sees them translated, and types them so. The text that
+// is exactly the shown form of an expected word is that word; a text that is
+// an expected word itself but shown otherwise (the Czech word in English) is a
+// word no question expects; anything else goes to the game as typed.
+function answerForGame(typed, question) {
+    for (const word of question.expected) if (typed === tr(question.window, word)) return word;
+    if (!question.expected.includes(typed)) return typed;
+    let none = "";
+    while (question.expected.includes(none)) none += "?";
+    return none;
+}
+
+// The page's own texts in index.html.
+function showPageTexts() {
+    document.documentElement.lang = language;
+    for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = tr(PAGE, node.textContent);
+}
+
 let engineLoading = null;
-const loadEngine = () => (engineLoading ??= import("./engine.js").then(({ default: create }) => create()));
+const loadEngine = () =>
+    (engineLoading ??= Promise.all([import("./engine.js").then(({ default: create }) => create()), loadTable()]).then(
+        ([engine]) => engine,
+    ));
 const designs = new Map();
 let twipsPerPixel = recorded?.twipsPerPixel;
 let allDesigns = false;
@@ -141,8 +203,8 @@ class GameWindow {
         const titlebar = element("div", "titlebar");
         const icon = element("img", "", { alt: "", ...pictureSources(":/icon.png") });
         const caption = element("span", "caption", { id: captionId });
-        caption.textContent = design.caption;
-        const close = element("button", "close", { type: "button", tabindex: "-1", "aria-label": "Zavřít" });
+        caption.textContent = tr(design.name, design.caption);
+        const close = element("button", "close", { type: "button", tabindex: "-1", "aria-label": tr(PAGE, "Zavřít") });
         close.textContent = "×";
         close.addEventListener("click", () => this.session.game?.closeBox(this.name));
         titlebar.append(icon, caption, close);
@@ -203,7 +265,7 @@ class GameWindow {
                 return this.buildLabel(control);
             case "CommandButton": {
                 const button = element("button", "button", { type: "button" });
-                button.textContent = control.caption;
+                button.textContent = tr(this.name, control.caption);
                 place(button, control.box);
                 button.addEventListener("click", () => this.session.game?.click(this.name, control.ref));
                 return button;
@@ -214,7 +276,7 @@ class GameWindow {
                 const captionId = `caption-${this.name}-${control.ref}`;
                 const frame = element("fieldset", "frame", { "aria-labelledby": captionId });
                 const legend = element("legend", "", { id: captionId });
-                legend.textContent = control.caption;
+                legend.textContent = tr(this.name, control.caption);
                 frame.append(legend);
                 place(frame, control.box);
                 return frame;
@@ -222,7 +284,7 @@ class GameWindow {
             case "OptionButton": {
                 const option = element("label", "option");
                 const input = element("input", "", { type: "radio", name: `${this.name}/${control.container}` });
-                option.append(input, document.createTextNode(control.caption));
+                option.append(input, document.createTextNode(tr(this.name, control.caption)));
                 place(option, control.box);
                 input.addEventListener("change", () => {
                     // When the game refuses (a box is open), the marks go back to what it holds.
@@ -232,7 +294,7 @@ class GameWindow {
             }
             case "PictureBox": {
                 const picture = element("img", "picture", {
-                    alt: control.description,
+                    alt: tr(this.name, control.description),
                     tabindex: "0",
                     ...pictureSources(control.picture),
                 });
@@ -250,7 +312,7 @@ class GameWindow {
 
     buildLabel(control) {
         const label = element("div", "label");
-        label.textContent = control.caption;
+        label.textContent = tr(this.name, control.caption);
         if (control.font) label.style.font = fontOf(control.font);
         if (control.centred) label.classList.add("centred");
         if (control.autoSize) {
@@ -290,8 +352,8 @@ class GameWindow {
                     tabindex: "-1",
                     "data-menu": item.name,
                 });
-                title.textContent = item.caption;
-                const list = element("div", "menu-list", { role: "menu", "aria-label": item.caption, hidden: "" });
+                title.textContent = tr(this.name, item.caption);
+                const list = element("div", "menu-list", { role: "menu", "aria-label": tr(this.name, item.caption), hidden: "" });
                 menu.append(title, list);
                 bar.append(menu);
                 lists.set(item.name, { title, list });
@@ -309,7 +371,7 @@ class GameWindow {
                 tabindex: "-1",
                 "data-menu": item.name,
             });
-            entry.append(item.caption);
+            entry.append(tr(this.name, item.caption));
             if (item.shortcut) {
                 const shortcut = element("span", "shortcut", { "aria-hidden": "true" });
                 shortcut.textContent = item.shortcut;
@@ -563,12 +625,14 @@ class Boxes {
 
     open(box) {
         const dialog = box.kind === "message" ? this.message : this.input;
+        const text = tr(box.window, box.text);
         if (box.kind === "message") {
-            document.getElementById("message-text").textContent = box.text;
+            document.getElementById("message-text").textContent = text;
             document.getElementById("message-icon").hidden = !box.exclamation;
         } else {
-            document.getElementById("input-prompt").textContent = box.text;
+            document.getElementById("input-prompt").textContent = text;
             this.field.value = "";
+            this.question = box;
         }
         dialog.returnValue = "";
         dialog.showModal();
@@ -605,7 +669,7 @@ class Boxes {
     }
 
     answerOf(dialog) {
-        const text = dialog.returnValue === "ok" ? this.field.value : "";
+        const text = dialog.returnValue === "ok" ? answerForGame(this.field.value, this.question) : "";
         return (game) => game.answer(text);
     }
 
@@ -802,6 +866,7 @@ class Session {
     }
 }
 
+showPageTexts();
 const desktop = document.getElementById("desktop");
 const boxes = new Boxes();
 let session = null;

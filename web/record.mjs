@@ -1,11 +1,17 @@
-// Writes into the page's module what the game gives at its start, so that
-// the page draws it before the engine has loaded: the events of the game's
-// start up to the first box it waits on, and the designs of its windows.
-//   node web/record.mjs ENGINE.js SOURCE.js OUTPUT.js
-import { readFileSync, writeFileSync } from "node:fs";
+// Writes the page and its module for the site, with what the game gives at
+// its start written in, so that the page draws it before the engine has
+// loaded: the events of the game's start up to the first box it waits on,
+// the designs of its windows and, per language, the translations those
+// need. Each translation file (translations/kvelbar2_LANG.ts) becomes the
+// language's whole table, lang/LANG.json, which the page loads with the
+// engine; the line shown without JavaScript is written in every language.
+//   node web/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
 import { pathToFileURL } from "node:url";
+import { readTranslations } from "./translations.mjs";
 
-const [enginePath, sourcePath, outputPath] = process.argv.slice(2);
+const [enginePath, sourceDir, translationsDir, siteDir] = process.argv.slice(2);
 const { default: createEngine } = await import(pathToFileURL(enginePath).href);
 const engine = await createEngine({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, ".wasm")) });
 
@@ -15,10 +21,54 @@ const game = new engine.Game(listener);
 game.start();
 game.delete();
 
-const placeholder = "const recorded = null;";
-const source = readFileSync(sourcePath, "utf8");
-if (!source.includes(placeholder)) throw new Error(`${sourcePath} has no "${placeholder}"`);
+// The page's own texts and those of what the start shows.
+const PAGE_CONTEXT = "Web";
 const shown = new Set(start.filter(([method]) => method === "windowCreated").map(([, name]) => name));
 const designs = JSON.parse(engine.designs()).filter((design) => shown.has(design.name));
-const recorded = { twipsPerPixel: engine.twipsPerPixel, designs, start };
-writeFileSync(outputPath, source.replace(placeholder, `const recorded = ${JSON.stringify(recorded)};`));
+// Per context the texts the start shows: its windows' and its boxes'.
+const startShows = { [PAGE_CONTEXT]: null }; // null: every text of the context
+const shows = (context, text) => (startShows[context] ??= new Set()).add(text);
+for (const design of designs) {
+    shows(design.name, design.caption);
+    for (const control of design.controls) [control.caption, control.description].forEach((text) => shows(design.name, text));
+    for (const menu of design.menus) shows(design.name, menu.caption);
+}
+for (const [method, box] of start) if (method === "boxOpened") shows(box.window, box.text);
+const startTextsOf = (texts) =>
+    Object.fromEntries(
+        Object.entries(startShows).map(([context, wanted]) => [
+            context,
+            Object.fromEntries(Object.entries(texts[context] ?? {}).filter(([text]) => !wanted || wanted.has(text))),
+        ]),
+    );
+
+const SOURCE_LANGUAGE = "cs";
+const translations = readTranslations(translationsDir);
+const languages = [SOURCE_LANGUAGE, ...Object.keys(translations).filter((code) => code !== SOURCE_LANGUAGE)];
+const startTexts = {};
+mkdirSync(path.join(siteDir, "lang"), { recursive: true });
+for (const [language, texts] of Object.entries(translations)) {
+    writeFileSync(path.join(siteDir, "lang", `${language}.json`), JSON.stringify(texts));
+    startTexts[language] = startTextsOf(texts);
+}
+
+const page = (file) => readFileSync(path.join(sourceDir, file), "utf8");
+function fillIn(file, source, placeholder, replacement) {
+    if (!source.includes(placeholder)) throw new Error(`${file} has no "${placeholder}"`);
+    writeFileSync(path.join(siteDir, file), source.replace(placeholder, replacement));
+}
+
+const recorded = { twipsPerPixel: engine.twipsPerPixel, designs, start, languages, startTexts };
+fillIn("kvelbar.js", page("kvelbar.js"), "const recorded = null;", `const recorded = ${JSON.stringify(recorded)};`);
+
+// Without JavaScript the page cannot tell the browser's language: the line
+// is there in every language, each marked with its own.
+const html = page("index.html");
+const [noScript, czechLine] = html.match(/<p class="no-script">([^<&]*)<\/p>/) ?? [];
+if (!noScript) throw new Error('index.html has no plain <p class="no-script">');
+const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;");
+const lines = languages.map((language) => {
+    const text = language === SOURCE_LANGUAGE ? czechLine : (translations[language][PAGE_CONTEXT]?.[czechLine] ?? czechLine);
+    return `<p class="no-script" lang="${language}">${escapeHtml(text)}</p>`;
+});
+fillIn("index.html", html, noScript, lines.join(""));

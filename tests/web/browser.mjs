@@ -57,8 +57,9 @@ function chromiumOnPath() {
     throw new Error("no chromium on PATH (tools/setup.sh installs Debian's)");
 }
 
-// Chromium with a fresh profile that is removed again on close.
-export async function launch() {
+// Chromium with a fresh profile that is removed again on close, asking
+// pages for `languages` (navigator.languages, "en-GB,en"); Czech unless told.
+export async function launch({ languages = "cs" } = {}) {
     const profile = mkdtempSync(path.join(tmpdir(), "kvelbar-chromium-"));
     const args = [
         "--headless",
@@ -70,6 +71,7 @@ export async function launch() {
         "--disable-quic",
         `--user-data-dir=${profile}`,
         "--window-size=1280,900",
+        `--accept-lang=${languages}`,
     ];
     // Chromium refuses to start as root with its sandbox on.
     if (process.getuid?.() === 0) args.push("--no-sandbox");

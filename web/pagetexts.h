@@ -1,0 +1,27 @@
+// The web page's own texts, around the game's windows: the end of the game,
+// the close box's name, the boxes' buttons (on the desktop Qt's own
+// translations give those), the line shown without JavaScript. They are
+// marked as the story's texts are, under the context "Web", so that lupdate
+// collects them into the same translation files (tools/update-translations.sh)
+// and every language of the game has them; the page (web/index.html,
+// web/kvelbar.js) shows these Czech texts and looks each up where it shows it.
+#pragma once
+
+#include <array>
+
+#include "scenes/text.h"
+
+namespace kvelbar::web {
+
+inline constexpr const char* kPageContext = "Web";
+
+inline constexpr std::array kPageTexts = {
+    KV_TR("Web", "Hra skončila."),
+    KV_TR("Web", "Hrát znovu"),
+    KV_TR("Web", "Zavřít"),
+    KV_TR("Web", "OK"),
+    KV_TR("Web", "Zrušit"),
+    KV_TR("Web", "Kvelbar 2 se hraje se zapnutým JavaScriptem."),
+};
+
+} // namespace kvelbar::web

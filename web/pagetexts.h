@@ -15,6 +15,7 @@ namespace kvelbar::web {
 
 inline constexpr const char* kPageContext = "Web";
 
+// clang-format off
 inline constexpr std::array kPageTexts = {
     KV_TR("Web", "Hra skončila."),
     KV_TR("Web", "Hrát znovu"),
@@ -23,5 +24,6 @@ inline constexpr std::array kPageTexts = {
     KV_TR("Web", "Zrušit"),
     KV_TR("Web", "Kvelbar 2 se hraje se zapnutým JavaScriptem."),
 };
+// clang-format on
 
 } // namespace kvelbar::web

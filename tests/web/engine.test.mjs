@@ -5,7 +5,7 @@
 // input is taken.
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
-import { loadEngine, loadRoads, outcomeMismatch, scriptItems, splitReference } from "./script.mjs";
+import { loadEngine, loadRoads, outcomeMismatch, scriptItems, splitReference, translations } from "./script.mjs";
 
 let engine;
 let designs;
@@ -140,9 +140,45 @@ describe("the engine module plays the shared roads", () => {
         const game = new engine.Game(mirror);
         assert.ok(game.start());
         assert.equal(game.start(), false, "the game starts once");
-        assert.deepEqual(game.pendingBox(), { ...mirror.boxes[0], kind: "message", exclamation: true, over: "Hlavni" });
+        assert.deepEqual(game.pendingBox(), {
+            ...mirror.boxes[0],
+            kind: "message",
+            exclamation: true,
+            over: "Hlavni",
+            window: "Hlavni",
+            expected: [],
+        });
         assert.equal(game.takesInput(), false);
         game.delete();
+    });
+
+    // A question names its window, whose texts its are, and the words the
+    // game compares its answer with: the page maps what is typed onto them.
+    test("Kvíz 2 names its window and its word", () => {
+        const road = roads.find((r) => r.name === "Kvíz 2 wrong, cancelled, then right");
+        const mirror = new Mirror();
+        const game = new engine.Game(mirror);
+        play(game, mirror, "start;" + road.script.slice(0, road.script.indexOf("type ")));
+        game.click("Form12", "Command2");
+        const { kind, window, expected } = game.pendingBox();
+        assert.deepEqual({ kind, window, expected }, { kind: "ask", window: "Form12", expected: ["nastartovat"] });
+        game.delete();
+    });
+
+    // The translation files as the site's build reads them: every text of
+    // every window has its translation, its entities read.
+    test("every translation file is read whole", () => {
+        assert.ok(Object.keys(translations).length > 0);
+        for (const [language, table] of Object.entries(translations))
+            for (const design of designs) {
+                const texts = [design.caption, ...design.menus.map((menu) => menu.caption)];
+                for (const control of design.controls) texts.push(control.caption, control.description);
+                for (const text of texts.filter(Boolean)) {
+                    const translation = table[design.name]?.[text];
+                    assert.ok(translation, `${language} ${design.name}: "${text}" has no translation`);
+                    assert.doesNotMatch(translation, /&[a-z#0-9]+;|<|>/, `${language} ${design.name}: "${translation}"`);
+                }
+            }
     });
 
     test("the designs are in twips, at 15 to the pixel", () => {

@@ -11,7 +11,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "./browser.mjs";
 import { answerBox, clickElement, disagreement, input, nextFrame, pageState } from "./player.mjs";
-import { loadEngine, loadRoads, outcomeMismatch, scriptItems, siteDir } from "./script.mjs";
+import { loadEngine, loadRoads, outcomeMismatch, scriptItems, siteDir, translations, translator } from "./script.mjs";
 
 let server;
 let address;
@@ -44,20 +44,22 @@ const quiet = {
     programEnded() {},
 };
 
-// A fresh page with the game started: the main window and the introduction.
+// A fresh page with the game started: the main window and the introduction,
+// in `language` (Czech, the browser's, unless the query asks for another).
 // Every request it makes and every error it reports are kept.
-async function openGame() {
+async function openGame({ query = "", language = "cs" } = {}) {
     const page = await browser.newPage();
     const requests = [];
     const errors = [];
     page.on("request", (request) => requests.push(request.url()));
     page.on("pageerror", (error) => errors.push(error.message));
     page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-    await page.goto(`${address}/`);
+    await page.goto(`${address}/${query}`);
     await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), language);
     const game = new engine.Game(quiet);
     game.start();
-    return { page, game, requests, errors };
+    return { page, game, requests, errors, tr: translator(language) };
 }
 
 async function closeGame({ page, game, requests, errors }) {
@@ -76,41 +78,48 @@ async function closeGame({ page, game, requests, errors }) {
     await page.close();
 }
 
-async function agree(page, game, after) {
+async function agree(page, game, after, tr) {
     await nextFrame(page);
-    const problem = disagreement(await pageState(page), game, designs);
+    const problem = disagreement(await pageState(page), game, designs, tr);
     assert.equal(problem, null, `after ${after}`);
 }
 
 // Every input a page's controls can give, given without the mouse (as a
 // script could): the game refuses them all while a box is open, and the
 // page shows nothing new.
-async function tryEverythingBehindTheBox(page, game, box) {
+async function tryEverythingBehindTheBox(page, game, box, tr) {
     await page.evaluate(() => {
         const behind = document.querySelectorAll(
             "#desktop .client button, #desktop .client input, #desktop .menu-list button, #desktop .close",
         );
         for (const control of behind) if (control.checkVisibility()) control.click();
     });
-    await agree(page, game, `inputs behind "${box.text}"`);
+    await agree(page, game, `inputs behind "${box.text}"`, tr);
 }
 
+// The script's answer typed on the page as the player reads the game's
+// words: in the page's language; the game is given the word itself.
+const asShown = (tr) => (box, word) => [tr(box.window, word), word];
+
 // Plays a script on the page and in the game alongside; returns the texts
-// of the boxes after the introduction.
-async function playAlongside({ page, game }, script) {
+// of the boxes after the introduction. `typeAs` gives, for a question and
+// the script's answer, what is typed on the page and what the game alongside
+// is given.
+async function playAlongside({ page, game, tr }, script, typeAs = asShown(tr)) {
     const answers = [];
     const seen = [];
     const answerBoxes = async (after) => {
         for (let box = game.pendingBox(); box; box = game.pendingBox()) {
-            await agree(page, game, after);
-            await tryEverythingBehindTheBox(page, game, box);
+            await agree(page, game, after, tr);
+            await tryEverythingBehindTheBox(page, game, box, tr);
             seen.push(box.text);
-            const typed = box.kind === "ask" ? answers.shift() : undefined;
+            const word = box.kind === "ask" ? answers.shift() : undefined;
+            const [typed, given] = word === undefined ? [] : typeAs(box, word);
             await answerBox(page, box.kind, typed);
             if (box.kind === "message") game.acknowledge();
-            else game.answer(typed ?? "");
+            else game.answer(given ?? "");
         }
-        await agree(page, game, after);
+        await agree(page, game, after, tr);
     };
     await answerBoxes("start");
     for (const { verb, rest } of scriptItems(script)) {
@@ -522,5 +531,145 @@ describe("the page in Chromium", () => {
         }
         await closeGame(scene);
         await closeGame(opened);
+    });
+});
+
+// The page in each language of the translation files: what it shows is
+// what the file says, under each text's window; the answers the desktop
+// takes in a language are the ones the page takes; the browser's languages
+// choose, and "?lang=" before them.
+describe("the page in other languages", () => {
+    const english = { query: "?lang=en", language: "en" };
+
+    test("the storylines won in English, the answers typed as the translation gives them", async (t) => {
+        for (const name of ["easy storyline won", "hard storyline won", "hard storyline won by Kvíz 3"]) {
+            await t.test(name, async () => {
+                const road = roads.find((r) => r.name === name);
+                const opened = await openGame(english);
+                const boxes = await playAlongside(opened, road.script);
+                assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);
+                await closeGame(opened);
+            });
+        }
+    });
+
+    // As the desktop's input box: the Czech word is no answer in English,
+    // the English word is no answer in Czech.
+    test("an answer in the other language is refused", async (t) => {
+        const toKviz2 = roads.find((r) => r.name === "Kvíz 2 wrong, cancelled, then right").script;
+        const untilKviz2 = toKviz2.slice(0, toKviz2.indexOf("type "));
+        const rows = [
+            { name: "the Czech word in English", ...english, typed: (box, word) => word, given: "" },
+            { name: "the English word in Czech", typed: (box, word) => translator("en")(box.window, word) },
+        ];
+        for (const row of rows) {
+            await t.test(row.name, async () => {
+                const opened = await openGame(row);
+                const typeAs = (box, word) => [row.typed(box, word), row.given ?? row.typed(box, word)];
+                await playAlongside(opened, `${untilKviz2} type nastartovat; click Form12.Command2`, typeAs);
+                assert.equal(opened.game.configuration("Form12"), "Q0", "the question is not passed");
+                await closeGame(opened);
+            });
+        }
+    });
+
+    // Every text each of a few windows shows, as the page shows it.
+    function shownTexts(page, window) {
+        return page.$eval(`[data-window="${window}"]`, (root) => {
+            const texts = { caption: root.querySelector(".caption").textContent };
+            for (const control of root.querySelectorAll("[data-control]")) {
+                const own = [...control.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE);
+                const legend = control.querySelector(":scope > legend");
+                texts[control.dataset.control] =
+                    control.tagName === "IMG" ? control.alt : (legend ?? { textContent: own.map((n) => n.textContent).join("") }).textContent;
+            }
+            for (const item of root.querySelectorAll("[data-menu]"))
+                texts[item.dataset.menu] = [...item.childNodes].find((node) => node.nodeType === Node.TEXT_NODE).textContent;
+            return texts;
+        });
+    }
+
+    test("every text of a window is its translation in the file", async (t) => {
+        const rows = [
+            { windows: ["Hlavni", "Form13", "Info"], script: "click Hlavni.mnunápověda; click Hlavni.mnuInformace" },
+            { windows: ["Form1"], script: "select Hlavni.Option1; click Hlavni.mnuNová" },
+            { windows: ["Form12"], script: roads.find((r) => r.name === "hard storyline won").script },
+        ];
+        for (const [language, table] of Object.entries(translations)) {
+            for (const { windows, script } of rows) {
+                await t.test(`${language}: ${windows.join(", ")}`, async () => {
+                    const opened = await openGame({ query: `?lang=${language}`, language });
+                    await playAlongside(opened, script);
+                    for (const window of windows) {
+                        const design = designs.find((d) => d.name === window);
+                        const want = (text) => (text ? table[window]?.[text] ?? `(no translation of "${text}")` : "");
+                        const expected = { caption: want(design.caption) };
+                        for (const control of design.controls)
+                            expected[control.ref] = want(control.kind === "PictureBox" ? control.description : control.caption);
+                        for (const menu of design.menus) expected[menu.name] = want(menu.caption);
+                        assert.deepEqual(await shownTexts(opened.page, window), expected, window);
+                    }
+                    await closeGame(opened);
+                });
+            }
+        }
+    });
+
+    // The page's own texts, the boxes' buttons among them, as a desktop in
+    // that language shows them: "OK" and "Zrušit" in Czech.
+    test("the page's own texts follow the language", async (t) => {
+        const czech = { over: "Hra skončila.", again: "Hrát znovu", close: "Zavřít", buttons: ["OK", "OK", "Zrušit"] };
+        const rows = [{ language: "cs", query: "" }, ...Object.keys(translations).map((language) => ({ language, query: `?lang=${language}` }))];
+        for (const row of rows) {
+            await t.test(row.language, async () => {
+                const tr = (text) => translator(row.language)("Web", text);
+                const opened = await openGame(row);
+                const { page } = opened;
+                const buttons = () => page.$$eval(".box-buttons button", (all) => all.map((button) => button.textContent));
+                const texts = () =>
+                    page.evaluate(() => ({
+                        over: document.getElementById("game-over-text").textContent,
+                        again: document.getElementById("play-again").textContent,
+                        close: document.querySelector('[data-window="Hlavni"] .close').getAttribute("aria-label"),
+                    }));
+                const shown = { ...(await texts()), buttons: await buttons() };
+                assert.deepEqual(shown, {
+                    over: tr(czech.over),
+                    again: tr(czech.again),
+                    close: tr(czech.close),
+                    buttons: czech.buttons.map(tr),
+                });
+                if (row.language === "en") assert.deepEqual(shown.buttons, ["OK", "OK", "Cancel"]);
+                await closeGame(opened);
+            });
+        }
+    });
+
+    // navigator.languages alone, in order: "en-GB" asks for "en-GB", then "en".
+    test("the browser's languages choose, ?lang= before them", async (t) => {
+        const rows = [
+            { asked: "en-GB,de", language: "en" },
+            { asked: "de-DE,en-US,cs", language: "en" },
+            { asked: "cs,en", language: "cs" },
+            { asked: "de,fr", language: "cs" },
+            { asked: "en-GB", query: "?lang=cs", language: "cs" },
+            { asked: "cs", query: "?lang=EN", language: "en" },
+        ];
+        for (const { asked, query = "", language } of rows) {
+            await t.test(`${asked} ${query}`, async () => {
+                const page = await browser.newPage();
+                const client = await page.createCDPSession();
+                await client.send("Network.setUserAgentOverride", { userAgent: await browser.userAgent(), acceptLanguage: asked });
+                await page.goto(`${address}/${query}`);
+                await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+                const shown = await page.evaluate(() => ({
+                    asked: navigator.languages.join(","),
+                    lang: document.documentElement.lang,
+                    file: document.querySelector('[data-window="Hlavni"] [data-menu="mnuSoubor"]').textContent,
+                }));
+                assert.deepEqual(shown, { asked, lang: language, file: translator(language)("Hlavni", "Soubor") });
+                await page.close();
+            });
+        }
     });
 });

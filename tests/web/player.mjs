@@ -34,8 +34,9 @@ export function pageState(page) {
     });
 }
 
-// Where the page differs from the game, or null.
-export function disagreement(state, game, designs) {
+// Where the page differs from the game, or null; `tr` gives a text of a
+// window as the page shows it in its language.
+export function disagreement(state, game, designs, tr = (window, text) => text) {
     // At the end every window has closed.
     const windows = game.ended() ? {} : game.windows();
     for (const name of Object.keys(state.windows))
@@ -58,7 +59,7 @@ export function disagreement(state, game, designs) {
     }
     const box = game.pendingBox();
     if (Boolean(box) !== Boolean(state.box)) return box ? `no box for "${box.text}"` : "a box the game is not waiting on";
-    if (box && (state.box.kind !== box.kind || state.box.text !== box.text || state.box.exclamation !== box.exclamation))
+    if (box && (state.box.kind !== box.kind || state.box.text !== tr(box.window, box.text) || state.box.exclamation !== box.exclamation))
         return `the box shows "${state.box.text}"`;
     if (box && state.box.title !== "Kvelbar2") return `the box is titled ${state.box.title}`;
     if (state.over !== game.ended()) return state.over ? "game over shown" : "no game over";

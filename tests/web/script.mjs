@@ -4,6 +4,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { readTranslations } from "../../web/translations.mjs";
 
 // The web build: KVELBAR_WEB_BUILD, the folder web/build.sh built into.
 export const buildDir = process.env.KVELBAR_WEB_BUILD ?? fileURLToPath(new URL("../../build/web", import.meta.url));
@@ -17,6 +18,17 @@ export async function loadModule(file) {
 }
 
 export const loadEngine = () => loadModule(path.join(siteDir, "engine.js"));
+
+// The game's translation files, read as the site's build reads them: per
+// language, per window, each Czech text's translation.
+export const translations = readTranslations(fileURLToPath(new URL("../../translations", import.meta.url)));
+
+// A text of a window as it is shown in `language`: its translation, or the
+// Czech text itself.
+export function translator(language) {
+    const table = translations[language] ?? {};
+    return (window, text) => table[window]?.[text] ?? text;
+}
 
 export async function loadRoads() {
     const module = await loadModule(path.join(buildDir, "tests", "roads.js"));

@@ -2,7 +2,8 @@
 //   start-up: from navigation to the frame that shows the main window and the
 //     introduction's box (fonts and pictures loaded), against a blank page
 //     holding one empty 662 x 447 box; fresh pages, alternating, after a
-//     warm-up; medians and their ratio;
+//     warm-up; medians and their ratio; the same in English (?lang=en), whose
+//     page also loads its translations;
 //   transfer: the bytes of every file the page fetches, gzip-compressed as a
 //     web host would send them, fonts apart;
 //   response: from each click of a whole play-through (both storylines won,
@@ -77,17 +78,18 @@ async function startUp(url, ready) {
 
 const pages = {
     game: () => startUp(`${address}/`, gameReady),
+    english: () => startUp(`${address}/?lang=en`, gameReady),
     baseline: () => startUp(`${address}/baseline/baseline.html`, baselineReady),
 };
 for (let i = 0; i < warmUp; i += 1) for (const measure of Object.values(pages)) await measure();
-const times = { game: [], baseline: [] };
-const takesInput = [];
+const times = { game: [], english: [], baseline: [] };
+const takesInput = { game: [], english: [] };
 for (let round = 0; round < rounds; round += 1) {
-    const order = round % 2 ? ["baseline", "game"] : ["game", "baseline"];
+    const order = round % 2 ? ["baseline", "english", "game"] : ["game", "english", "baseline"];
     for (const name of order) {
         const { painted, input } = await pages[name]();
         times[name].push(painted);
-        if (name === "game") takesInput.push(input);
+        if (name !== "baseline") takesInput[name].push(input);
     }
 }
 
@@ -163,7 +165,11 @@ row("---", "---", "---", "---", "---", "---");
 const ratio = game / baseline;
 row("start-up to the main window and the introduction painted (median)", ms(game), ms(baseline),
     ratio.toFixed(2), "at most 1.5", verdict(ratio <= 1.5));
-row("start-up until the game takes input (median)", ms(median(takesInput)), "", "", "", "");
+row("start-up until the game takes input (median)", ms(median(takesInput.game)), "", "", "", "");
+const english = median(times.english);
+row("the same in English: painted (median)", ms(english), ms(baseline), (english / baseline).toFixed(2), "at most 1.5",
+    verdict(english / baseline <= 1.5));
+row("the same in English: until the game takes input (median)", ms(median(takesInput.english)), "", "", "", "");
 row(`bytes transferred, gzip, fonts apart (${sent.length} files)`, `${kb(gzip)} KB`, "", `${kb(gzip)} KB`,
     "at most 100 KB", verdict(gzip <= 100 * 1024));
 row(`response to a click, to the next frame (${responses.length} clicks)`, `median ${ms(median(responses))}`, "",

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Collects the player-facing texts marked with KV_TR (scenes/text.h) into the
-# translation files, one per language: translations/kvelbar2_LANG.ts. Run it
+# Collects the player-facing texts marked with KV_TR (scenes/text.h), the
+# story's and the web page's own (web/pagetexts.h), into the translation
+# files, one per language: translations/kvelbar2_LANG.ts. Run it
 # after changing a text of the story; new texts come in unfinished, texts no
 # longer in the story are dropped. Open the files in Qt Linguist
 # (linguist-qt6: /usr/lib/qt6/bin/linguist translations/kvelbar2_en.ts), or

@@ -317,6 +317,35 @@ private slots:
         QVERIFY(!clickOnScreen(screen, "Form1", "Command1(0)"));
     }
 
+    // Tab and Shift+Tab go through every visible control of the main
+    // window's tab order, each option button a stop of its own, and round.
+    void tabVisitsEveryControlInOrder_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("Tab") << int(Qt::Key_Tab)
+                             << QStringList{"Picture2", "Option1", "Option2", "Picture3",
+                                            "Picture2"};
+        QTest::newRow("Shift+Tab")
+            << int(Qt::Key_Backtab)
+            << QStringList{"Option2", "Option1", "Picture2", "Picture3", "Option2"};
+    }
+    void tabVisitsEveryControlInOrder() {
+        QFETCH(int, key);
+        QFETCH(QStringList, stops);
+        Started screen;
+        GameWindow* main = screen.window("Hlavni");
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Picture3"));
+        QStringList visited;
+        for (int i = 0; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, stops);
+    }
+
     // The first focus follows the tab order; when an action hides the focused
     // button, the focus goes to the first visible control in tab order.
     void focusFollowsTheTabOrder() {

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "shell/qt/fonts.h"
 #include "shell/qt/language.h"
@@ -90,7 +91,6 @@ GameWindow::GameWindow(Game& game, const WindowState& state)
     for (int i = 0; i < int(design_.controls.size()); ++i)
         controls_.push_back(createControl(i, state));
     buildMenus();
-    applyTabOrder();
     // The client area is the design's size; the frame stays resizable.
     int menuHeight = design_.menus.empty() ? 0 : menuBar()->sizeHint().height();
     resize(surface_->sizeHint() + QSize(0, menuHeight));
@@ -179,18 +179,6 @@ QWidget* GameWindow::control(int index) const {
     return index >= 0 && index < int(controls_.size()) ? controls_[index] : nullptr;
 }
 
-void GameWindow::applyTabOrder() {
-    QWidget* previous = nullptr;
-    for (const ControlId& id : design_.tabOrder) {
-        QWidget* widget = control(design_.indexOf(id));
-        if (!widget)
-            continue; // a name that resolves to nothing takes no place
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
-
 void GameWindow::focusFirstInTabOrder() {
     for (const ControlId& id : design_.tabOrder) {
         QWidget* widget = control(design_.indexOf(id));
@@ -230,24 +218,23 @@ void GameWindow::syncOptions() {
         setOption(i, state->value[i]);
 }
 
-// Qt's own walk makes an exclusive group of option buttons a single Tab
-// stop; here every visible control of the tab order is a stop of its own.
+// Tab and Shift+Tab go through the window's tab order itself, to every
+// visible control of it and round. Qt's own walk would make an exclusive
+// group of option buttons a single stop: it takes the Tab stop from the
+// group's other buttons while one of them has the focus.
 bool GameWindow::focusNextPrevChild(bool next) {
-    QWidget* start = focusWidget();
-    if (!start)
+    std::vector<QWidget*> stops;
+    for (const ControlId& id : design_.tabOrder)
+        if (QWidget* widget = control(design_.indexOf(id));
+            widget && widget->isVisibleTo(this) && widget->isEnabled())
+            stops.push_back(widget);
+    if (stops.empty())
         return QMainWindow::focusNextPrevChild(next);
-    QWidget* candidate = start;
-    for (int steps = 0; steps <= controlCount(); ++steps) {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (candidate == start)
-            break;
-        if ((candidate->focusPolicy() & Qt::TabFocus) && isAncestorOf(candidate) &&
-            candidate->isVisibleTo(this) && candidate->isEnabled()) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
+    const int count = int(stops.size());
+    const int at = int(std::find(stops.begin(), stops.end(), focusWidget()) - stops.begin());
+    const int target = at == count ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void GameWindow::showFirstTime() {

@@ -43,7 +43,6 @@ private:
     QWidget* createControl(int index, const WindowState& state);
     QWidget* containerOf(const ControlDesign& control);
     void buildMenus();
-    void applyTabOrder();
     void focusFirstInTabOrder();
 
     Game& game_;

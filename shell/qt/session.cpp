@@ -88,11 +88,11 @@ void Session::boxOpened(const PendingBox& box) {
         return;
     }
     constexpr int kGuardMilliseconds = 500;
-    auto opened = std::make_shared<bool>(false);
-    auto openOnce = [this, box, opened] {
-        if (std::exchange(*opened, true) || game_.pendingBox() != box)
-            return;
-        showBox(box);
+    // Whichever comes first opens the box; the other finds it open, or
+    // answered and gone.
+    auto openOnce = [this, box] {
+        if (!box_ && game_.pendingBox() == box)
+            showBox(box);
     };
     over->surface()->whenFirstPainted([this, openOnce] { QTimer::singleShot(0, this, openOnce); });
     QTimer::singleShot(kGuardMilliseconds, this, openOnce);

@@ -52,7 +52,8 @@ kvelbar_install_missing() {
 # The web tests' Node packages (puppeteer-core, pinned by the lockfile), put
 # in again only when the lockfile has changed since they were.
 kvelbar_install_node_packages() {
-    local dir=tests/web
+    local dir
+    dir="$(dirname "${BASH_SOURCE[0]}")/../tests/web"
     command -v npm >/dev/null || kvelbar_install_missing npm
     if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"; then
         echo "Installing the web tests' Node packages"

@@ -2,9 +2,11 @@
 // class, and the window designs as plain objects. The page draws what the
 // game reports and passes the player's input back, as the desktop's Qt layer
 // does; it decides nothing about the story.
+#include <algorithm>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "engine/answers.h"
 #include "engine/game.h"
 #include "scenes/catalog.h"
 
@@ -119,7 +121,7 @@ void writeControl(Json& json, const ControlDesign& control) {
     json.member("centred", control.alignment == Align::Center);
     json.member("autoSize", control.autoSize).member("container", control.container);
     json.member("picture", control.picture).member("description", control.description);
-    json.member("quadrant", control.quadrant).close('}');
+    json.close('}');
 }
 
 void writeDesign(Json& json, const WindowDesign& design) {
@@ -131,7 +133,7 @@ void writeDesign(Json& json, const WindowDesign& design) {
         writeControl(json, control);
     json.close(']').key("lines").open('[');
     for (const LineDesign& line : design.lines) {
-        json.open('{').member("name", line.name).member("x1", line.x1).member("y1", line.y1);
+        json.open('{').member("x1", line.x1).member("y1", line.y1);
         json.member("x2", line.x2).member("y2", line.y2).close('}');
     }
     json.close(']').key("tabOrder").open('[');
@@ -226,6 +228,19 @@ public:
     bool isControlShown(const std::string& window, int control) const {
         return game_.isControlShown(window, control);
     }
+    // What the player typed into the pending question, as the game is to be
+    // told it, when the page shows its expected words as `shownForms` (in
+    // the order of the box's `expected`).
+    std::string answerFor(const std::string& typed, val shownForms) const {
+        const std::optional<PendingBox>& box = game_.pendingBox();
+        if (!box)
+            return typed;
+        const std::vector<std::string>& expected = box->expected;
+        return answerForGame(typed, expected, [&](const std::string& word) {
+            auto at = std::find(expected.begin(), expected.end(), word) - expected.begin();
+            return shownForms[at].as<std::string>();
+        });
+    }
     // The configuration's name ("Q1+Q2"), or "-" for a window that does not exist.
     std::string configuration(const std::string& window) const {
         const WindowState* state = game_.find(window);
@@ -269,6 +284,7 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
         .function("closeBox", &WebGame::closeBox)
         .function("acknowledge", &WebGame::acknowledge)
         .function("answer", &WebGame::answer)
+        .function("answerFor", &WebGame::answerFor)
         .function("takesInput", &WebGame::takesInput)
         .function("ended", &WebGame::ended)
         .function("pendingBox", &WebGame::pendingBox)

@@ -40,27 +40,15 @@ const loadTable = () =>
     language !== SOURCE_LANGUAGE &&
     fetch(`lang/${language}.json`)
         .then((response) => response.json())
-        .then((table) => (translations = table));
+        .then((table) => (translations = table))
+        // Without its table the page stays in the game's own words.
+        .catch(() => {});
 
 // A text as the player sees it: `text` of window `window`, or the text itself
 // when it has no translation.
 function tr(window, text) {
     const texts = Object.hasOwn(translations, window) ? translations[window] : null;
     return texts && Object.hasOwn(texts, text) ? texts[text] : text;
-}
-
-// What the game is told the player typed into a question, as the desktop's
-// input box maps it: the game compares the answer with its own (Czech) words,
-// exactly; the player sees them translated, and types them so. The text that
-// is exactly the shown form of an expected word is that word; a text that is
-// an expected word itself but shown otherwise (the Czech word in English) is a
-// word no question expects; anything else goes to the game as typed.
-function answerForGame(typed, question) {
-    for (const word of question.expected) if (typed === tr(question.window, word)) return word;
-    if (!question.expected.includes(typed)) return typed;
-    let none = "";
-    while (question.expected.includes(none)) none += "?";
-    return none;
 }
 
 // The page's own texts in index.html.
@@ -556,6 +544,7 @@ class GameWindow {
     }
 
     setOption(index, value) {
+        if (this.design.controls[index].kind !== "OptionButton") return;
         const input = this.controls[index].querySelector("input");
         if (input) input.checked = value;
     }
@@ -658,7 +647,6 @@ class Boxes {
     // Closing a box in any way answers the game, which goes on; a box
     // answered before the engine is there is answered once it is.
     closed(dialog) {
-        if (this.session.disposed) return;
         if (this.discarded > 0) {
             this.discarded -= 1;
             return;
@@ -668,9 +656,14 @@ class Boxes {
         else this.session.deferred = give;
     }
 
+    // The typed text goes to the game as the desktop's input box gives it:
+    // mapped back from the words shown (engine/answers.h).
     answerOf(dialog) {
-        const text = dialog.returnValue === "ok" ? answerForGame(this.field.value, this.question) : "";
-        return (game) => game.answer(text);
+        const ok = dialog.returnValue === "ok";
+        const typed = this.field.value;
+        const { window, expected } = this.question;
+        const shownForms = expected.map((word) => tr(window, word));
+        return (game) => game.answer(ok ? game.answerFor(typed, shownForms) : "");
     }
 
     // Closes whatever box is open without answering it.
@@ -705,7 +698,6 @@ class Session {
         this.stackTop = 0;
         this.active = null;
         this.toActivate = null;
-        this.disposed = false;
         this.game = null;
         this.deferred = null;
     }
@@ -753,10 +745,11 @@ class Session {
         this.windows.clear();
         this.active = this.toActivate = null;
         this.cascade = new Cascade();
+        // An answer given to a box of the start as drawn goes with it.
+        this.deferred = null;
     }
 
     dispose() {
-        this.disposed = true;
         this.clear();
         this.game?.delete();
         this.game = null;
@@ -802,9 +795,7 @@ class Session {
         this.settleFocus();
     }
     programEnded() {
-        for (const window of this.windows.values()) window.remove();
-        this.windows.clear();
-        this.active = this.toActivate = null;
+        this.clear();
         const over = document.getElementById("game-over");
         over.hidden = false;
         document.getElementById("play-again").focus();
@@ -889,14 +880,8 @@ async function play() {
     document.documentElement.dataset.engine = "ready";
 }
 
-// Shortcuts the browser keeps for itself otherwise (help, the address bar).
-const RESERVED = ["Ctrl+K", "F1", "F2"];
-document.addEventListener("keydown", (event) => {
-    if (!session || session.disposed) return;
-    if (RESERVED.some((shortcut) => matchesShortcut(event, shortcut))) event.preventDefault();
-    if (document.querySelector("dialog[open]")) return;
-    session.onKey(event);
-});
+// The windows' shortcuts, kept from the browser (help, the address bar).
+document.addEventListener("keydown", (event) => session?.onKey(event));
 document.addEventListener("pointerdown", (event) => {
     if (!session) return;
     for (const window of session.windows.values())

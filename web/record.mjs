@@ -55,7 +55,7 @@ for (const [language, texts] of Object.entries(translations)) {
 const page = (file) => readFileSync(path.join(sourceDir, file), "utf8");
 function fillIn(file, source, placeholder, replacement) {
     if (!source.includes(placeholder)) throw new Error(`${file} has no "${placeholder}"`);
-    writeFileSync(path.join(siteDir, file), source.replace(placeholder, replacement));
+    writeFileSync(path.join(siteDir, file), source.replace(placeholder, () => replacement));
 }
 
 const recorded = { twipsPerPixel: engine.twipsPerPixel, designs, start, languages, startTexts };

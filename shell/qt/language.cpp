@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <algorithm>
 
 namespace kvelbar::qt {
 
@@ -90,25 +89,10 @@ QString shown(const std::string& window, const std::string& text) {
     return QCoreApplication::translate(window.c_str(), text.c_str());
 }
 
-std::string answerForGame(const std::string& typed, const std::vector<std::string>& expected,
-                          const std::function<std::string(const std::string&)>& shownWord) {
-    for (const std::string& word : expected)
-        if (typed == shownWord(word))
-            return word;
-    if (std::find(expected.begin(), expected.end(), typed) == expected.end())
-        return typed;
-    // An expected word typed as the game keeps it, but shown otherwise:
-    // answer with a text that none of the expected words is.
-    std::string none;
-    while (std::find(expected.begin(), expected.end(), none) != expected.end())
-        none += '?';
-    return none;
-}
-
 std::string answerForGame(const QString& typed, const PendingBox& question) {
-    return answerForGame(typed.toStdString(), question.expected, [&](const std::string& word) {
-        return shown(question.window, word).toStdString();
-    });
+    return kvelbar::answerForGame(
+        typed.toStdString(), question.expected,
+        [&](const std::string& word) { return shown(question.window, word).toStdString(); });
 }
 
 } // namespace kvelbar::qt

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/answers.h"
 #include "engine/game.h"
 
 namespace kvelbar::qt {
@@ -39,16 +40,8 @@ QString currentLanguage();
 // A text of the story as the player sees it: `text` of window `window`.
 QString shown(const std::string& window, const std::string& text);
 
-// What the game is told the player typed into a question. The game
-// compares the answer with its own (Czech) words, exactly; the player sees
-// them translated (in the help window too), and types them so. The typed
-// text that is exactly the shown form of an expected word is that word; a
-// text that is an expected word itself but shown otherwise (the Czech
-// word in another language) is a word no question expects; anything else
-// goes to the game as typed. `shownWord` gives an expected word's shown form.
-std::string answerForGame(const std::string& typed, const std::vector<std::string>& expected,
-                          const std::function<std::string(const std::string&)>& shownWord);
-// The same for a question of the game, in the language it is shown in.
+// What the game is told the player typed into a question of the game, in
+// the language it is shown in (answerForGame in engine/answers.h).
 std::string answerForGame(const QString& typed, const PendingBox& question);
 
 } // namespace kvelbar::qt

@@ -61,6 +61,17 @@ function fillIn(file, source, placeholder, replacement) {
 const recorded = { twipsPerPixel: engine.twipsPerPixel, designs, start, languages, startTexts };
 fillIn("kvelbar.js", page("kvelbar.js"), "const recorded = null;", `const recorded = ${JSON.stringify(recorded)};`);
 
+// Every text the page shows of its own must be marked in pagetexts.h, or
+// lupdate never collects it and it stays untranslated.
+const marked = new Set([...page("pagetexts.h").matchAll(/KV_TR\("Web", "([^"]*)"\)/g)].map((m) => m[1]));
+const pageTexts = [
+    ...[...page("index.html").matchAll(/data-page-text[^>]*>([^<]*)</g)].map((m) => m[1]),
+    ...[...page("index.html").matchAll(/<p class="no-script">([^<]*)</g)].map((m) => m[1]),
+    ...[...page("kvelbar.js").matchAll(/tr\(PAGE, "([^"]*)"\)/g)].map((m) => m[1]),
+];
+const unmarked = pageTexts.map((text) => text.trim()).filter((text) => text && !marked.has(text));
+if (unmarked.length) throw new Error(`web/pagetexts.h lacks the page's texts: ${unmarked.join(", ")}`);
+
 // Without JavaScript the page cannot tell the browser's language: the line
 // is there in every language, each marked with its own.
 const html = page("index.html");

@@ -16,6 +16,7 @@ const TYPES = {
     ".png": "image/png",
     ".ttf": "font/ttf",
     ".otf": "font/otf",
+    ".woff2": "font/woff2",
     ".txt": "text/plain; charset=utf-8",
 };
 

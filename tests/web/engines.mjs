@@ -44,6 +44,7 @@ const ENGINES = {
     },
 };
 
+export const engines = ENGINES;
 export const engine = ENGINES[engineName];
 if (!engine) throw new Error(`KVELBAR_WEB_ENGINE=${engineName}: not one of ${Object.keys(ENGINES).join(", ")}`);
 export const can = engine.can;
@@ -59,9 +60,10 @@ function onPath(...names) {
 const VIEWPORT = { width: 1280, height: 900 };
 
 // A browser asking pages for `languages` ("en-GB,en"; Czech unless told),
-// with a fresh profile that is removed again on close.
-export function launch({ languages = "cs" } = {}) {
-    return engine.launch(languages);
+// with a fresh profile that is removed again on close; `name` another
+// engine than the tests', `env` what its process sees besides ours.
+export function launch({ languages = "cs", name = engineName, env = {} } = {}) {
+    return ENGINES[name].launch(languages, { ...process.env, ...env });
 }
 
 function withProfile(browser, profile) {
@@ -93,7 +95,7 @@ function puppeteerBrowser(browser) {
     return browser;
 }
 
-async function launchChromium(languages) {
+async function launchChromium(languages, env) {
     const profile = mkdtempSync(path.join(tmpdir(), "kvelbar-chromium-"));
     const args = [
         "--headless",
@@ -115,11 +117,12 @@ async function launchChromium(languages) {
         args,
         ignoreDefaultArgs: ["--enable-automation"],
         defaultViewport: VIEWPORT,
+        env,
     });
     return withProfile(puppeteerBrowser(browser), profile);
 }
 
-async function launchFirefox(languages) {
+async function launchFirefox(languages, env) {
     const profile = mkdtempSync(path.join(tmpdir(), "kvelbar-firefox-"));
     const browser = await puppeteer.launch({
         browser: "firefox",
@@ -128,6 +131,7 @@ async function launchFirefox(languages) {
         headless: true,
         userDataDir: profile,
         defaultViewport: VIEWPORT,
+        env,
         extraPrefsFirefox: {
             "intl.accept_languages": languages,
             "network.captive-portal-service.enabled": false,
@@ -178,13 +182,13 @@ const miniBrowser = () => {
     throw new Error("no MiniBrowser (Debian's webkit2gtk-driver brings it)");
 };
 
-async function launchWebKit(languages) {
-    if (!process.env.DISPLAY) throw new Error("WebKitGTK needs an X display: run the tests under xvfb-run");
+async function launchWebKit(languages, env) {
+    if (!env.DISPLAY) throw new Error("WebKitGTK needs an X display: run the tests under xvfb-run");
     const port = await freePort();
     if (languages !== "cs") throw new Error("WebKitGTK cannot be asked for other languages than the C locale's");
     const driverProcess = spawn(onPath("WebKitWebDriver"), [`--port=${port}`], {
         stdio: ["ignore", "ignore", "inherit"],
-        env: { ...process.env, LANG: "C.UTF-8", LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "" },
+        env: { ...env, LANG: "C.UTF-8", LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "" },
     });
     try {
         await waitForDriver(port, driverProcess);
@@ -269,6 +273,11 @@ class WebKitBrowser {
         if (this.current === handle) return;
         await this.driver.switchTo().window(handle);
         this.current = handle;
+    }
+
+    async version() {
+        const capabilities = await this.driver.getCapabilities();
+        return `${capabilities.getBrowserName()} ${capabilities.getBrowserVersion()}`;
     }
 
     async userAgent() {

@@ -182,6 +182,17 @@ std::string designs() {
     return json.text();
 }
 
+// One window's design as JSON, for the page when the window first appears;
+// the empty text for a name the game has no window of.
+std::string design(const std::string& name) {
+    const WindowDesign* found = gameCatalog().find(name);
+    if (!found)
+        return {};
+    Json json;
+    writeDesign(json, *found);
+    return json.text();
+}
+
 // One game. The listener is told of every change as it happens, through
 // methods named as GameView's; it must not give input back from inside them.
 class WebGame : private GameView {
@@ -276,6 +287,7 @@ private:
 EMSCRIPTEN_BINDINGS(kvelbar) {
     emscripten::constant("twipsPerPixel", kTwipsPerPixel);
     emscripten::function("designs", &designs);
+    emscripten::function("design", &design);
     emscripten::class_<WebGame>("Game")
         .constructor<val>()
         .function("start", &WebGame::start)

@@ -339,8 +339,11 @@ class WebKitPage {
         }, []);
     }
 
-    evaluate(fn, ...args) {
-        return this.run(fn, args);
+    // A function, or a script's text as puppeteer takes it (run as it is).
+    async evaluate(fn, ...args) {
+        if (typeof fn !== "string") return this.run(fn, args);
+        await this.browser.focus(this.handle);
+        return this.driver.executeScript(fn);
     }
 
     $eval(selector, fn, ...args) {

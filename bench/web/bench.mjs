@@ -22,7 +22,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { siteDir } from "../../tests/web/script.mjs";
+import { siteDir } from "../../testing/web/script.mjs";
 
 const rounds = Number(process.argv[2] ?? 11);
 const warmUp = 2;
@@ -149,7 +149,7 @@ async function load(browser, url, game) {
     return result;
 }
 
-const { engines, launch } = await import("../../tests/web/engines.mjs");
+const { engines, launch } = await import("../../testing/web/engines.mjs");
 const results = [];
 for (const engineName of ENGINES) {
     for (const [fonts, env] of Object.entries(FONT_CASES)) {

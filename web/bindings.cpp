@@ -121,6 +121,7 @@ void writeControl(Json& json, const ControlDesign& control) {
     json.member("centred", control.alignment == Align::Center);
     json.member("autoSize", control.autoSize).member("container", control.container);
     json.member("picture", control.picture).member("description", control.description);
+    json.member("quadrant", control.quadrant);
     json.close('}');
 }
 

@@ -104,9 +104,10 @@ function buildLabel(control, { window, tr, px }) {
 // Whether the control is a label sized to its text that keeps its centre.
 export const isCentredAutoLabel = (control) => control.kind === "Label" && control.autoSize && control.centred;
 
-// A centred label sized to its text, put back on the centre of its design box.
-export function centreLabel(label, control, px) {
-    label.style.left = `${centredLeft(control.box, label.offsetWidth, px)}px`;
+// A centred label sized to its text, put back on the centre of its design
+// box, `shift` pixels left of it when its block has moved it.
+export function centreLabel(label, control, px, shift = 0) {
+    label.style.left = `${centredLeft(control.box, label.offsetWidth, px) - shift}px`;
 }
 
 // The element that takes the focus for a control's element.

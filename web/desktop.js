@@ -29,9 +29,12 @@ export class Cascade {
 export class Desktop {
     // `root`: the element the windows go in; `makeWindow(name, desktop)`:
     // a new window (a GameWindow) for the game's window `name`; `room()`:
-    // the page's size.
-    constructor({ root, makeWindow, room, document }) {
+    // the page's size; `changed()`: told when the windows shown or the
+    // active one change (the window list).
+    constructor({ root, makeWindow, room, document, small = false, changed = () => {} }) {
         this.root = root;
+        this.small = small;
+        this.changed = changed;
         this.makeWindow = makeWindow;
         this.room = room;
         this.document = document;
@@ -48,6 +51,25 @@ export class Desktop {
         this.root.append(made.root);
     }
 
+    // On a small screen every window is laid out as a column (viewport.js)
+    // and fills the width, the active one in front of the others.
+    setSmall(small) {
+        this.small = small;
+        for (const window of this.windows.values()) window.layOut(small);
+    }
+
+    // The screen's size changed: the columns fitted to it again.
+    fit() {
+        for (const window of this.windows.values()) window.fitToScreen();
+    }
+
+    // The windows shown, bottom to top, and the active one.
+    shownWindows() {
+        return [...this.windows.values()]
+            .filter((window) => !window.root.hidden)
+            .sort((a, b) => +a.root.style.zIndex - +b.root.style.zIndex);
+    }
+
     destroy(name) {
         const gone = this.windows.get(name);
         if (!gone) return;
@@ -55,6 +77,7 @@ export class Desktop {
         gone.remove();
         if (this.active === gone) this.active = null;
         if (this.toActivate === gone) this.toActivate = null;
+        this.changed();
     }
 
     show(name, shown) {
@@ -65,9 +88,13 @@ export class Desktop {
             this.raise(target);
             this.toActivate = target;
         } else if (this.active === target || this.toActivate === target) {
-            if (this.active === target) this.active = null;
+            if (this.active === target) {
+                this.active.root.classList.remove("active");
+                this.active = null;
+            }
             this.toActivate = this.topmostShown();
         }
+        this.changed();
     }
 
     // Every window off the page, and the cascade from the top again.
@@ -76,6 +103,7 @@ export class Desktop {
         this.windows.clear();
         this.active = this.toActivate = null;
         this.cascade = new Cascade();
+        this.changed();
     }
 
     placeNew(width, height) {
@@ -113,6 +141,7 @@ export class Desktop {
             this.active = target;
             target.root.classList.add("active");
             this.raise(target);
+            this.changed();
         } else if (raise && +target.root.style.zIndex !== this.stackTop) {
             this.raise(target);
         }

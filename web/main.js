@@ -18,6 +18,9 @@ import { GameWindow } from "./gamewindow.js";
 import { toPixels } from "./geometry.js";
 import { PAGE, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
 import { Session } from "./session.js";
+import { SMALL_SCREEN } from "./viewport.js";
+import { WindowList } from "./windowlist.js";
+import { registerWorker } from "./offline.js";
 
 const language = chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages);
 // The start's texts first; the whole table once it has loaded.
@@ -32,6 +35,7 @@ const loadTable = () =>
 
 // The page's own texts in index.html.
 document.documentElement.lang = language;
+if (language !== SOURCE_LANGUAGE) document.querySelector("link[rel=manifest]").href = `lang/${language}.webmanifest`;
 for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = tr(PAGE, node.textContent);
 
 let engineLoading = null;
@@ -62,6 +66,10 @@ const room = () => ({ width: window.innerWidth, height: window.innerHeight });
 const whenLaidOut = layoutQueue((task) => requestAnimationFrame(task));
 const boxes = new Boxes({ document, tr, whenLaidOut, room });
 const gameOver = document.getElementById("game-over");
+// A phone: the windows as columns, one in front, and the window list.
+const smallScreen = matchMedia(SMALL_SCREEN);
+const windowList = new WindowList(document.getElementById("window-list"), tr);
+document.documentElement.classList.toggle("small", smallScreen.matches);
 
 function newSession() {
     let session = null;
@@ -70,7 +78,10 @@ function newSession() {
         makeWindow: (name, on) => new GameWindow(designs.get(name), { tr, px, whenLaidOut, input: session, desktop: on }),
         room,
         document,
+        small: smallScreen.matches,
+        changed: () => windowList.update(),
     });
+    windowList.follow(desktop);
     session = new Session({
         desktop,
         boxes,
@@ -100,11 +111,17 @@ async function play() {
     starting.start(engine);
     // For whoever waits on the page: the game now takes input.
     document.documentElement.dataset.engine = "ready";
+    registerWorker();
 }
 
 // The windows' shortcuts, kept from the browser (help, the address bar).
 document.addEventListener("keydown", (event) => session?.onKey(event));
 document.addEventListener("pointerdown", (event) => session?.desktop.closeMenusOutside(event.target));
 document.getElementById("play-again").addEventListener("click", play);
+smallScreen.addEventListener("change", () => {
+    document.documentElement.classList.toggle("small", smallScreen.matches);
+    session?.desktop.setSmall(smallScreen.matches);
+});
+addEventListener("resize", () => session?.desktop.fit());
 
 play();

@@ -470,7 +470,7 @@ private slots:
             << "en"
             << QString::fromStdString(kviz2 + "click Form12.Command7(1); click Form12.Command1(0)")
             << "lost"
-            << "Kvelbar2|Bad idea - the other one shot you|no icon";
+            << "Kvelbar2|Shouldn't have done that - the other one shot you|no icon";
         QTest::newRow("hard lost at the door")
             << "en" << QString::fromStdString(hard + "click Form9.Command3(0)") << "lost"
             << "Kvelbar2|You must be nuts - he cut you to ribbons. Maybe next time|no icon";

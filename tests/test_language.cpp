@@ -14,6 +14,7 @@
 #include <set>
 
 #include "scenes/catalog.h"
+#include "shell/qt/commandline.h"
 #include "shell/qt/language.h"
 #include "tools/explorer/explorer.h"
 #include "tools/script/onscreen.h"
@@ -61,11 +62,14 @@ std::set<Text> storyTexts() {
     return texts;
 }
 
-// The story's texts and the web page's own, which share the translation files.
+// The story's texts, the web page's own and the command line's, which share
+// the translation files.
 std::set<Text> markedTexts() {
     std::set<Text> texts = storyTexts();
     for (const char* text : web::kPageTexts)
         texts.insert({web::kPageContext, text});
+    for (const char* text : commandline::kTexts)
+        texts.insert({commandline::kContext, text});
     return texts;
 }
 

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs_CZ">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kvelbar 2, textovka o sobotní noci v baru.</source>
+        <translation>Kvelbar 2, a text adventure about a Saturday night in a bar.</translation>
+    </message>
+    <message>
+        <source>JAZYK</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>Ukáže hru v jazyce JAZYK: %1.</source>
+        <translation>Show the game in LANGUAGE: %1.</translation>
+    </message>
+    <message>
+        <source>Bez této volby mluví hra jazykem, který chce systém: LANGUAGE, potom první nastavená z LC_ALL, LC_MESSAGES a LANG; česky, když žádná z nich nejmenuje jazyk, který hra má.</source>
+        <translation>Without it, the game speaks the language the system asks for: LANGUAGE, then the first of LC_ALL, LC_MESSAGES and LANG that is set; Czech when none of them names a language it has.</translation>
+    </message>
+    <message>
+        <source>%1 nebo %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Popíše volby a skončí.</source>
+        <translation>Describe the options and exit.</translation>
+    </message>
+    <message>
+        <source>Vypíše verzi a skončí.</source>
+        <translation>Print the version and exit.</translation>
+    </message>
+    <message>
+        <source>cs (česky)</source>
+        <translation>cs (Czech)</translation>
+    </message>
+    <message>
+        <source>en (anglicky)</source>
+        <translation>en (English)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Kvelbar 2</source>

@@ -381,6 +381,8 @@ private slots:
         QTest::newRow("konec") << "konec|konce" << R"(\bendings?\b)";
         QTest::newRow("Dj") << "Dj" << R"(\bDJ\b)";
         QTest::newRow("Kvíz") << "Kvíz" << R"(\bQuiz\b)";
+        QTest::newRow("textovka") << "textovk" << R"(\btext adventure\b)";
+        QTest::newRow("To sis asi neměl") << "To ?si? asi neměl" << R"(\bShouldn't have done that\b)";
         // clang-format on
     }
     void aRepeatedPhraseHasOneEnglishWording() {

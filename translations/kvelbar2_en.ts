@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Sereš na ní,stejně je hnusná jak 20 vožralejch ukrajinců!!!</source>
-        <translation>Sod her, she&apos;s as ugly as 20 drunk Ukrainians anyway!!!</translation>
+        <translation>Sod her - she&apos;s as ugly as 20 drunk Ukrainians anyway!!!</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -774,11 +774,11 @@
     </message>
     <message>
         <source>Dohnali tě...</source>
-        <translation>They&apos;ve caught up...</translation>
+        <translation>They caught up...</translation>
     </message>
     <message>
         <source>Předjeli tě a hodlaj tě zastavit...</source>
-        <translation>They&apos;ve overtaken you and mean to stop you...</translation>
+        <translation>They overtook you and mean to stop you...</translation>
     </message>
     <message>
         <source>Ukážeš na ně fakáče a ujedeš...</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>Tímto jsi úspěšně dohrál hru Kvelbar 2 na jednoduchou obtížnost.</source>
-        <translation>You have now finished Kvelbar 2 on Easy.</translation>
+        <translation>You have successfully finished Kvelbar 2 on Easy.</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1030,7 @@
     </message>
     <message>
         <source>Volné pokračování textovky Kvelbar. První díl najdeš tam, kde jsi našel tenhle.</source>
-        <translation>A loose sequel to the text game Kvelbar. You will find part one where you found this one.</translation>
+        <translation>A loose sequel to the text adventure Kvelbar. You&apos;ll find part one where you found this one.</translation>
     </message>
     <message>
         <source>Zpět</source>

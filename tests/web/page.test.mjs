@@ -71,7 +71,8 @@ async function closeGame({ page, game, requests, errors }) {
         session: sessionStorage.length,
         cookie: document.cookie,
         databases: (await indexedDB.databases()).length,
-        caches: (await caches.keys()).length,
+        // The site's own files, kept by its service worker for offline play, apart.
+        caches: (await caches.keys()).filter((name) => !name.startsWith("kvelbar2-")).length,
     }));
     assert.deepEqual(stored, { local: 0, session: 0, cookie: "", databases: 0, caches: 0 }, "the page stores nothing");
     game.delete();
@@ -172,6 +173,9 @@ describe("the page in Chromium", () => {
     // given to the game once it is there.
     test("the introduction answered before the engine has loaded", async () => {
         const page = await browser.newPage();
+        // Past the service worker an earlier page installed, which would
+        // answer from its cache where the request is held here.
+        await page.setBypassServiceWorker(true);
         await page.setRequestInterception(true);
         let releaseEngine;
         const engineHeld = new Promise((resolve) => (releaseEngine = resolve));

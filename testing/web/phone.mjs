@@ -97,7 +97,7 @@ export async function tapAnswer(page, kind, text) {
 // What a phone's screen shows wrongly now, or null: the document wider than
 // the screen; a target smaller than 24 x 24 CSS px whose 24 px circle meets
 // another target (WCAG 2.2's target size, minimum); a text drawn smaller than
-// 12 px in a block that does not yet fill the screen's width.
+// 12 px on a small screen, in a block that does not yet fill its width.
 export function screenProblems(page) {
     return page.evaluate(() => {
         const width = window.innerWidth;
@@ -129,7 +129,9 @@ export function screenProblems(page) {
                 if (meets) return `${name(target.node)} is ${Math.round(target.rect.width)} x ${Math.round(target.rect.height)} px and too close to ${name(other.node)}`;
             }
         }
-        if (front && !dialog)
+        // On a large screen (a tablet) the windows are as designed, their text too.
+        const small = document.documentElement.classList.contains("small");
+        if (front && !dialog && small)
             for (const text of front.querySelectorAll(".client .label, .client .button, .client .option, .client legend")) {
                 if (!shown(text) || !text.textContent.trim()) continue;
                 const size = parseFloat(getComputedStyle(text).fontSize) * text.currentCSSZoom;

@@ -120,6 +120,40 @@ describe("the page on phones", () => {
                 });
         });
 
+    // A phone turned, or a tablet: the windows follow the screen, as columns
+    // on a small one and at their design boxes on a large one.
+    test("the layout follows the screen as it turns", async () => {
+        const opened = await openOnPhone(PHONES[2]);
+        const { page, game } = opened;
+        await playByTaps(opened, "select Hlavni.Option2; click Hlavni.mnuNová; click Form9.Command2(0)");
+        const tablet = { ...PHONES[2], viewport: { ...PHONES[2].viewport, width: 768, height: 1024 } };
+        await emulatePhone(page, tablet);
+        await agree(page, game, "turned to a tablet");
+        const placed = await page.evaluate(() =>
+            [...document.querySelectorAll("#desktop > .window:not([hidden]) .client")].flatMap((client) => [
+                ...(client.querySelector(".block") ? [{ column: client.parentElement.dataset.window }] : []),
+                ...[...client.querySelectorAll(":scope > [data-control]:not([hidden])")].map((control) => ({
+                    window: client.parentElement.dataset.window,
+                    ref: control.dataset.control,
+                    left: control.offsetLeft,
+                    top: control.offsetTop,
+                })),
+            ]),
+        );
+        const offDesign = placed.filter(({ column, window, ref, left, top }) => {
+            if (column) return true;
+            const control = designs.find((design) => design.name === window).controls.find((c) => c.ref === ref);
+            const centred = control.kind === "Label" && control.autoSize && control.centred;
+            return (!centred && left !== Math.round(control.box.left / engine.twipsPerPixel)) || top !== Math.round(control.box.top / engine.twipsPerPixel);
+        });
+        assert.ok(placed.length >= 5, `${placed.length} controls placed`);
+        assert.deepEqual(offDesign, []);
+        await emulatePhone(page, PHONES[0]);
+        await agree(page, game, "turned back to a phone");
+        await playByTaps(opened, "click Form9.Command6; click Form9.Command10(1)");
+        await closeOnPhone(opened);
+    });
+
     // The answer is compared exactly: the phone's keyboard must neither
     // capitalise nor correct nor complete it.
     test("the answer field asks the keyboard for the word as typed", async () => {

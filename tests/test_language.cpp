@@ -14,10 +14,10 @@
 
 #include "scenes/catalog.h"
 #include "shell/qt/language.h"
-#include "tools/explorer/explorer.h"
 #include "testing/onscreen.h"
 #include "testing/roads.h"
 #include "testing/script.h"
+#include "tools/explorer/explorer.h"
 #include "web/pagetexts.h"
 
 using namespace kvelbar;

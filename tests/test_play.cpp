@@ -9,10 +9,10 @@
 #include <QtTest>
 
 #include "scenes/catalog.h"
-#include "tests/hostile_answers.h"
 #include "testing/onscreen.h"
 #include "testing/roads.h"
 #include "testing/script.h"
+#include "tests/hostile_answers.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;

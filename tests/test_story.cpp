@@ -7,9 +7,9 @@
 
 #include "engine/validate.h"
 #include "scenes/catalog.h"
-#include "tests/hostile_answers.h"
 #include "testing/roads.h"
 #include "testing/script.h"
+#include "tests/hostile_answers.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;

@@ -198,12 +198,10 @@ private slots:
             window.show();
             QCOMPARE(window.devicePixelRatio(), expected);
             QCOMPARE(window.surface()->grab().size(), window.surface()->size() * expected);
-            for (QLabel* label : window.findChildren<QLabel*>()) {
-                if (label->pixmap().isNull())
-                    continue;
-                const QPixmap picture = label->pixmap();
+            for (PictureBox* box : window.findChildren<PictureBox*>()) {
+                const QPixmap picture = box->shownPixmap();
                 QCOMPARE(picture.devicePixelRatio(), expected);
-                QCOMPARE(picture.deviceIndependentSize().toSize() + QSize(4, 4), label->size());
+                QCOMPARE(picture.deviceIndependentSize().toSize() + QSize(4, 4), box->size());
             }
         }
     }
@@ -244,7 +242,7 @@ private slots:
                     for (int j = 0; j < window.controlCount(); ++j) {
                         const ControlDesign& other = design->controls[j];
                         if (j == i || other.container != control.container ||
-                            toPixels(control.box).intersects(toPixels(other.box)))
+                            pixelRect(control.box).intersects(pixelRect(other.box)))
                             continue;
                         if (label->geometry().intersects(window.control(j)->geometry()))
                             misfits << what + " runs into " +

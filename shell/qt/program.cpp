@@ -57,12 +57,13 @@ std::optional<QString> chosenLanguage(const QApplication& app) {
     if (!line.parser.isSet(line.language))
         return languageFromEnvironment(available);
     const QString asked = line.parser.value(line.language);
-    if (!available.contains(asked)) {
+    const QString chosen = matchingLanguage({asked.toStdString()}, available);
+    if (chosen.isEmpty()) {
         std::fprintf(stderr, "kvelbar2: there is no language \"%s\"; there are %s\n",
                      qPrintable(asked), qPrintable(available.join(", ")));
         return std::nullopt;
     }
-    return asked;
+    return chosen;
 }
 
 } // namespace

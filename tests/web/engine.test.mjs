@@ -181,12 +181,16 @@ describe("the engine module plays the shared roads", () => {
             }
     });
 
-    test("the designs are in twips, at 15 to the pixel", () => {
-        assert.equal(engine.twipsPerPixel, 15);
+    test("the designs reach the page in pixels, at 15 twips to the pixel, their tab stops as indices", () => {
         const main = designs[0];
         assert.equal(main.name, "Hlavni");
-        assert.deepEqual([main.clientWidth, main.clientHeight], [9930, 6705]);
-        assert.deepEqual(main.tabOrder, ["Picture3", "Picture2", "Option1", "Option2"]);
+        // 9930 x 6705 twips; Label1(0), the title, stands at -240 twips.
+        assert.deepEqual([main.clientWidth, main.clientHeight], [662, 447]);
+        assert.equal(main.controls.find((control) => control.ref === "Label1(0)").box.top, -16);
+        const stops = main.tabStops.map((index) => main.controls[index].ref);
+        assert.deepEqual(stops, ["Picture3", "Picture2", "Option1", "Option2"]);
+        assert.equal(engine.pictureBorder, 2);
+        assert.equal(engine.boxTitle(), "Kvelbar2");
         assert.equal(designs.length, 15);
     });
 });

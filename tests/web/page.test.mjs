@@ -491,11 +491,10 @@ describe("the page in Chromium", () => {
             const design = designs.find((d) => d.name === window);
             const problems = await where.evaluate(
                 (design, name) => {
-                    const px = (twips) => Math.round(twips / 15);
                     const root = document.querySelector(`[data-window="${name}"]`);
                     const client = root.querySelector(".client").getBoundingClientRect();
                     const found = [];
-                    if (client.width !== px(design.clientWidth) || client.height !== px(design.clientHeight))
+                    if (client.width !== design.clientWidth || client.height !== design.clientHeight)
                         found.push(`client area ${client.width} x ${client.height}`);
                     const near = (a, b) => Math.abs(a - b) <= 1;
                     for (const control of design.controls) {
@@ -504,8 +503,8 @@ describe("the page in Chromium", () => {
                         const origin = made.parentElement.getBoundingClientRect();
                         const rect = made.getBoundingClientRect();
                         const at = { left: rect.left - origin.left, top: rect.top - origin.top };
-                        const box = control.box;
-                        const want = { left: px(box.left), top: px(box.top), width: px(box.width), height: px(box.height) };
+                        // The engine's boxes, in pixels as the desktop's are.
+                        const want = control.box;
                         let fits;
                         // Centres as the desktop takes them, in whole pixels.
                         const centre = (left, width) => left + Math.floor((Math.round(width) - 1) / 2);

@@ -53,8 +53,9 @@ struct CommandLine {
 // the system's.
 QString languageAskedFor(const CommandLine& line) {
     const QStringList available = availableLanguages();
-    const QString asked = line.parser.value(line.language);
-    return available.contains(asked) ? asked : languageFromEnvironment(available);
+    const QString chosen =
+        matchingLanguage({line.parser.value(line.language).toStdString()}, available);
+    return chosen.isEmpty() ? languageFromEnvironment(available) : chosen;
 }
 
 // --help and --version answer without a display: they are handled before

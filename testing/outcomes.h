@@ -77,6 +77,15 @@ inline const std::vector<RoadOutcome> roadOutcomes = {
      "Hlavni=none Form13=none", "Hlavni", {}, "Hlavni.Option1 Hlavni.Option2", ""},
     {"closing the last window on screen ends the game", easy + "close Form1", "Form1=Q0", "", {},
      "", "Hlavni.Option1", true},
+    // The help window brings the main window back beside a game put away
+    // with its close box; Konec then leaves no window on screen.
+    {"Konec with a game hidden ends",
+     "click Hlavni.mnunápověda;" + easy + "click Form1.Command1(0); close Form1;"
+     "click Form13.Command1; click Hlavni.mnuKonec",
+     "Form1=Q1 Hlavni=-", "", {}, "", "", true},
+    {"a hidden quadrant's buttons take no click",
+     form1Q2 + "refused click Form1.Command1(0); refused click Form1.Command9(1)", "Form1=Q2",
+     "Form1", {}, "", "Hlavni.Option1"},
 };
 // clang-format on
 

@@ -90,8 +90,6 @@ private slots:
         addRow("help close box, last window",
                "click Hlavni.mnunápověda; click Hlavni.mnuKonec; close Form13", "Form13=none", "",
                "", true);
-        addRow("Konec with a game hidden ends",
-               easy + "click Form1.Command1(0);" + "click Hlavni.mnuKonec", "Form1=Q1", "Form1");
         addRow("game beside the help window",
                "click Hlavni.mnunápověda;" + easy + "click Form13.Command1", "Form1=Q0",
                "Hlavni Form1");
@@ -116,8 +114,6 @@ private slots:
         addRow("Form1 Q3 Vodky", form1Q3 + "click Form1.Command9(1)", "Form1=Q3", "Form2");
         addRow("Form1 Q3 Pivka", form1Q3 + "click Form1.Command10(1)", "Form1=Q3", "Form2");
         addRow("Form1 Q3 Fernety", form1Q3 + "click Form1.Command11(1)", "Form1=Q3", "Form2");
-        addRow("Form1 hidden quadrant is dead",
-               form1Q2 + "click Form1.Command1(0); click Form1.Command9(1)", "Form1=Q2", "Form1");
     }
 
     // The easy storyline, window by window, from the state tables.
@@ -191,8 +187,9 @@ private slots:
         addRow("Form7 Q2 Ujedeš", toForm8, "Form7=Q2 Form8=none", "Form8");
         addRow("Form7 Q3 Ujedeš", form7Q3 + "click Form7.Command6", "Form7=Q3", "Form8");
         addRow("Form7 Q3 fakáč", form7Q3 + "click Form7.Command2(2)", "Form7=Q3", "Form8");
-        addRow("Form7 Q1 lost", form7Q1 + "click Form7.Command1(1); click Form7.Command1(1)",
-               "Form7=Q1", "", "Tak tos to teda pos... musíš hrát znovu!", true);
+        addRow("Form7 Q1 lost",
+               form7Q1 + "click Form7.Command1(1); refused click Form7.Command1(1)", "Form7=Q1", "",
+               "Tak tos to teda pos... musíš hrát znovu!", true);
         addRow("Form8 won", easyWon, "Hlavni=none", "Hlavni");
 
         // The mixed configurations, along the roads that make them.
@@ -285,7 +282,8 @@ private slots:
         addRow("Form10 Q1 Jet domů", form10Q1 + "click Form10.Command8", "Form10=Q1 Form11=Q0",
                "Form11");
         addRow("Form10 Q2 Jet domů", toForm11, "Form10=Q2 Form11=Q0", "Form11");
-        addRow("Form10 Q3 out of reach", toForm11 + "click Form10.Command6", "Form10=Q2", "Form11");
+        addRow("Form10 Q3 out of reach", toForm11 + "refused click Form10.Command6", "Form10=Q2",
+               "Form11");
 
         addRow("Form11 Q0 Kvíz 1 cancelled", form11Q1, "Form11=Q1", "Form11", "Zadej co uděláš");
         addRow("Form11 Q0 Kvíz 1 any word", toForm11 + "type Kdovíco; click Form11.Command1",

@@ -4,6 +4,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "testing/outcomes.h"
 
 namespace {
@@ -33,8 +36,27 @@ val roads() {
     return array;
 }
 
+// The roads the table's scripts are made of, by the names testing/roads.h
+// gives them: the web tests start from them as the C++ tests do.
+val namedRoads() {
+    using namespace kvelbar::testing;
+    val named = val::object();
+    for (const auto& [name, script] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"easy", easy},
+             {"easyWon", easyWon},
+             {"hard", hard},
+             {"toForm11", toForm11},
+             {"toForm12", toForm12},
+             {"form12Q2", form12Q2},
+             {"hardWon", hardWon},
+         })
+        named.set(name, script);
+    return named;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(roads) {
     emscripten::function("roads", &roads);
+    emscripten::function("namedRoads", &namedRoads);
 }

@@ -10,8 +10,17 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "../../testing/web/browser.mjs";
-import { answerBox, clickElement, disagreement, input, nextFrame, pageState } from "../../testing/web/player.mjs";
-import { loadEngine, loadRoads, outcomeMismatch, scriptItems, siteDir, translations, translator } from "../../testing/web/script.mjs";
+import { answerBox, clickElement, disagreement, input, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
+import {
+    loadEngine,
+    loadNamedRoads,
+    loadRoads,
+    outcomeMismatch,
+    playScript,
+    siteDir,
+    translations,
+    translator,
+} from "../../testing/web/script.mjs";
 
 let server;
 let address;
@@ -19,6 +28,7 @@ let browser;
 let engine;
 let designs;
 let roads;
+let named;
 
 before(async () => {
     ({ server, address } = await serve({ "/": siteDir }));
@@ -26,6 +36,7 @@ before(async () => {
     engine = await loadEngine();
     designs = JSON.parse(engine.designs());
     roads = await loadRoads();
+    named = await loadNamedRoads();
 });
 
 after(async () => {
@@ -106,40 +117,22 @@ const asShown = (tr) => (box, word) => [tr(box.window, word), word];
 // the script's answer, what is typed on the page and what the game alongside
 // is given.
 async function playAlongside({ page, game, tr }, script, typeAs = asShown(tr)) {
-    const answers = [];
-    const seen = [];
-    const answerBoxes = async (after) => {
-        for (let box = game.pendingBox(); box; box = game.pendingBox()) {
-            await agree(page, game, after, tr);
+    const seen = await playScript(game, script, {
+        input: ({ verb, rest }) => input(page, designs, verb, rest),
+        async refused({ verb, rest }) {
+            assert.equal(await reachable(page, verb, rest), false, `${verb} ${rest} is within the player's reach`);
+        },
+        async box(box, word) {
+            await agree(page, game, `before "${box.text}"`, tr);
             await tryEverythingBehindTheBox(page, game, box, tr);
-            seen.push(box.text);
-            const word = box.kind === "ask" ? answers.shift() : undefined;
-            const [typed, given] = word === undefined ? [] : typeAs(box, word);
-            await answerBox(page, box.kind, typed);
-            if (box.kind === "message") game.acknowledge();
-            else game.answer(given ?? "");
-        }
-        await agree(page, game, after, tr);
-    };
-    await answerBoxes("start");
-    for (const { verb, rest } of scriptItems(script)) {
-        if (verb === "type") {
-            answers.push(rest);
-            continue;
-        }
-        await input(page, designs, verb, rest);
-        if (verb === "click") game.click(...splitOnce(rest));
-        else if (verb === "select") game.select(...splitOnce(rest));
-        else if (verb === "close") game.closeBox(rest);
-        await answerBoxes(`${verb} ${rest}`);
-    }
+            await answerBox(page, box.kind, word === undefined ? undefined : typeAs(box, word)[0]);
+        },
+        typed: (box, word) => typeAs(box, word)[1],
+        after: ({ verb, rest }) => agree(page, game, `${verb} ${rest}`, tr),
+    });
+    await agree(page, game, "the script", tr);
     return seen.slice(1);
 }
-
-const splitOnce = (reference) => {
-    const dot = reference.indexOf(".");
-    return [reference.slice(0, dot), reference.slice(dot + 1)];
-};
 
 describe("the page in Chromium", () => {
     test("every road of the shared table, played with the mouse", async (t) => {
@@ -203,10 +196,7 @@ describe("the page in Chromium", () => {
         await page.keyboard.press("Escape"); // the introduction
         game.acknowledge();
         await agree(page, game, "Escape on the introduction");
-        const road = roads.find((r) => r.name === "Kvíz 2 wrong, cancelled, then right");
-        const untilKviz2 = scriptItems(road.script).filter(({ verb }) => verb !== "type");
-        const toForm12 = untilKviz2.slice(0, untilKviz2.findIndex(({ rest }) => rest === "Form12.Command2"));
-        await playAlongside(opened, toForm12.map(({ verb, rest }) => `${verb} ${rest}`).join(";"));
+        await playAlongside(opened, named.toForm12);
         await clickElement(page, '[data-window="Form12"] [data-control="Command2"]');
         game.click("Form12", "Command2");
         await page.keyboard.type("nastartovat");
@@ -248,9 +238,7 @@ describe("the page in Chromium", () => {
     test("while a box is open, nothing else takes the mouse or the keyboard", async () => {
         const opened = await openGame();
         const { page, game } = opened;
-        const road = roads.find((r) => r.name === "Kvíz 1 takes any word");
-        const untilTheQuestion = scriptItems(road.script).slice(0, -2);
-        await playAlongside(opened, untilTheQuestion.map(({ verb, rest }) => `${verb} ${rest}`).join(";"));
+        await playAlongside(opened, named.toForm11);
         await clickElement(page, '[data-window="Form11"] [data-control="Command1"]');
         game.click("Form11", "Command1");
         assert.equal(game.pendingBox().kind, "ask");
@@ -555,8 +543,7 @@ describe("the page in other languages", () => {
     // As the desktop's input box: the Czech word is no answer in English,
     // the English word is no answer in Czech.
     test("an answer in the other language is refused", async (t) => {
-        const toKviz2 = roads.find((r) => r.name === "Kvíz 2 wrong, cancelled, then right").script;
-        const untilKviz2 = toKviz2.slice(0, toKviz2.indexOf("type "));
+        const untilKviz2 = named.toForm12;
         const rows = [
             { name: "the Czech word in English", ...english, typed: (box, word) => word, given: "" },
             { name: "the English word in Czech", typed: (box, word) => translator("en")(box.window, word) },
@@ -592,7 +579,7 @@ describe("the page in other languages", () => {
         const rows = [
             { windows: ["Hlavni", "Form13", "Info"], script: "click Hlavni.mnunápověda; click Hlavni.mnuInformace" },
             { windows: ["Form1"], script: "select Hlavni.Option1; click Hlavni.mnuNová" },
-            { windows: ["Form12"], script: roads.find((r) => r.name === "hard storyline won").script },
+            { windows: ["Form12"], script: named.hardWon },
         ];
         for (const [language, table] of Object.entries(translations)) {
             for (const { windows, script } of rows) {

@@ -481,8 +481,11 @@ private slots:
         QCOMPARE(QString::fromStdString(
                      answerForGame(typed.toStdString(), {"nastartovat", "zaplatim"}, shownWord)),
                  answer);
-        // Whatever stands in for "no expected word" is none of them, even
-        // when the empty text is one.
+    }
+
+    // Whatever stands in for "no expected word" is none of them, even when
+    // the empty text is one.
+    void theGamesOwnWordShownOtherwiseIsNoExpectedWord() {
         std::string none = answerForGame("x", {"x", ""}, [](const std::string& word) {
             return word == "x" ? std::string("y") : word;
         });

@@ -8,6 +8,8 @@
 // its role; the controls lie at their design boxes; the page asks for nothing
 // but its own files and stores nothing.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "../../testing/web/browser.mjs";
 import { answerBox, clickElement, disagreement, input, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
@@ -517,6 +519,144 @@ describe("the page in Chromium", () => {
             assert.deepEqual(problems, [], window);
         }
         await closeGame(scene);
+        await closeGame(opened);
+    });
+
+    // When the engine's start differs from the one the site was built with,
+    // the page is drawn anew from the game: here the recorded start shows
+    // the main window's evaluation frame, and its introduction says
+    // something else.
+    test("a recorded start the engine does not confirm is drawn anew", async () => {
+        const page = await browser.newPage();
+        const errors = [];
+        page.on("pageerror", (error) => errors.push(error.message));
+        const script = readFileSync(path.join(siteDir, "kvelbar.js"), "utf8");
+        const intro = '"boxOpened",{"kind":"message","text":"';
+        const created = '"start":[["windowCreated","Hlavni"]';
+        assert.ok(script.includes(intro) && script.includes(created), "the recorded start is in the script");
+        const frame = designs[0].controls.findIndex((control) => control.ref === "Frame1");
+        const altered = script
+            .replace(intro, `${intro}Byl pátek. `)
+            .replace(created, `${created},["controlShown","Hlavni",${frame},true]`);
+        await page.setRequestInterception(true);
+        page.on("request", (request) =>
+            request.url().endsWith("/kvelbar.js")
+                ? request.respond({ status: 200, contentType: "text/javascript; charset=utf-8", body: altered })
+                : request.continue(),
+        );
+        await page.goto(`${address}/`);
+        await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+        assert.deepEqual(errors, []);
+        const game = new engine.Game(quiet);
+        game.start();
+        await agree(page, game, "the engine's start");
+        assert.equal(await page.$$eval("#desktop > .window", (all) => all.length), 1, "one main window");
+        await clickElement(page, "#message-box button[value=ok]");
+        game.acknowledge();
+        await agree(page, game, "OK");
+        game.delete();
+        await page.close();
+    });
+
+    // The menus with the keyboard: F10 on the menu bar, the arrow keys along
+    // the titles and down a list and round, Escape back up and out.
+    test("the menus answer the arrow keys", async () => {
+        const opened = await openGame();
+        const { page } = opened;
+        await playAlongside(opened, "");
+        const focus = () =>
+            page.evaluate(() => {
+                const here = document.activeElement;
+                const open = document.querySelector('.menu-list:not([hidden])');
+                return `${here.dataset.menu ?? here.closest("[data-control]")?.dataset.control ?? here.tagName}${
+                    open ? ` open:${open.previousElementSibling.dataset.menu}` : ""
+                }`;
+            });
+        const steps = [
+            ["F10", "mnuSoubor"],
+            ["ArrowRight", "mnuInfo"],
+            ["ArrowRight", "mnuSoubor"], // round
+            ["ArrowLeft", "mnuInfo"],
+            ["ArrowDown", "mnunápověda open:mnuInfo"],
+            ["ArrowDown", "mnuInformace open:mnuInfo"],
+            ["ArrowDown", "mnunápověda open:mnuInfo"], // round
+            ["ArrowUp", "mnuInformace open:mnuInfo"],
+            ["ArrowRight", "mnuNová open:mnuSoubor"],
+            ["ArrowUp", "mnuKonec open:mnuSoubor"],
+            ["Escape", "mnuSoubor"],
+            ["Escape", "Picture3"], // back to the control that had the focus
+        ];
+        for (const [key, expected] of steps) {
+            await page.keyboard.press(key);
+            assert.equal(await focus(), expected, `after ${key}`);
+        }
+        await agree(page, opened.game, "the menus");
+        await closeGame(opened);
+    });
+
+    // New windows go as a desktop puts them: each a step down and to the
+    // right of the one before.
+    test("new windows cascade", async () => {
+        const opened = await openGame();
+        const { page } = opened;
+        await playAlongside(opened, "click Hlavni.mnunápověda; click Hlavni.mnuInformace");
+        const corner = (name) =>
+            page.$eval(`[data-window="${name}"]`, (root) => [root.offsetLeft, root.offsetTop]);
+        const [main, help, about] = [await corner("Hlavni"), await corner("Form13"), await corner("Info")];
+        const step = ([x, y], [nextX, nextY]) => [nextX - x, nextY - y];
+        assert.deepEqual(step(main, help), [28, 28], "the help window a step from the main window");
+        assert.deepEqual(step(help, about), [28, 28], "the about window a step from the help window");
+        await closeGame(opened);
+    });
+
+    // The lines between the quadrants are drawn, one pixel wide, in the
+    // text colour: the screen read back along every line of Form1.
+    test("every line of a window is on the screen", async () => {
+        const opened = await openGame();
+        const { page } = opened;
+        await playAlongside(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
+        const design = designs.find((d) => d.name === "Form1");
+        assert.ok(design.lines.length > 0);
+        const client = await page.$('[data-window="Form1"] .client');
+        const shot = await client.screenshot({ encoding: "base64" });
+        // Read back in a blank page of its own: the site lets in no data: pictures.
+        const reader = await browser.newPage();
+        const dark = await reader.evaluate(
+            async (png, lines, width, height) => {
+                const image = new Image();
+                image.src = `data:image/png;base64,${png}`;
+                await image.decode();
+                const canvas = new OffscreenCanvas(image.width, image.height);
+                const context = canvas.getContext("2d");
+                context.drawImage(image, 0, 0);
+                const pixels = context.getImageData(0, 0, image.width, image.height).data;
+                const isDark = (x, y) => {
+                    const at = (y * image.width + x) * 4;
+                    return pixels[at] + pixels[at + 1] + pixels[at + 2] < 3 * 96;
+                };
+                // The share of each line's pixels inside the client area that are dark.
+                return lines.map((line) => {
+                    const steps = Math.max(Math.abs(line.x2 - line.x1), Math.abs(line.y2 - line.y1));
+                    let inside = 0;
+                    let found = 0;
+                    for (let i = 0; i <= steps; i += 1) {
+                        const x = Math.round(line.x1 + ((line.x2 - line.x1) * i) / steps);
+                        const y = Math.round(line.y1 + ((line.y2 - line.y1) * i) / steps);
+                        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+                        inside += 1;
+                        if (isDark(x, y)) found += 1;
+                    }
+                    return inside ? found / inside : 1;
+                });
+            },
+            shot,
+            design.lines,
+            design.clientWidth,
+            design.clientHeight,
+        );
+        await reader.close();
+        for (const [index, share] of dark.entries())
+            assert.ok(share > 0.6, `line ${index} of Form1: ${Math.round(share * 100)} % of it drawn`);
         await closeGame(opened);
     });
 });

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "testing/keyboard.h"
 #include "testing/outcomes.h"
 
 namespace {
@@ -54,9 +55,27 @@ val namedRoads() {
     return named;
 }
 
+// The keyboard road (testing/keyboard.h): [focus before, key, answer] each.
+val keyboardRoad() {
+    val presses = val::array();
+    for (const kvelbar::testing::KeyPress& press : kvelbar::testing::keyboardHardRoad) {
+        val entry = val::array();
+        entry.call<void>("push", press.focusBefore);
+        entry.call<void>("push", press.key);
+        if (!press.answer.empty())
+            entry.call<void>("push", press.answer);
+        presses.call<void>("push", entry);
+    }
+    val road = val::object();
+    road.set("presses", presses);
+    road.set("endsAs", kvelbar::testing::keyboardHardRoadEndsAs);
+    return road;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(roads) {
+    emscripten::function("keyboardRoad", &keyboardRoad);
     emscripten::function("roads", &roads);
     emscripten::function("namedRoads", &namedRoads);
 }

@@ -36,6 +36,9 @@ let roadsModule = null;
 const roadTable = async () => (roadsModule ??= await loadModule(path.join(buildDir, "tests", "roads.js")));
 export const loadRoads = async () => (await roadTable()).roads();
 export const loadNamedRoads = async () => (await roadTable()).namedRoads();
+// The hard storyline with the keyboard alone (testing/keyboard.h):
+// { presses: [["Form9.Command3(0)", "Tab"], ...], endsAs: "hard storyline won by Kvíz 3" }.
+export const loadKeyboardRoad = async () => (await roadTable()).keyboardRoad();
 
 // One item per ';'-separated part: its verb and the rest, trimmed, and
 // whether the script expects the game to refuse it ("refused click ...").

@@ -15,6 +15,7 @@ import { launch, serve } from "../../testing/web/browser.mjs";
 import { answerBox, clickElement, disagreement, input, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import {
     loadEngine,
+    loadKeyboardRoad,
     loadNamedRoads,
     loadRoads,
     outcomeMismatch,
@@ -31,6 +32,7 @@ let engine;
 let designs;
 let roads;
 let named;
+let keyboard;
 
 before(async () => {
     ({ server, address } = await serve({ "/": siteDir }));
@@ -39,6 +41,7 @@ before(async () => {
     designs = JSON.parse(engine.designs());
     roads = await loadRoads();
     named = await loadNamedRoads();
+    keyboard = await loadKeyboardRoad();
 });
 
 after(async () => {
@@ -273,9 +276,10 @@ describe("the page in Chromium", () => {
         await closeGame(opened);
     });
 
-    // The keys of the desktop's keyboard-only test, from the main window on:
-    // each is pressed where the focus must be, and Enter or Space on a
-    // control is the input the game is given.
+    // The main window's keys, then the shared keyboard road's (the
+    // desktop's keyboard-only test plays it too): each is pressed where the
+    // focus must be, and Enter or Space on a control is the input the game
+    // is given.
     test("the hard storyline with the keyboard alone", async () => {
         const opened = await openGame();
         const { page, game } = opened;
@@ -295,21 +299,8 @@ describe("the page in Chromium", () => {
             ["Hlavni.Option2", "F10"],
             ["Hlavni.mnuSoubor", "Enter"],
             ["Hlavni.mnuNová", "Enter"], // "Nová hra"
-            ["Form9.Command3(0)", "Tab"], // "Zabiješ ho" first
-            ["Form9.Command2(0)", "Space"], // "Omluvíš se mu"
-            ["Form9.Command4", "Shift+Tab"], // back round to the last
-            ["Form9.Command6", "Enter"], // "Začít Chlastat"
-            ["Form9.Command9(1)", "Enter"], // "Zelenou"
-            ["Form10.Command3(0)", "Space"], // "Sednout"
-            ["Form10.Command5", "Enter"], // "Jet domů"
-            ["Form11.Command1", "Enter", "cokoliv"], // "Kvíz 1"
-            ["Form11.Command6", "Tab"],
-            ["Form11.Command2(1)", "Space"], // "Nerosvítíš"
-            ["Form11.Command5", "Enter"], // "Jedem"
-            ["Form12.Command2", "Enter", "nastartovat"], // "Kvíz 2"
-            ["Form12.Command7(1)", "Tab"],
-            ["Form12.Command4(1)", "Space"], // "Zazmatkuješ..."
-            ["Form12.Command5", "Enter", "zaplatim"], // "Kvíz 3"
+            // From Form9 on, the keys of the desktop's test too.
+            ...keyboard.presses,
         ];
         const questions = [];
         for (const [where, key, answer] of steps) {
@@ -340,8 +331,8 @@ describe("the page in Chromium", () => {
             }
             await agree(page, game, `${key} on ${where}`);
         }
-        // The same end as the table's road that wins by Kvíz 3.
-        const won = roads.find((r) => r.name === "hard storyline won by Kvíz 3");
+        // The same end as the table's road the keys end as.
+        const won = roads.find((r) => r.name === keyboard.endsAs);
         assert.equal(outcomeMismatch(game, designs, won, questions), null);
         // The main window's shortcuts: F2 and F1 open the help and the about
         // window while it is the active one; Ctrl+K is "Konec".

@@ -52,6 +52,8 @@ done
 # --language takes a tag as the engine's one rule reads it: any case, '_'
 # or '-', a regional tag for its language; one the game lacks is refused.
 english=$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --language en --help)
+[ "$english" != "$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --language cs --help)" ] ||
+    fail "--help is the same in English and in Czech"
 for tag in EN en_GB en-gb; do
     [ "$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --language "$tag" --help)" = "$english" ] ||
         fail "--language $tag is not English"

@@ -198,12 +198,50 @@ private slots:
             window.show();
             QCOMPARE(window.devicePixelRatio(), expected);
             QCOMPARE(window.surface()->grab().size(), window.surface()->size() * expected);
-            for (QLabel* label : window.findChildren<QLabel*>()) {
-                if (label->pixmap().isNull())
-                    continue;
-                const QPixmap picture = label->pixmap();
+            for (PictureBox* box : window.findChildren<PictureBox*>()) {
+                const QPixmap picture = box->shownPixmap();
                 QCOMPARE(picture.devicePixelRatio(), expected);
-                QCOMPARE(picture.deviceIndependentSize().toSize() + QSize(4, 4), label->size());
+                QCOMPARE(picture.deviceIndependentSize().toSize() + QSize(4, 4), box->size());
+            }
+        }
+    }
+
+    // Every line of every window is on the screen: along each, inside the
+    // client area, the grab of the client area is in the text colour, but
+    // where a control lies over it.
+    void linesAreDrawn() {
+        Started screen;
+        for (const WindowDesign* design : gameCatalog().windows) {
+            if (design->lines.empty())
+                continue;
+            GameWindow window(screen.game, WindowState::fromDesign(*design));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QImage image = window.surface()->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            const QColor ink = window.surface()->palette().color(QPalette::WindowText);
+            const QSize client = window.surface()->sizeHint();
+            for (const LineDesign& line : design->lines) {
+                const QLine pixels(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2),
+                                   toPixels(line.y2));
+                const int steps = qMax(qAbs(pixels.dx()), qAbs(pixels.dy()));
+                int inside = 0;
+                int drawn = 0;
+                for (int i = 0; i <= steps; ++i) {
+                    const QPoint at(pixels.x1() + qRound(qreal(pixels.dx()) * i / qMax(steps, 1)),
+                                    pixels.y1() + qRound(qreal(pixels.dy()) * i / qMax(steps, 1)));
+                    if (!QRect(QPoint(0, 0), client).contains(at))
+                        continue;
+                    ++inside;
+                    const QColor seen = image.pixelColor((QPointF(at) * ratio).toPoint());
+                    drawn += qAbs(seen.lightness() - ink.lightness()) < 64;
+                }
+                QVERIFY2(inside == 0 || drawn * 10 > inside * 6,
+                         qPrintable(QString("%1.%2: %3 of %4 pixels drawn")
+                                        .arg(QString::fromStdString(design->name),
+                                             QString::fromStdString(line.name))
+                                        .arg(drawn)
+                                        .arg(inside)));
             }
         }
     }
@@ -244,7 +282,7 @@ private slots:
                     for (int j = 0; j < window.controlCount(); ++j) {
                         const ControlDesign& other = design->controls[j];
                         if (j == i || other.container != control.container ||
-                            toPixels(control.box).intersects(toPixels(other.box)))
+                            pixelRect(control.box).intersects(pixelRect(other.box)))
                             continue;
                         if (label->geometry().intersects(window.control(j)->geometry()))
                             misfits << what + " runs into " +

@@ -16,14 +16,14 @@ import { Boxes } from "./boxes.js";
 import { Desktop } from "./desktop.js";
 import { layoutQueue } from "./dom.js";
 import { GameWindow } from "./gamewindow.js";
-import { toPixels } from "./geometry.js";
 import { PAGE, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
 import { Session } from "./session.js";
 import { SMALL_SCREEN } from "./viewport.js";
 import { WindowList } from "./windowlist.js";
 import { registerWorker } from "./offline.js";
 
-const language = chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages);
+const language =
+    chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
 // The start's texts first; the whole table once it has loaded.
 const tr = translator(recorded.startTexts[language] ?? {});
 const loadTable = () =>
@@ -71,16 +71,14 @@ const loadEngine = () =>
 // engine hands over each other window's when the window first appears.
 const designs = new Map(recorded.designs.map((design) => [design.name, design]));
 let engine = null;
-let twipsPerPixel = recorded.twipsPerPixel;
 function designOf(name) {
     if (!designs.has(name)) designs.set(name, JSON.parse(engine.design(name)));
     return designs.get(name);
 }
 
-const px = (twips) => toPixels(twips, twipsPerPixel);
 const room = () => ({ width: window.innerWidth, height: window.innerHeight });
 const whenLaidOut = layoutQueue((task) => requestAnimationFrame(task));
-const boxes = new Boxes({ document, tr, whenLaidOut, room });
+const boxes = new Boxes({ document, tr, whenLaidOut, room, title: recorded.boxTitle });
 const gameOver = document.getElementById("game-over");
 // A phone: the windows as columns, one in front, and the window list.
 const smallScreen = matchMedia(SMALL_SCREEN);
@@ -91,7 +89,14 @@ function newSession() {
     let session = null;
     const desktop = new Desktop({
         root: document.getElementById("desktop"),
-        makeWindow: (name, on) => new GameWindow(designOf(name), { tr, px, whenLaidOut, input: session, desktop: on }),
+        makeWindow: (name, on) =>
+            new GameWindow(designOf(name), {
+                tr,
+                pictureBorder: recorded.pictureBorder,
+                whenLaidOut,
+                input: session,
+                desktop: on,
+            }),
         room,
         document,
         small: smallScreen.matches,
@@ -143,7 +148,6 @@ async function play() {
         if (session === starting) cannotPlay(error);
         return;
     }
-    twipsPerPixel = engine.twipsPerPixel;
     if (session !== starting) return;
     starting.start(engine);
     // For whoever waits on the page: the game now takes input.

@@ -7,7 +7,7 @@
 // help, about, the easy ending) is cut into its frames and the bands of
 // controls that lie side by side, and a band's wide empty gaps are closed
 // up, so that a table of short texts reads at a size a phone can show.
-// Everything here is in CSS pixels of the design (twips already divided).
+// Everything here is in the designs' CSS pixels, as the engine gives them.
 
 // A screen is small when the widest window at full size does not fit it
 // with a margin, or when it is as low as a phone held sideways.
@@ -31,18 +31,9 @@ function boundsOf(boxes) {
 
 // The design's controls in pixels: { index, box, control } of those that lie
 // in the window itself (a frame's children go with their frame).
-function topLevel(design, px) {
+function topLevel(design) {
     return design.controls
-        .map((control, index) => ({
-            index,
-            control,
-            box: {
-                left: px(control.box.left),
-                top: px(control.box.top),
-                width: px(control.box.width),
-                height: px(control.box.height),
-            },
-        }))
+        .map((control, index) => ({ index, control, box: { ...control.box } }))
         .filter(({ control }) => !control.container);
 }
 
@@ -52,9 +43,9 @@ export const hasQuadrants = (design) => design.controls.some((control) => contro
 // its controls in the window), box (where its part of the client area
 // lies), at(index) (a member's left and top in the block), lines (in the
 // block), flows (a single text that wraps at the block's width) }.
-export function smallScreenBlocks(design, px) {
-    const controls = topLevel(design, px);
-    return hasQuadrants(design) ? quadrantBlocks(controls) : reflowedBlocks(design, controls, px);
+export function smallScreenBlocks(design) {
+    const controls = topLevel(design);
+    return hasQuadrants(design) ? quadrantBlocks(controls) : reflowedBlocks(design, controls);
 }
 
 function quadrantBlocks(controls) {
@@ -106,7 +97,7 @@ const HEADING_POINTS = 20;
 // A window without quadrants: its frames, each as it is; its headings and
 // wide texts, each on its own; and the rest in pieces between those, all
 // with the same gaps closed up, so that what stood in a column still does.
-function reflowedBlocks(design, controls, px) {
+function reflowedBlocks(design, controls) {
     const alone = (entry) =>
         entry.control.kind === "Frame" ||
         (entry.control.kind === "Label" && entry.control.font?.points >= HEADING_POINTS) ||
@@ -138,7 +129,7 @@ function reflowedBlocks(design, controls, px) {
     blocks.push(...restBlocks);
     // Each line goes to the piece it runs through most, cut to the piece.
     for (const line of design.lines) {
-        const drawn = { x1: px(line.x1), y1: px(line.y1), x2: px(line.x2), y2: px(line.y2) };
+        const drawn = { x1: line.x1, y1: line.y1, x2: line.x2, y2: line.y2 };
         const [top, low] = [Math.min(drawn.y1, drawn.y2), Math.max(drawn.y1, drawn.y2)];
         let best = null;
         let most = -Infinity;
@@ -148,7 +139,7 @@ function reflowedBlocks(design, controls, px) {
         }
         if (!best || most < -GAP) continue;
         // As far as the client area reaches, the piece growing to hold it.
-        const inClient = (y) => Math.max(0, Math.min(px(design.clientHeight) - 1, y));
+        const inClient = (y) => Math.max(0, Math.min(design.clientHeight - 1, y));
         best.box.height = Math.max(best.box.height, inClient(low) - best.box.top + 1);
         const clampY = (y) => Math.max(0, inClient(y) - best.box.top);
         const clampX = (x) => Math.max(0, Math.min(best.box.width, map(x) - best.box.left));

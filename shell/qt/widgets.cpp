@@ -1,6 +1,7 @@
 #include "shell/qt/widgets.h"
 
 #include <QGlyphRun>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRawFont>
@@ -124,8 +125,14 @@ void EtchedFrame::paintEvent(QPaintEvent*) {
     painter.drawText(caption, kCaptionFlags, title());
 }
 
-PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QLabel(parent) {
-    setPixmap(picture);
+QString pictureResource(const std::string& name) {
+    return ":/" + QString::fromStdString(name) + ".png";
+}
+
+PictureBox::PictureBox(const std::string& name, QWidget* parent)
+    : QLabel(parent), picture_(pictureResource(name)),
+      size_(QImageReader(pictureResource(name)).size()) {
+    setPixmap(picture_.pixmap(size_, 1.0));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -133,7 +140,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // Two lines of one pixel: dark above and left, light below and right.
     qDrawShadeRect(&painter, rect(), palette(), true, kBorder / 2, 0);
     painter.setClipRect(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
-    painter.drawPixmap(kBorder, kBorder, pixmap());
+    painter.drawPixmap(kBorder, kBorder, shownPixmap());
 }
 
 Surface::Surface(const WindowDesign& design, QWidget* parent)

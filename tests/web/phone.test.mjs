@@ -13,8 +13,8 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "../../testing/web/browser.mjs";
 import { PHONES, emulatePhone, screenProblems, tapAnswer, tapInput } from "../../testing/web/phone.mjs";
-import { disagreement, nextFrame, pageState } from "../../testing/web/player.mjs";
-import { loadEngine, loadRoads, outcomeMismatch, scriptItems, siteDir } from "../../testing/web/script.mjs";
+import { disagreement, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
+import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir } from "../../testing/web/script.mjs";
 
 let server;
 let address;
@@ -72,35 +72,22 @@ async function agree(page, game, after) {
     assert.equal(await screenProblems(page), null, `after ${after}`);
 }
 
-// Plays a road's script by taps on the page and in the game alongside;
-// returns the texts of the boxes after the introduction.
+// Plays a road's script by taps on the page and in the game alongside
+// (playScript, as the C++ tests play it); returns the texts of the boxes
+// after the introduction.
 async function playByTaps({ page, game }, script) {
-    const answers = [];
-    const seen = [];
-    const answerBoxes = async (after) => {
-        for (let box = game.pendingBox(); box; box = game.pendingBox()) {
-            await agree(page, game, after);
-            seen.push(box.text);
-            const word = box.kind === "ask" ? answers.shift() : undefined;
+    const seen = await playScript(game, script, {
+        input: ({ verb, rest }) => tapInput(page, designs, verb, rest),
+        async refused({ verb, rest }) {
+            assert.equal(await reachable(page, verb, rest), false, `${verb} ${rest} is within the player's reach`);
+        },
+        async box(box, word) {
+            await agree(page, game, `before "${box.text}"`);
             await tapAnswer(page, box.kind, word);
-            if (box.kind === "message") game.acknowledge();
-            else game.answer(word ?? "");
-        }
-        await agree(page, game, after);
-    };
-    await answerBoxes("start");
-    for (const { verb, rest } of scriptItems(script)) {
-        if (verb === "type") {
-            answers.push(rest);
-            continue;
-        }
-        await tapInput(page, designs, verb, rest);
-        const dot = rest.indexOf(".");
-        if (verb === "click") game.click(rest.slice(0, dot), rest.slice(dot + 1));
-        else if (verb === "select") game.select(rest.slice(0, dot), rest.slice(dot + 1));
-        else if (verb === "close") game.closeBox(rest);
-        await answerBoxes(`${verb} ${rest}`);
-    }
+        },
+        after: ({ verb, rest }) => agree(page, game, `${verb} ${rest}`),
+    });
+    await agree(page, game, "the script");
     return seen.slice(1);
 }
 
@@ -144,7 +131,7 @@ describe("the page on phones", () => {
             if (column) return true;
             const control = designs.find((design) => design.name === window).controls.find((c) => c.ref === ref);
             const centred = control.kind === "Label" && control.autoSize && control.centred;
-            return (!centred && left !== Math.round(control.box.left / engine.twipsPerPixel)) || top !== Math.round(control.box.top / engine.twipsPerPixel);
+            return (!centred && left !== control.box.left) || top !== control.box.top;
         });
         assert.ok(placed.length >= 5, `${placed.length} controls placed`);
         assert.deepEqual(offDesign, []);

@@ -10,19 +10,13 @@ import { loadEngine } from "../../testing/web/script.mjs";
 import { GAP, hasQuadrants, smallScreenBlocks } from "../../web/viewport.js";
 
 let designs;
-let px;
 
 before(async () => {
-    const engine = await loadEngine();
-    designs = JSON.parse(engine.designs());
-    px = (twips) => Math.round(twips / engine.twipsPerPixel);
+    designs = JSON.parse((await loadEngine()).designs());
 });
 
 const topLevel = (design) => design.controls.flatMap((control, index) => (control.container ? [] : [index]));
-const designBox = (design, index) => {
-    const { box } = design.controls[index];
-    return { left: px(box.left), top: px(box.top), width: px(box.width), height: px(box.height) };
-};
+const designBox = (design, index) => design.controls[index].box;
 // Each member's box in the column: in its block, from the block's corner.
 function placed(design, blocks) {
     const boxes = new Map();
@@ -33,7 +27,7 @@ function placed(design, blocks) {
 
 test("every control of every window lies in exactly one block", () => {
     for (const design of designs) {
-        const members = smallScreenBlocks(design, px).flatMap((block) => block.members);
+        const members = smallScreenBlocks(design).flatMap((block) => block.members);
         assert.deepEqual([...members].sort((a, b) => a - b), topLevel(design), design.name);
     }
 });
@@ -42,7 +36,7 @@ test("a scene window's blocks are its quadrants, each exactly as designed", () =
     const scenes = designs.filter(hasQuadrants);
     assert.ok(scenes.length >= 11);
     for (const design of scenes) {
-        const blocks = smallScreenBlocks(design, px);
+        const blocks = smallScreenBlocks(design);
         assert.deepEqual(
             blocks.map((block) => block.quadrant),
             [...new Set(topLevel(design).map((index) => design.controls[index].quadrant))].sort(),
@@ -63,7 +57,7 @@ test("a scene window's blocks are its quadrants, each exactly as designed", () =
 
 test("the other windows keep their columns, their gaps and their order", () => {
     for (const design of designs.filter((design) => !hasQuadrants(design))) {
-        const boxes = placed(design, smallScreenBlocks(design, px));
+        const boxes = placed(design, smallScreenBlocks(design));
         const indices = [...boxes.keys()];
         for (const a of indices)
             for (const b of indices) {
@@ -81,7 +75,7 @@ test("the other windows keep their columns, their gaps and their order", () => {
 
 test("the main window's table reads at a phone's size: its gaps closed up", () => {
     const main = designs.find((design) => design.menus.length);
-    const table = smallScreenBlocks(main, px).find((block) => block.members.length > 10);
+    const table = smallScreenBlocks(main).find((block) => block.members.length > 10);
     assert.ok(table.box.width <= 280, `${table.box.width} px wide`);
     assert.equal(table.lines.length, main.lines.length);
 });

@@ -8,8 +8,6 @@ import { PAGE, PAGE_TEXTS } from "./language.js";
 import { MenuBar } from "./menubar.js";
 import { MAX_SCALE, MIN_TEXT_SCALE, scaleFor, smallScreenBlocks } from "./viewport.js";
 
-const SVG = "http://www.w3.org/2000/svg";
-
 export class GameWindow {
     // `deps`: { tr, pictureBorder, whenLaidOut, input (the game's inputs:
     // click, select, close, optionValues), desktop (activate, menuOpened,
@@ -65,8 +63,7 @@ export class GameWindow {
         this.client = element("div", "client");
         this.client.style.width = `${design.clientWidth}px`;
         this.client.style.height = `${design.clientHeight}px`;
-        this.lines = buildLines(design);
-        this.client.append(this.lines);
+        this.client.append(buildLines(design));
         const context = { window: design.name, tr, input, pictureBorder, resyncOptions: () => this.syncOptions() };
         for (const control of design.controls) {
             const made = buildControl(control, context);
@@ -130,7 +127,9 @@ export class GameWindow {
             const root = element("div", block.quadrant === undefined ? "block" : "block quadrant");
             root.style.width = `${block.box.width}px`;
             root.style.height = `${block.box.height}px`;
-            if (block.lines.length) root.append(linesOf(block));
+            // Its share of the window's lines, drawn as the window's are.
+            if (block.lines.length)
+                root.append(buildLines({ clientWidth: block.box.width, clientHeight: block.box.height, lines: block.lines }));
             for (const index of block.members) {
                 const made = this.controls[index];
                 const at = block.at(index);
@@ -316,19 +315,4 @@ export class GameWindow {
     remove() {
         this.root.remove();
     }
-}
-
-// A block's share of the window's lines.
-function linesOf(block) {
-    const svg = document.createElementNS(SVG, "svg");
-    svg.setAttribute("class", "lines");
-    svg.setAttribute("aria-hidden", "true");
-    svg.setAttribute("width", block.box.width);
-    svg.setAttribute("height", block.box.height);
-    for (const line of block.lines) {
-        const drawn = document.createElementNS(SVG, "line");
-        for (const end of ["x1", "y1", "x2", "y2"]) drawn.setAttribute(end, Math.min(line[end], end[0] === "x" ? block.box.width - 1 : block.box.height - 1) + 0.5);
-        svg.append(drawn);
-    }
-    return svg;
 }

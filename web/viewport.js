@@ -141,8 +141,8 @@ function reflowedBlocks(design, controls) {
         // As far as the client area reaches, the piece growing to hold it.
         const inClient = (y) => Math.max(0, Math.min(design.clientHeight - 1, y));
         best.box.height = Math.max(best.box.height, inClient(low) - best.box.top + 1);
-        const clampY = (y) => Math.max(0, inClient(y) - best.box.top);
-        const clampX = (x) => Math.max(0, Math.min(best.box.width, map(x) - best.box.left));
+        const clampY = (y) => Math.max(0, Math.min(best.box.height - 1, inClient(y) - best.box.top));
+        const clampX = (x) => Math.max(0, Math.min(best.box.width - 1, map(x) - best.box.left));
         best.lines.push({ x1: clampX(drawn.x1), y1: clampY(drawn.y1), x2: clampX(drawn.x2), y2: clampY(drawn.y2) });
     }
     // Top to bottom as they lie in the window, the left one first.

@@ -14,6 +14,16 @@ export class WindowList {
         this.list = bar.querySelector("#window-list-items");
         this.desktop = null;
         this.button.addEventListener("click", () => this.toggle());
+        // Closed again by a tap elsewhere or by Escape, as a menu is.
+        bar.ownerDocument.addEventListener("pointerdown", (event) => {
+            if (!this.list.hidden && !bar.contains(event.target)) this.toggle(false);
+        });
+        bar.addEventListener("keydown", (event) => {
+            if (event.key === "Escape" && !this.list.hidden) {
+                this.toggle(false);
+                this.button.focus();
+            }
+        });
     }
 
     // The list follows `desktop` (desktop.js) from now on.

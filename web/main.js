@@ -16,11 +16,11 @@ import { Boxes } from "./boxes.js";
 import { Desktop } from "./desktop.js";
 import { layoutQueue } from "./dom.js";
 import { GameWindow } from "./gamewindow.js";
-import { toPixels } from "./geometry.js";
 import { PAGE, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
 import { Session } from "./session.js";
 
-const language = chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages);
+const language =
+    chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
 // The start's texts first; the whole table once it has loaded.
 const tr = translator(recorded.startTexts[language] ?? {});
 const loadTable = () =>
@@ -67,23 +67,28 @@ const loadEngine = () =>
 // engine hands over each other window's when the window first appears.
 const designs = new Map(recorded.designs.map((design) => [design.name, design]));
 let engine = null;
-let twipsPerPixel = recorded.twipsPerPixel;
 function designOf(name) {
     if (!designs.has(name)) designs.set(name, JSON.parse(engine.design(name)));
     return designs.get(name);
 }
 
-const px = (twips) => toPixels(twips, twipsPerPixel);
 const room = () => ({ width: window.innerWidth, height: window.innerHeight });
 const whenLaidOut = layoutQueue((task) => requestAnimationFrame(task));
-const boxes = new Boxes({ document, tr, whenLaidOut, room });
+const boxes = new Boxes({ document, tr, whenLaidOut, room, title: recorded.boxTitle });
 const gameOver = document.getElementById("game-over");
 
 function newSession() {
     let session = null;
     const desktop = new Desktop({
         root: document.getElementById("desktop"),
-        makeWindow: (name, on) => new GameWindow(designOf(name), { tr, px, whenLaidOut, input: session, desktop: on }),
+        makeWindow: (name, on) =>
+            new GameWindow(designOf(name), {
+                tr,
+                pictureBorder: recorded.pictureBorder,
+                whenLaidOut,
+                input: session,
+                desktop: on,
+            }),
         room,
         document,
     });
@@ -132,7 +137,6 @@ async function play() {
         if (session === starting) cannotPlay(error);
         return;
     }
-    twipsPerPixel = engine.twipsPerPixel;
     if (session !== starting) return;
     starting.start(engine);
     // For whoever waits on the page: the game now takes input.

@@ -58,7 +58,14 @@ for (const [language, texts] of Object.entries(translations)) {
 
 const page = (file) => readFileSync(path.join(sourceDir, file), "utf8");
 
-const recorded = { twipsPerPixel: engine.twipsPerPixel, designs, start, languages, startTexts };
+const recorded = {
+    boxTitle: engine.boxTitle(),
+    pictureBorder: engine.pictureBorder,
+    designs,
+    start,
+    languages,
+    startTexts,
+};
 const made = { "recorded.js": `export default ${JSON.stringify(recorded)};\n` };
 writeFileSync(path.join(siteDir, "kvelbar.js"), joinModules(sourceDir, "main.js", made));
 

@@ -18,7 +18,7 @@ import net from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
-import { Builder, Key, Origin } from "selenium-webdriver";
+import { Builder, By, Key, Origin } from "selenium-webdriver";
 
 export const engineName = process.env.KVELBAR_WEB_ENGINE ?? "chromium";
 
@@ -433,6 +433,13 @@ class WebKitHandle {
             const { x, y, width, height } = element.getBoundingClientRect();
             return { x, y, width, height };
         });
+    }
+
+    // The element's own pixels, as a PNG (base64 with { encoding: "base64" }).
+    async screenshot({ encoding } = {}) {
+        await this.page.browser.focus(this.page.handle);
+        const png = await this.page.driver.findElement(By.css(this.selector)).takeScreenshot();
+        return encoding === "base64" ? png : Buffer.from(png, "base64");
     }
 
     // At the element's centre, as puppeteer clicks, after scrolling it into view.

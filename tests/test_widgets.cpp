@@ -27,6 +27,28 @@ namespace {
 
 using namespace kvelbar::testing;
 
+// A screen rectangle in the coordinates of the widget's container, where
+// its design box is.
+QRect boxInContainer(const QWidget* widget, const QRect& global) {
+    return {widget->parentWidget()->mapFromGlobal(global.topLeft()), global.size()};
+}
+
+// Where a label's text is laid out: its design box, or, sized to its text,
+// one line of it from the box's top, at its left or around its centre. A
+// label grown for its glyphs' ink is still this box to a screen reader.
+QRect textBox(const ControlDesign& control, const QWidget* label) {
+    const QRect box = pixelRect(control.box);
+    if (!control.autoSize)
+        return box;
+    const QMargins room = label->contentsMargins();
+    const QSize line =
+        label->sizeHint() - QSize(room.left() + room.right(), room.top() + room.bottom());
+    const int left = control.alignment == Align::Center
+                         ? centreColumn(control.box) - line.width() / 2
+                         : box.left();
+    return {QPoint(left, box.top()), line};
+}
+
 // A started game with real widgets, its boxes answered at once.
 struct Started : Screen {
     Started() {
@@ -180,6 +202,9 @@ private slots:
                     (control.container.empty() ||
                      design->controls[design->indexOf({control.container})].visibleAtStart);
                 QCOMPARE(bool(face->state().invisible), !shownAtStart);
+                if (control.kind == Kind::Label)
+                    QCOMPARE(boxInContainer(window.control(i), face->rect()),
+                             textBox(control, window.control(i)));
             }
         }
     }

@@ -13,7 +13,9 @@
     if ("noModule" in script && dialog && wasm && features) return;
     var notice = document.getElementById("too-old");
     var lines = notice.getElementsByTagName("p");
-    var asked = navigator.languages || [navigator.language || ""];
+    // As the page asks: "?lang=" first, then the browser's languages.
+    var query = /[?&]lang=([^&]*)/.exec(location.search);
+    var asked = (query ? [decodeURIComponent(query[1])] : []).concat(navigator.languages || [navigator.language || ""]);
     var shown = lines[0];
     search: for (var i = 0; i < asked.length; i += 1) {
         var base = String(asked[i]).toLowerCase().split("-")[0];

@@ -11,7 +11,11 @@
 //     of text in the browser's own face);
 //   first accepted input: the moment the game takes input (the page marks
 //     it "kvelbar-input"), against the blank page's first paint.
-// Medians, and the ratios against the blank page of the same run.
+// Medians, and the ratios against the blank page of the same run. Then, in
+// Chromium and Firefox (whose protocols run a script before the page's
+// own): for every click of five play-throughs (both storylines won with the
+// mouse, the answers typed), the time from the click to the frame after it,
+// which shows its result.
 //
 //   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it; WebKit
 //                                          needs an X display: bench.sh
@@ -22,7 +26,8 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { siteDir } from "../../testing/web/script.mjs";
+import { answerBox, input } from "../../testing/web/player.mjs";
+import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
 
 const rounds = Number(process.argv[2] ?? 11);
 const warmUp = 2;
@@ -180,6 +185,51 @@ for (const engineName of ENGINES) {
         await browser.close();
     }
 }
+// The time from each click to the frame after it, through a whole
+// play-through, noted by a script installed before the page's own.
+function noteResponses() {
+    window.__responses = [];
+    addEventListener(
+        "click",
+        (event) => {
+            const started = event.timeStamp;
+            requestAnimationFrame(() => setTimeout(() => window.__responses.push(performance.now() - started)));
+        },
+        true,
+    );
+}
+
+async function playThrough(browser, gameEngine, designs, script) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(noteResponses);
+    await page.goto(`${address}/`);
+    await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+    // The game alongside tells what the page is waiting on.
+    const game = new gameEngine.Game(new Proxy({}, { get: () => () => {} }));
+    game.start();
+    await playScript(game, script, {
+        input: ({ verb, rest }) => input(page, designs, verb, rest),
+        box: (box, word) => answerBox(page, box.kind, word),
+    });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    const responses = await page.evaluate(() => window.__responses);
+    game.delete();
+    await page.close();
+    return responses;
+}
+
+link = null;
+const gameEngine = await loadEngine();
+const designs = JSON.parse(gameEngine.designs());
+const both = (await loadRoads()).find((road) => road.name === "both storylines won");
+const responses = [];
+for (const engineName of ENGINES.filter((name) => engines[name].can.scriptBeforePage)) {
+    const browser = await launch({ name: engineName });
+    const clicks = [];
+    for (let i = 0; i < 5; i += 1) clicks.push(...(await playThrough(browser, gameEngine, designs, both.script)));
+    responses.push({ engine: engines[engineName].title, clicks });
+    await browser.close();
+}
 server.close();
 rmSync(noFonts, { recursive: true, force: true });
 
@@ -200,6 +250,17 @@ for (const { engine, fonts, link: linkName, game, blank } of results) {
     if (input / base > 2.5) missed.push("first input");
     row(engine, fonts, linkName, kb(bytes), ms(text), ms(base), (text / base).toFixed(2), ms(input),
         (input / base).toFixed(2), missed.length ? `missed: ${missed.join(", ")}` : "met");
+}
+const percentile = (values, p) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+};
+console.log("");
+row("engine", "clicks", "median response", "95th percentile", "goal", "");
+row("---", "---", "---", "---", "---", "---");
+for (const { engine, clicks } of responses) {
+    const p95 = percentile(clicks, 95);
+    row(engine, clicks.length, ms(median(clicks)), ms(p95), "at most 16.7 ms at the 95th percentile", p95 <= 16.7 ? "met" : "missed");
 }
 const versions = [...new Set(results.map((r) => r.version))].join("; ");
 console.log(`\nGoals: bytes at most 100 KB with the fonts installed and 200 KB without; first text at most 1.5 x the blank page's; first input at most 2.5 x the blank page's first paint. ${versions}.`);

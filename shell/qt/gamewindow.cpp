@@ -24,7 +24,7 @@ QString qs(const std::string& text) {
 }
 
 QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new TextLabel(parent);
     label->setTextFormat(Qt::PlainText); // captions are never markup
     label->setText(qs(control.caption));
     if (control.font)

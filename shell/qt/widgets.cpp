@@ -1,5 +1,7 @@
 #include "shell/qt/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGlyphRun>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -127,6 +129,43 @@ void EtchedFrame::paintEvent(QPaintEvent*) {
 
 QString pictureResource(const std::string& name) {
     return ":/" + QString::fromStdString(name) + ".png";
+}
+
+namespace {
+
+// What Qt tells of a plain-text label, but with the text's box as its
+// extents rather than the widget's, which includes the ink's room.
+class TextLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TextLabelAccessible(TextLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* label = static_cast<const QLabel*>(widget());
+        if (kind == QAccessible::Name && label->accessibleName().isEmpty())
+            return label->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QRect rect() const override {
+        const QWidget* label = widget();
+        const QRect text = label->contentsRect();
+        return {label->mapToGlobal(text.topLeft()), text.size()};
+    }
+};
+
+QAccessibleInterface* textLabelAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(TextLabel::staticMetaObject.className()))
+        return new TextLabelAccessible(static_cast<TextLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
+    // Asked before Qt's own, which would know the label only as a QLabel.
+    static const bool installed = (QAccessible::installFactory(textLabelAccessible), true);
+    Q_UNUSED(installed);
 }
 
 PictureBox::PictureBox(const std::string& name, QWidget* parent)

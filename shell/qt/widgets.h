@@ -31,6 +31,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A label of the story. It may be grown past its text's box to give the
+// glyphs' ink room (its contents margins); a screen reader is still told the
+// text's box, where the design puts the text, and not the ink's.
+class TextLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TextLabel(QWidget* parent);
+};
+
 // A captioned frame: an etched border with the caption set into its top edge.
 class EtchedFrame : public QGroupBox {
     Q_OBJECT

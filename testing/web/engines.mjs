@@ -18,7 +18,7 @@ import net from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
-import { Builder, Key, Origin } from "selenium-webdriver";
+import { Builder, By, Key, Origin } from "selenium-webdriver";
 
 export const engineName = process.env.KVELBAR_WEB_ENGINE ?? "chromium";
 
@@ -28,19 +28,19 @@ const ENGINES = {
         launch: launchChromium,
         // The accessibility tree and the browser's languages per page come
         // through the DevTools protocol.
-        can: { accessibilityTree: true, languagesPerPage: true, languages: true },
+        can: { accessibilityTree: true, languagesPerPage: true, languages: true, scriptBeforePage: true },
     },
     firefox: {
         title: "Firefox ESR",
         launch: launchFirefox,
         // WebDriver BiDi has no accessibility tree; the languages are a
         // preference of the browser.
-        can: { accessibilityTree: false, languagesPerPage: false, languages: true },
+        can: { accessibilityTree: false, languagesPerPage: false, languages: true, scriptBeforePage: true },
     },
     webkit: {
         title: "WebKitGTK",
         launch: launchWebKit,
-        can: { accessibilityTree: false, languagesPerPage: false, languages: false },
+        can: { accessibilityTree: false, languagesPerPage: false, languages: false, scriptBeforePage: false },
     },
 };
 
@@ -192,8 +192,11 @@ async function launchWebKit(languages, env) {
     });
     try {
         await waitForDriver(port, driverProcess);
+        // Navigation returns at once; the page waits for the load itself, so
+        // that a response the test holds back holds nothing but the page.
         const capabilities = {
             browserName: "MiniBrowser",
+            pageLoadStrategy: "none",
             "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation"] },
         };
         const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build();
@@ -317,16 +320,18 @@ class WebKitPage {
         await build(this.driver.actions({ async: true })).perform();
     }
 
-    async goto(url, { waitUntil } = {}) {
+    async goto(url, { waitUntil = "load" } = {}) {
         await this.browser.focus(this.handle);
-        // A held response would hold WebDriver's navigation to the page's
-        // load: with waitUntil "domcontentloaded" the page loads on its own.
-        if (waitUntil === "domcontentloaded") {
-            await this.driver.executeScript("location.href = arguments[0]", url);
-            await this.waitForFunction((wanted) => location.href === wanted && document.readyState !== "loading", {}, url);
-        } else {
-            await this.driver.get(url);
-        }
+        // The document that is there is marked, to tell the new one from it.
+        await this.driver.executeScript("window.__kvelbarLeaving = true");
+        await this.driver.get(url);
+        const states = waitUntil === "domcontentloaded" ? ["interactive", "complete"] : ["complete"];
+        await this.waitForFunction(
+            (wanted, states) => !window.__kvelbarLeaving && location.href === wanted && states.includes(document.readyState),
+            {},
+            new URL(url).href,
+            states,
+        );
         // Errors from here on: WebDriver cannot listen before the page's
         // own scripts run.
         await this.run(() => {
@@ -359,10 +364,17 @@ class WebKitPage {
         return found ? new WebKitHandle(this, selector) : null;
     }
 
+    // Until `fn` gives something true; a script cut short by a navigation
+    // is tried again.
     async waitForFunction(fn, options = {}, ...args) {
         const deadline = Date.now() + (options.timeout ?? 30000);
         for (;;) {
-            const value = await this.run(fn, args);
+            let value = null;
+            try {
+                value = await this.run(fn, args);
+            } catch (error) {
+                if (!/unload|frame|navigat/i.test(`${error.name} ${error.message}`) || Date.now() > deadline) throw error;
+            }
             if (value) return value;
             if (Date.now() > deadline) throw new Error(`waitForFunction timed out: ${fn}`);
             await new Promise((resolve) => setTimeout(resolve, 20));
@@ -395,7 +407,7 @@ class WebKitPage {
         const handles = await this.driver.getAllWindowHandles();
         // The session's last window stays, blank, for the next page.
         if (handles.length === 1) {
-            await this.driver.get("about:blank");
+            await this.goto("about:blank");
             this.browser.first = true;
         } else {
             await this.driver.close();
@@ -421,6 +433,13 @@ class WebKitHandle {
             const { x, y, width, height } = element.getBoundingClientRect();
             return { x, y, width, height };
         });
+    }
+
+    // The element's own pixels, as a PNG (base64 with { encoding: "base64" }).
+    async screenshot({ encoding } = {}) {
+        await this.page.browser.focus(this.page.handle);
+        const png = await this.page.driver.findElement(By.css(this.selector)).takeScreenshot();
+        return encoding === "base64" ? png : Buffer.from(png, "base64");
     }
 
     // At the element's centre, as puppeteer clicks, after scrolling it into view.

@@ -40,8 +40,9 @@ let named;
 let keyboard;
 
 before(async () => {
-    // Each page a first visit: the service worker, which would answer from
-    // its cache, is played on phones (phone.test.mjs).
+    // Each page a first visit, its worker one that keeps nothing: the site's
+    // own worker, which answers from its cache, is played on phones
+    // (phone.test.mjs).
     ({ server, address } = await serve({ "/": siteDir }, { worker: false }));
     browser = await launch();
     engine = await loadEngine();

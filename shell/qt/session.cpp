@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "shell/qt/fonts.h"
 #include "shell/qt/gamewindow.h"
@@ -67,8 +68,12 @@ void Session::optionChanged(const std::string& name, int control, bool value) {
 }
 
 void Session::inputHandled() {
-    for (auto& [name, window] : windows_)
-        window->mendFocus();
+    const std::vector<Told>& told = game_.told();
+    for (auto& [name, window] : windows_) {
+        auto news = std::find_if(told.begin(), told.end(),
+                                 [&name](const Told& entry) { return entry.window == name; });
+        window->afterInput(news == told.end() ? nullptr : &*news);
+    }
 }
 
 void Session::programEnded() {

@@ -7,8 +7,8 @@
 
 #include "scenes/catalog.h"
 #include "tools/explorer/explorer.h"
-#include "tools/script/roads.h"
-#include "tools/script/script.h"
+#include "testing/roads.h"
+#include "testing/script.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;

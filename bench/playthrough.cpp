@@ -8,8 +8,8 @@
 
 #include "bench/firstpaint.h"
 #include "shell/qt/session.h"
-#include "tools/script/onscreen.h"
-#include "tools/script/roads.h"
+#include "testing/onscreen.h"
+#include "testing/roads.h"
 
 using namespace kvelbar::testing;
 

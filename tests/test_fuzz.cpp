@@ -12,8 +12,8 @@
 
 #include "scenes/catalog.h"
 #include "tests/hostile_answers.h"
-#include "tools/script/onscreen.h"
-#include "tools/script/script.h"
+#include "testing/onscreen.h"
+#include "testing/script.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;

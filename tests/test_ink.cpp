@@ -13,7 +13,7 @@
 #include "shell/qt/language.h"
 #include "shell/qt/session.h"
 #include "shell/qt/widgets.h"
-#include "tools/script/onscreen.h"
+#include "testing/onscreen.h"
 
 using namespace kvelbar;
 using namespace kvelbar::qt;

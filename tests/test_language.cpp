@@ -15,9 +15,9 @@
 #include "scenes/catalog.h"
 #include "shell/qt/language.h"
 #include "tools/explorer/explorer.h"
-#include "tools/script/onscreen.h"
-#include "tools/script/roads.h"
-#include "tools/script/script.h"
+#include "testing/onscreen.h"
+#include "testing/roads.h"
+#include "testing/script.h"
 #include "web/pagetexts.h"
 
 using namespace kvelbar;

@@ -7,7 +7,7 @@
 
 #include "engine/builders.h"
 #include "engine/validate.h"
-#include "tools/script/script.h"
+#include "testing/script.h"
 
 using namespace kvelbar;
 using kvelbar::testing::ScriptedGame;

@@ -10,9 +10,9 @@
 
 #include "scenes/catalog.h"
 #include "tests/hostile_answers.h"
-#include "tools/script/onscreen.h"
-#include "tools/script/roads.h"
-#include "tools/script/script.h"
+#include "testing/onscreen.h"
+#include "testing/roads.h"
+#include "testing/script.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;

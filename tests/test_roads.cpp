@@ -1,4 +1,4 @@
-// Every road of the shared table (tools/script/outcomes.h), played on the
+// Every road of the shared table (testing/outcomes.h), played on the
 // model and through the desktop's real widgets with the real boxes, ends as
 // the table says: the windows' configurations, the windows on screen, the
 // boxes the player saw, the controls shown and options selected, and whether
@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "scenes/catalog.h"
-#include "tools/script/onscreen.h"
-#include "tools/script/outcomes.h"
-#include "tools/script/script.h"
+#include "testing/onscreen.h"
+#include "testing/outcomes.h"
+#include "testing/script.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;

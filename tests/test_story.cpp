@@ -8,8 +8,8 @@
 #include "engine/validate.h"
 #include "scenes/catalog.h"
 #include "tests/hostile_answers.h"
-#include "tools/script/roads.h"
-#include "tools/script/script.h"
+#include "testing/roads.h"
+#include "testing/script.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "shell/qt/language.h"
-#include "tools/script/onscreen.h"
+#include "testing/onscreen.h"
 
 int main(int argc, char* argv[]) {
     // Pictures need no screen: grab offscreen unless told otherwise.

@@ -54,7 +54,7 @@ kvelbar_install_missing() {
 # in again only when the lockfile has changed since they were.
 kvelbar_install_node_packages() {
     local dir
-    dir="$(dirname "${BASH_SOURCE[0]}")/../tests/web"
+    dir="$(dirname "${BASH_SOURCE[0]}")/../testing/web"
     command -v npm >/dev/null || kvelbar_install_missing npm
     if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"; then
         echo "Installing the web tests' Node packages"

@@ -2,9 +2,9 @@
 // Chromium: the main window after the easy storyline's win, a hard game
 // begun beside it, and one of its boxes.
 //   node tools/web-picture.mjs OUTPUT.png    (after web/build.sh)
-import { launch, serve } from "../tests/web/browser.mjs";
-import { answerBox, input, nextFrame } from "../tests/web/player.mjs";
-import { loadEngine, loadRoads, scriptItems, siteDir } from "../tests/web/script.mjs";
+import { launch, serve } from "../testing/web/browser.mjs";
+import { answerBox, input, nextFrame } from "../testing/web/player.mjs";
+import { loadEngine, loadRoads, scriptItems, siteDir } from "../testing/web/script.mjs";
 
 const output = process.argv[2] ?? "docs/web.png";
 const engine = await loadEngine();

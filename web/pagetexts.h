@@ -3,8 +3,9 @@
 // translations give those), the line shown without JavaScript. They are
 // marked as the story's texts are, under the context "Web", so that lupdate
 // collects them into the same translation files (tools/update-translations.sh)
-// and every language of the game has them; the page (web/index.html,
-// web/kvelbar.js) shows these Czech texts and looks each up where it shows it.
+// and every language of the game has them; the page (web/index.html, and
+// PAGE_TEXTS in web/language.js) shows these Czech texts and looks each up
+// where it shows it.
 #pragma once
 
 #include <array>

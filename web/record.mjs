@@ -1,17 +1,21 @@
-// Writes the page and its module for the site, with what the game gives at
-// its start written in, so that the page draws it before the engine has
-// loaded: the events of the game's start up to the first box it waits on,
-// the designs of its windows and, per language, the translations those
-// need. Each translation file (translations/kvelbar2_LANG.ts) becomes the
-// language's whole table, lang/LANG.json, which the page loads with the
+// Writes the site's page and modules, with what the game gives at its start
+// as a module of its own, recorded.js, so that the page draws it before the
+// engine has loaded: the events of the game's start up to the first box it
+// waits on, the designs of its windows and, per language, the translations
+// those need. Each translation file (translations/kvelbar2_LANG.ts) becomes
+// the language's whole table, lang/LANG.json, which the page loads with the
 // engine; the line shown without JavaScript is written in every language.
+// The page's modules (WEB_SOURCE_DIR/*.js, main.js the one that runs) are
+// joined into the site's one script, kvelbar.js.
 //   node web/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
+import { joinModules } from "./join.mjs";
 import { readTranslations } from "./translations.mjs";
 
 const [enginePath, sourceDir, translationsDir, siteDir] = process.argv.slice(2);
+const { PAGE, PAGE_TEXTS, SOURCE_LANGUAGE } = await import(pathToFileURL(path.join(sourceDir, "language.js")).href);
 const { default: createEngine } = await import(pathToFileURL(enginePath).href);
 const engine = await createEngine({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, ".wasm")) });
 
@@ -22,7 +26,7 @@ game.start();
 game.delete();
 
 // The page's own texts and those of what the start shows.
-const PAGE_CONTEXT = "Web";
+const PAGE_CONTEXT = PAGE;
 const shown = new Set(start.filter(([method]) => method === "windowCreated").map(([, name]) => name));
 const designs = JSON.parse(engine.designs()).filter((design) => shown.has(design.name));
 // Per context the texts the start shows: its windows' and its boxes'.
@@ -42,7 +46,6 @@ const startTextsOf = (texts) =>
         ]),
     );
 
-const SOURCE_LANGUAGE = "cs";
 const translations = readTranslations(translationsDir);
 const languages = [SOURCE_LANGUAGE, ...Object.keys(translations).filter((code) => code !== SOURCE_LANGUAGE)];
 const startTexts = {};
@@ -59,7 +62,8 @@ function fillIn(file, source, placeholder, replacement) {
 }
 
 const recorded = { twipsPerPixel: engine.twipsPerPixel, designs, start, languages, startTexts };
-fillIn("kvelbar.js", page("kvelbar.js"), "const recorded = null;", `const recorded = ${JSON.stringify(recorded)};`);
+const made = { "recorded.js": `export default ${JSON.stringify(recorded)};\n` };
+writeFileSync(path.join(siteDir, "kvelbar.js"), joinModules(sourceDir, "main.js", made));
 
 // Every text the page shows of its own must be marked in pagetexts.h, or
 // lupdate never collects it and it stays untranslated.
@@ -67,7 +71,7 @@ const marked = new Set([...page("pagetexts.h").matchAll(/KV_TR\("Web", "([^"]*)"
 const pageTexts = [
     ...[...page("index.html").matchAll(/data-page-text[^>]*>([^<]*)</g)].map((m) => m[1]),
     ...[...page("index.html").matchAll(/<p class="no-script">([^<]*)</g)].map((m) => m[1]),
-    ...[...page("kvelbar.js").matchAll(/tr\(PAGE, "([^"]*)"\)/g)].map((m) => m[1]),
+    ...Object.values(PAGE_TEXTS),
 ];
 const unmarked = pageTexts.map((text) => text.trim()).filter((text) => text && !marked.has(text));
 if (unmarked.length) throw new Error(`web/pagetexts.h lacks the page's texts: ${unmarked.join(", ")}`);

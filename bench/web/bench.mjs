@@ -13,9 +13,9 @@
 //   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it)
 import { gzipSync } from "node:zlib";
 import { fileURLToPath } from "node:url";
-import { launch, serve } from "../../tests/web/browser.mjs";
-import { answerBox, input } from "../../tests/web/player.mjs";
-import { loadEngine, loadRoads, scriptItems, siteDir } from "../../tests/web/script.mjs";
+import { launch, serve } from "../../testing/web/browser.mjs";
+import { answerBox, input } from "../../testing/web/player.mjs";
+import { loadEngine, loadRoads, scriptItems, siteDir } from "../../testing/web/script.mjs";
 
 const rounds = Number(process.argv[2] ?? 21);
 const warmUp = 3;

@@ -1,11 +1,11 @@
 // The web edition's engine module under Node, played along every road of the
-// shared table (tools/script/outcomes.h): each road ends as the table says,
+// shared table (testing/outcomes.h): each road ends as the table says,
 // a page that builds its state from the game's events alone agrees with the
 // game after every input, and while a box is pending, or after the end, no
 // input is taken.
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
-import { loadEngine, loadRoads, outcomeMismatch, scriptItems, splitReference, translations } from "./script.mjs";
+import { loadEngine, loadRoads, outcomeMismatch, scriptItems, splitReference, translations } from "../../testing/web/script.mjs";
 
 let engine;
 let designs;

@@ -1,5 +1,5 @@
 // The web edition's page in Debian's Chromium, played as a player plays it:
-// every road of the shared table (tools/script/outcomes.h) by clicking the
+// every road of the shared table (testing/outcomes.h) by clicking the
 // page's real buttons, menus, option buttons and close boxes and typing into
 // the real input box, both storylines and the losing endings among them; the
 // hard storyline with the keyboard alone. After every input the page shows
@@ -9,9 +9,9 @@
 // but its own files and stores nothing.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { launch, serve } from "./browser.mjs";
-import { answerBox, clickElement, disagreement, input, nextFrame, pageState } from "./player.mjs";
-import { loadEngine, loadRoads, outcomeMismatch, scriptItems, siteDir, translations, translator } from "./script.mjs";
+import { launch, serve } from "../../testing/web/browser.mjs";
+import { answerBox, clickElement, disagreement, input, nextFrame, pageState } from "../../testing/web/player.mjs";
+import { loadEngine, loadRoads, outcomeMismatch, scriptItems, siteDir, translations, translator } from "../../testing/web/script.mjs";
 
 let server;
 let address;

@@ -2,13 +2,13 @@
 // player must see at its end. Every front end is played along this one table:
 // the model and the desktop's widgets (tests/test_roads.cpp), the web
 // edition's engine under Node and its page in a browser (tests/web/, which
-// read the table through a module compiled from tests/web/roads.cpp).
+// read the table through a module compiled from testing/web/roads.cpp).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "tools/script/roads.h"
+#include "testing/roads.h"
 
 namespace kvelbar::testing {
 

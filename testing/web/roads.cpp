@@ -4,7 +4,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "tools/script/outcomes.h"
+#include "testing/outcomes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/script/onscreen.h"
+#include "testing/onscreen.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "scenes/catalog.h"
-#include "tools/script/script.h"
+#include "testing/script.h"
 
 namespace kvelbar::testing {
 

@@ -1,4 +1,4 @@
-#include "tools/script/script.h"
+#include "testing/script.h"
 
 #include <sstream>
 

@@ -1,0 +1,191 @@
+// The page's modules under Node, without a browser: the language a page is
+// shown in, the menu shortcuts read from key events, the cascade of new
+// windows, and a session's start against a fake engine: a start that
+// confirms what the page drew from the recorded one draws nothing again, one
+// that differs draws the page anew from the game, and an answer given to a
+// box before the engine was there reaches the game only with the start it
+// was given to.
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+import { Cascade } from "../../web/desktop.js";
+import { askedLanguages, chooseLanguage, translator } from "../../web/language.js";
+import { ariaShortcut, matchesShortcut } from "../../web/menubar.js";
+import { Session } from "../../web/session.js";
+
+describe("the page's language", () => {
+    const available = ["cs", "en"];
+    const cases = [
+        { asked: [], chosen: "cs" },
+        { asked: ["en"], chosen: "en" },
+        { asked: ["EN"], chosen: "en" },
+        { asked: ["en-GB"], chosen: "en" },
+        { asked: ["en_GB"], chosen: "en" },
+        { asked: ["de", "en-US"], chosen: "en" },
+        { asked: ["de-AT", "de"], chosen: "cs" },
+        { asked: ["cs-CZ", "en"], chosen: "cs" },
+        { asked: ["enx"], chosen: "cs" },
+    ];
+    for (const { asked, chosen } of cases)
+        test(`${JSON.stringify(asked)} is ${chosen}`, () => assert.equal(chooseLanguage(asked, available), chosen));
+
+    test("a full tag the game has goes before its base language", () => {
+        assert.equal(chooseLanguage(["en-gb"], ["cs", "en", "en_GB"]), "en_GB");
+        assert.equal(chooseLanguage(["en-US"], ["cs", "en", "en_GB"]), "en");
+    });
+
+    test("?lang= before the browser's languages", () => {
+        assert.deepEqual(askedLanguages("?lang=EN", ["cs", "de"]), ["EN", "cs", "de"]);
+        assert.deepEqual(askedLanguages("", ["de"]), ["de"]);
+        assert.deepEqual(askedLanguages("?x=1", undefined), []);
+    });
+
+    test("a text without a translation is shown as it is; a new table replaces the first", () => {
+        const tr = translator({ Form1: { "Jdi domů": "Go home" } });
+        assert.equal(tr("Form1", "Jdi domů"), "Go home");
+        assert.equal(tr("Form2", "Jdi domů"), "Jdi domů");
+        assert.equal(tr("Form1", "toString"), "toString");
+        tr.use({ Form2: { "Jdi domů": "Off home" } });
+        assert.equal(tr("Form1", "Jdi domů"), "Jdi domů");
+        assert.equal(tr("Form2", "Jdi domů"), "Off home");
+    });
+});
+
+describe("menu shortcuts", () => {
+    const key = (fields) => ({ ctrlKey: false, altKey: false, shiftKey: false, metaKey: false, key: "", code: "", ...fields });
+    const cases = [
+        { name: "Ctrl+K", event: key({ ctrlKey: true, key: "k", code: "KeyK" }), matches: true },
+        // The key's place, whatever the keyboard layout calls it.
+        { name: "Ctrl+K on another layout", shortcut: "Ctrl+K", event: key({ ctrlKey: true, key: "л", code: "KeyK" }), matches: true },
+        { name: "K alone", shortcut: "Ctrl+K", event: key({ key: "k", code: "KeyK" }), matches: false },
+        { name: "Ctrl+Shift+K", shortcut: "Ctrl+K", event: key({ ctrlKey: true, shiftKey: true, key: "K", code: "KeyK" }), matches: false },
+        { name: "Ctrl+Alt+K", shortcut: "Ctrl+K", event: key({ ctrlKey: true, altKey: true, key: "k", code: "KeyK" }), matches: false },
+        { name: "Ctrl+L", shortcut: "Ctrl+K", event: key({ ctrlKey: true, key: "l", code: "KeyL" }), matches: false },
+        { name: "F2", event: key({ key: "F2", code: "F2" }), matches: true },
+        { name: "Ctrl+F2", shortcut: "F2", event: key({ ctrlKey: true, key: "F2", code: "F2" }), matches: false },
+        { name: "F1 for F2", shortcut: "F2", event: key({ key: "F1", code: "F1" }), matches: false },
+    ];
+    for (const { name, shortcut = name, event, matches } of cases)
+        test(`${name} ${matches ? "is" : "is not"} ${shortcut}`, () => assert.equal(matchesShortcut(event, shortcut), matches));
+
+    test("named for a screen reader", () => {
+        assert.equal(ariaShortcut("Ctrl+K"), "Control+K");
+        assert.equal(ariaShortcut("F1"), "F1");
+    });
+});
+
+describe("the cascade of new windows", () => {
+    const room = { width: 400, height: 300 };
+    test("each a step down and to the right of the one before", () => {
+        const cascade = new Cascade();
+        const first = cascade.place(100, 100, room);
+        const second = cascade.place(100, 100, room);
+        assert.deepEqual(first, { x: Cascade.MARGIN, y: Cascade.MARGIN });
+        assert.deepEqual(second, { x: first.x + Cascade.STEP, y: first.y + Cascade.STEP });
+    });
+    test("at the top again, a step further right, when out of room", () => {
+        const cascade = new Cascade();
+        const placed = Array.from({ length: 10 }, () => cascade.place(100, 200, room));
+        const restart = placed.findIndex((where, index) => index > 0 && where.y < placed[index - 1].y);
+        assert.ok(restart > 0, "the cascade starts again");
+        for (const where of placed) assert.ok(where.y + 200 <= room.height || where.y === Cascade.MARGIN, `${where.y} leaves room`);
+        assert.deepEqual(placed[restart], { x: Cascade.MARGIN + Cascade.STEP, y: Cascade.MARGIN });
+    });
+    test("a window larger than the page still goes at the margin", () => {
+        assert.deepEqual(new Cascade().place(1000, 1000, room), { x: Cascade.MARGIN, y: Cascade.MARGIN });
+    });
+});
+
+describe("a session's start against a fake engine", () => {
+    // What the page's desktop and boxes were told, in order.
+    function fakePage() {
+        const told = [];
+        const desktop = {
+            windows: new Map(),
+            create: (name) => told.push(["create", name]),
+            destroy: (name) => told.push(["destroy", name]),
+            show: (name, shown) => told.push(["show", name, shown]),
+            clear: () => told.push(["clear"]),
+            settleFocus: () => told.push(["settle"]),
+        };
+        const boxes = {
+            answer: null,
+            open: (box) => told.push(["open", box.text]),
+            discard: () => told.push(["discard"]),
+        };
+        return { told, desktop, boxes };
+    }
+
+    // An engine whose game gives `events` at its start and records what it is given.
+    function fakeEngine(events) {
+        const given = [];
+        class Game {
+            constructor(listener) {
+                this.listener = listener;
+            }
+            start() {
+                for (const [method, ...args] of events) this.listener[method](...args);
+            }
+            acknowledge() {
+                given.push("acknowledge");
+            }
+            delete() {}
+        }
+        return { Game, given };
+    }
+
+    const box = { kind: "message", text: "Vítej", window: "Hlavni", over: "Hlavni", exclamation: false };
+    const recordedStart = [
+        ["windowCreated", "Hlavni"],
+        ["windowShown", "Hlavni", true],
+        ["boxOpened", box],
+    ];
+    const drawnStart = [["create", "Hlavni"], ["show", "Hlavni", true], ["settle"], ["open", "Vítej"]];
+
+    function started(gameStart, { answerEarly = false } = {}) {
+        const { told, desktop, boxes } = fakePage();
+        const session = new Session({ desktop, boxes, onEnded: () => told.push(["ended"]) });
+        session.preview(recordedStart);
+        if (answerEarly) boxes.answer((game) => game.acknowledge());
+        const engine = fakeEngine(gameStart);
+        session.start(engine);
+        return { told, session, given: engine.given };
+    }
+
+    test("the recorded start confirmed draws nothing again", () => {
+        const { told } = started(recordedStart);
+        assert.deepEqual(told, drawnStart);
+    });
+
+    test("a start that differs draws the page anew from all the game said", () => {
+        const other = { ...box, text: "Ahoj" };
+        const { told } = started([recordedStart[0], recordedStart[1], ["boxOpened", other]]);
+        assert.deepEqual(told, [...drawnStart, ["discard"], ["clear"], ["create", "Hlavni"], ["show", "Hlavni", true], ["settle"], ["open", "Ahoj"]]);
+    });
+
+    test("a start that stops short of the recorded one draws the page anew", () => {
+        const { told } = started(recordedStart.slice(0, 2));
+        assert.deepEqual(told, [...drawnStart, ["discard"], ["clear"], ["create", "Hlavni"], ["show", "Hlavni", true]]);
+    });
+
+    test("a start that goes further draws the page anew", () => {
+        const { told } = started([...recordedStart, ["inputHandled"]]);
+        assert.deepEqual(told.slice(drawnStart.length), [["discard"], ["clear"], ...drawnStart, ["settle"]]);
+    });
+
+    test("after the start the game speaks to the page directly", () => {
+        const { told, session } = started(recordedStart);
+        session.windowShown("Form1", true);
+        session.programEnded();
+        assert.deepEqual(told.slice(drawnStart.length), [["show", "Form1", true], ["discard"], ["clear"], ["ended"]]);
+    });
+
+    test("an answer given before the engine reaches the game of the start it was given to", () => {
+        assert.deepEqual(started(recordedStart, { answerEarly: true }).given, ["acknowledge"]);
+    });
+
+    test("an answer given to a start drawn anew goes with it", () => {
+        const other = { ...box, text: "Ahoj" };
+        const changed = [recordedStart[0], recordedStart[1], ["boxOpened", other]];
+        assert.deepEqual(started(changed, { answerEarly: true }).given, []);
+    });
+});

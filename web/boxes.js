@@ -1,0 +1,95 @@
+// The message and input boxes: modal dialogs over the window they belong
+// to, the page's own, one pair for the page whatever game is on it.
+// Closing a box in any way answers the game through `answer` (set by the
+// session on the page), which is handed what to do with the game.
+
+export class Boxes {
+    // `page`: { document, tr, whenLaidOut, room() (the page's size) }.
+    constructor({ document, tr, whenLaidOut, room }) {
+        this.document = document;
+        this.tr = tr;
+        this.whenLaidOut = whenLaidOut;
+        this.room = room;
+        this.answer = () => {};
+        this.message = document.getElementById("message-box");
+        this.input = document.getElementById("input-box");
+        this.field = document.getElementById("input-text");
+        this.discarded = 0;
+        for (const dialog of [this.message, this.input]) {
+            dialog.addEventListener("close", () => this.closed(dialog));
+            dialog.addEventListener("keydown", (event) => this.keepFocusIn(dialog, event));
+        }
+    }
+
+    // Tab and Shift+Tab go round the box's own controls, as in a desktop box.
+    keepFocusIn(dialog, event) {
+        if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) return;
+        event.preventDefault();
+        const stops = [...dialog.querySelectorAll("input, button")];
+        const at = stops.indexOf(this.document.activeElement);
+        const step = event.shiftKey ? stops.length - 1 : 1;
+        stops[at < 0 ? 0 : (at + step) % stops.length].focus();
+    }
+
+    // Opens the game's box over `over`, the root of its window on the page
+    // (or nothing).
+    open(box, over) {
+        const byId = (id) => this.document.getElementById(id);
+        const dialog = box.kind === "message" ? this.message : this.input;
+        const text = this.tr(box.window, box.text);
+        if (box.kind === "message") {
+            byId("message-text").textContent = text;
+            byId("message-icon").hidden = !box.exclamation;
+        } else {
+            byId("input-prompt").textContent = text;
+            this.field.value = "";
+            this.question = box;
+        }
+        dialog.returnValue = "";
+        dialog.showModal();
+        if (box.kind === "ask") this.field.focus();
+        this.whenLaidOut(() => dialog.open && this.placeOver(dialog, over));
+    }
+
+    // Centred over its window, as the desktop's boxes are; on the page when
+    // that window is not on it.
+    placeOver(dialog, over) {
+        const size = dialog.getBoundingClientRect();
+        const room = this.room();
+        let centre = { x: room.width / 2, y: room.height / 2 };
+        if (over && !over.hidden) {
+            const rect = over.getBoundingClientRect();
+            centre = { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
+        }
+        const clamp = (value, space) => Math.max(0, Math.min(Math.round(value), Math.max(0, space)));
+        dialog.style.left = `${clamp(centre.x - size.width / 2, room.width - size.width)}px`;
+        dialog.style.top = `${clamp(centre.y - size.height / 2, room.height - size.height)}px`;
+    }
+
+    closed(dialog) {
+        if (this.discarded > 0) {
+            this.discarded -= 1;
+            return;
+        }
+        this.answer(dialog === this.message ? (game) => game.acknowledge() : this.answerOf(dialog));
+    }
+
+    // The typed text goes to the game as the desktop's input box gives it:
+    // mapped back from the words shown (engine/answers.h).
+    answerOf(dialog) {
+        const ok = dialog.returnValue === "ok";
+        const typed = this.field.value;
+        const { window, expected } = this.question;
+        const shownForms = expected.map((word) => this.tr(window, word));
+        return (game) => game.answer(ok ? game.answerFor(typed, shownForms) : "");
+    }
+
+    // Closes whatever box is open without answering it.
+    discard() {
+        for (const dialog of [this.message, this.input])
+            if (dialog.open) {
+                this.discarded += 1;
+                dialog.close();
+            }
+    }
+}

@@ -1,0 +1,139 @@
+// The page as a desktop for one game's windows: where new windows go (the
+// cascade), which lies on top (stacking) and which is active, as a window
+// manager decides these on the desktop.
+import { visible } from "./dom.js";
+
+// New windows are placed as a desktop places them: each a step down and to
+// the right of the one before, starting again at the top, a step further
+// right each round, when out of room.
+export class Cascade {
+    static STEP = 28;
+    static MARGIN = 16;
+    constructor() {
+        this.next = { x: Cascade.MARGIN, y: Cascade.MARGIN };
+        this.round = 0;
+    }
+    // Where a window of that size goes on a page of `room` ({ width, height }).
+    place(width, height, room) {
+        const free = { x: room.width - width, y: room.height - height };
+        if (this.next.x > Math.max(free.x, Cascade.MARGIN) || this.next.y > Math.max(free.y, Cascade.MARGIN)) {
+            this.round += 1;
+            this.next = { x: Cascade.MARGIN + (this.round % 8) * Cascade.STEP, y: Cascade.MARGIN };
+        }
+        const here = { ...this.next };
+        this.next = { x: here.x + Cascade.STEP, y: here.y + Cascade.STEP };
+        return here;
+    }
+}
+
+export class Desktop {
+    // `root`: the element the windows go in; `makeWindow(name, desktop)`:
+    // a new window (a GameWindow) for the game's window `name`; `room()`:
+    // the page's size.
+    constructor({ root, makeWindow, room, document }) {
+        this.root = root;
+        this.makeWindow = makeWindow;
+        this.room = room;
+        this.document = document;
+        this.windows = new Map();
+        this.cascade = new Cascade();
+        this.stackTop = 0;
+        this.active = null;
+        this.toActivate = null;
+    }
+
+    create(name) {
+        const made = this.makeWindow(name, this);
+        this.windows.set(name, made);
+        this.root.append(made.root);
+    }
+
+    destroy(name) {
+        const gone = this.windows.get(name);
+        if (!gone) return;
+        this.windows.delete(name);
+        gone.remove();
+        if (this.active === gone) this.active = null;
+        if (this.toActivate === gone) this.toActivate = null;
+    }
+
+    show(name, shown) {
+        const target = this.windows.get(name);
+        if (!target) return;
+        target.setShown(shown);
+        if (shown) {
+            this.raise(target);
+            this.toActivate = target;
+        } else if (this.active === target || this.toActivate === target) {
+            if (this.active === target) this.active = null;
+            this.toActivate = this.topmostShown();
+        }
+    }
+
+    // Every window off the page, and the cascade from the top again.
+    clear() {
+        for (const window of this.windows.values()) window.remove();
+        this.windows.clear();
+        this.active = this.toActivate = null;
+        this.cascade = new Cascade();
+    }
+
+    placeNew(width, height) {
+        return this.cascade.place(width, height, this.room());
+    }
+
+    // Every window's focus mended; the window shown last during the input
+    // becomes the active one, as a window manager makes it.
+    settleFocus() {
+        for (const window of this.windows.values()) window.mendFocus();
+        const target = this.toActivate ?? (this.active && !this.active.root.hidden ? this.active : this.topmostShown());
+        this.toActivate = null;
+        if (!target) return;
+        this.activate(target, false);
+        const focused = this.document.activeElement;
+        if (!target.root.contains(focused) || !visible(focused)) target.focusRemembered();
+    }
+
+    topmostShown() {
+        let top = null;
+        for (const window of this.windows.values())
+            if (!window.root.hidden && (!top || +window.root.style.zIndex > +top.root.style.zIndex)) top = window;
+        return top;
+    }
+
+    raise(target) {
+        this.stackTop += 1;
+        target.root.style.zIndex = this.stackTop;
+    }
+
+    activate(target, raise = true) {
+        if (this.active !== target) {
+            this.active?.root.classList.remove("active");
+            this.active?.closeMenu();
+            this.active = target;
+            target.root.classList.add("active");
+            this.raise(target);
+        } else if (raise && +target.root.style.zIndex !== this.stackTop) {
+            this.raise(target);
+        }
+    }
+
+    menuOpened(owner) {
+        for (const window of this.windows.values()) if (window !== owner) window.closeMenu();
+    }
+
+    // A pointer pressed outside a window's open menu closes it.
+    closeMenusOutside(target) {
+        for (const window of this.windows.values())
+            if (window.menuOpen && !window.menubar.contains(target)) window.closeMenu();
+    }
+
+    // The window and menu item whose shortcut the keydown event is, or null.
+    shortcutFor(event) {
+        for (const window of this.windows.values()) {
+            const item = window.shortcutFor(event);
+            if (item) return { window, item };
+        }
+        return null;
+    }
+}

@@ -1,0 +1,29 @@
+// Small helpers for building and reading the page.
+
+export function element(tag, className, attributes = {}) {
+    const made = document.createElement(tag);
+    if (className) made.className = className;
+    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
+    return made;
+}
+
+export const visible = (node) => node.checkVisibility();
+
+// One frame drawn, and the task after it.
+export const afterNextPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+
+// whenLaidOut(task): work that needs the layout, done once per frame just
+// before it is drawn, so that building a window never lays the page out
+// more than once. A task asked for twice in a frame runs once.
+export function layoutQueue(requestFrame) {
+    const beforePaint = new Set();
+    return (task) => {
+        if (!beforePaint.size)
+            requestFrame(() => {
+                const tasks = [...beforePaint];
+                beforePaint.clear();
+                for (const run of tasks) run();
+            });
+        beforePaint.add(task);
+    };
+}

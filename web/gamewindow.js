@@ -1,0 +1,240 @@
+// A window on the page for one game window, built from its design: a title
+// bar to move it by and to close it with, the menu bar, the client area with
+// its lines and controls; Tab and Shift+Tab go round its tab order.
+import { buildControl, buildLines, centreLabel, focusTargetOf, isCentredAutoLabel, takesFocus } from "./controls.js";
+import { element, visible } from "./dom.js";
+import { pictureSources } from "./geometry.js";
+import { PAGE, PAGE_TEXTS } from "./language.js";
+import { MenuBar } from "./menubar.js";
+
+export class GameWindow {
+    // `deps`: { tr, px, whenLaidOut, input (the game's inputs: click, select,
+    // close, optionValues), desktop (activate, menuOpened, placeNew) }.
+    constructor(design, deps) {
+        this.design = design;
+        this.deps = deps;
+        this.controls = [];
+        this.placed = false;
+        this.lastFocus = null;
+        this.menubar = null;
+        this.centring = () => this.centreLabels();
+        this.build();
+    }
+
+    get name() {
+        return this.design.name;
+    }
+
+    build() {
+        const { design } = this;
+        const { tr, px, input, desktop } = this.deps;
+        const captionId = `caption-${design.name}`;
+        this.root = element("section", "window", {
+            role: "dialog",
+            "aria-labelledby": captionId,
+            "data-window": design.name,
+            tabindex: "-1",
+            hidden: "",
+        });
+        const titlebar = element("div", "titlebar");
+        const icon = element("img", "", { alt: "", ...pictureSources(":/icon.png") });
+        const caption = element("span", "caption", { id: captionId });
+        caption.textContent = tr(design.name, design.caption);
+        const close = element("button", "close", { type: "button", tabindex: "-1", "aria-label": tr(PAGE, PAGE_TEXTS.close) });
+        close.textContent = "×";
+        close.addEventListener("click", () => input.close(this.name));
+        titlebar.append(icon, caption, close);
+        this.root.append(titlebar);
+        this.dragByTitleBar(titlebar);
+        if (design.menus.length) {
+            this.menubar = new MenuBar(design.menus, {
+                name: design.name,
+                tr,
+                input,
+                menuOpened: () => desktop.menuOpened(this),
+                leaveMenus: () => this.leaveMenus(),
+            });
+            this.root.append(this.menubar.root);
+        }
+
+        this.client = element("div", "client");
+        this.client.style.width = `${px(design.clientWidth)}px`;
+        this.client.style.height = `${px(design.clientHeight)}px`;
+        this.client.append(buildLines(design, px));
+        const context = { window: design.name, tr, px, input, resyncOptions: () => this.syncOptions() };
+        for (const control of design.controls) {
+            const made = buildControl(control, context);
+            this.controls.push(made);
+            this.containerOf(control).append(made);
+        }
+        this.root.append(this.client);
+
+        this.root.addEventListener("focusin", (event) => {
+            if (this.takesFocus(event.target)) this.lastFocus = event.target;
+            desktop.activate(this);
+        });
+        this.root.addEventListener("pointerdown", () => desktop.activate(this, false));
+        this.root.addEventListener("keydown", (event) => this.onKey(event));
+    }
+
+    containerOf(control) {
+        if (!control.container) return this.client;
+        const index = this.design.controls.findIndex((c) => c.ref === control.container);
+        return index >= 0 ? this.controls[index] : this.client;
+    }
+
+    // A centred label sized to its text keeps the centre of its design box.
+    centreLabels() {
+        this.design.controls.forEach((control, index) => {
+            if (isCentredAutoLabel(control) && visible(this.controls[index]))
+                centreLabel(this.controls[index], control, this.deps.px);
+        });
+    }
+
+    closeMenu() {
+        this.menubar?.close();
+    }
+
+    get menuOpen() {
+        return Boolean(this.menubar?.open);
+    }
+
+    // Back from the menu bar to the control that had the focus.
+    leaveMenus() {
+        this.closeMenu();
+        this.focusRemembered();
+    }
+
+    // The menu item whose shortcut the keydown event is, or undefined.
+    shortcutFor(event) {
+        return this.menubar?.shortcutFor(event);
+    }
+
+    // Moving the window: by its title bar, as on a desktop.
+    dragByTitleBar(titlebar) {
+        titlebar.addEventListener("pointerdown", (event) => {
+            if (event.button !== 0 || event.target.closest(".close")) return;
+            const start = { x: event.clientX, y: event.clientY, left: this.root.offsetLeft, top: this.root.offsetTop };
+            titlebar.setPointerCapture(event.pointerId);
+            const move = (moved) => {
+                const left = start.left + moved.clientX - start.x;
+                const top = start.top + moved.clientY - start.y;
+                this.root.style.left = `${Math.max(left, 40 - this.root.offsetWidth)}px`;
+                this.root.style.top = `${Math.max(top, 0)}px`;
+            };
+            const stop = () => {
+                titlebar.removeEventListener("pointermove", move);
+                titlebar.removeEventListener("pointerup", stop);
+                titlebar.removeEventListener("pointercancel", stop);
+            };
+            titlebar.addEventListener("pointermove", move);
+            titlebar.addEventListener("pointerup", stop);
+            titlebar.addEventListener("pointercancel", stop);
+        });
+    }
+
+    // The element that takes the focus for design control `index`.
+    focusTarget(index) {
+        return focusTargetOf(this.design.controls[index], this.controls[index]);
+    }
+
+    // Whether the node is one of this window's controls that take the focus.
+    takesFocus(node) {
+        return this.controls.some((_, index) => this.focusTarget(index) === node);
+    }
+
+    // The controls that take the focus, in tab order: the design's order,
+    // then any other focusable control in design order.
+    tabStops() {
+        const order = [];
+        for (const ref of this.design.tabOrder) {
+            const index = this.design.controls.findIndex((c) => c.ref === ref);
+            if (index >= 0 && takesFocus(this.design.controls[index]) && !order.includes(index)) order.push(index);
+        }
+        this.design.controls.forEach((control, index) => {
+            if (takesFocus(control) && !order.includes(index)) order.push(index);
+        });
+        return order.map((index) => this.focusTarget(index)).filter(visible);
+    }
+
+    onKey(event) {
+        if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) {
+            event.preventDefault();
+            if (this.menubar?.contains(document.activeElement)) {
+                this.leaveMenus();
+                return;
+            }
+            this.moveFocus(event.shiftKey ? -1 : 1);
+        } else if (event.key === "F10" && this.menubar && !event.ctrlKey && !event.altKey) {
+            event.preventDefault();
+            this.menubar.enter();
+        }
+    }
+
+    moveFocus(step) {
+        const stops = this.tabStops();
+        if (!stops.length) return;
+        const at = stops.indexOf(document.activeElement);
+        const next = at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length;
+        stops[next].focus({ focusVisible: true });
+    }
+
+    focusFirst() {
+        const [first] = this.tabStops();
+        this.lastFocus = first ?? null;
+        (first ?? this.root).focus();
+    }
+
+    focusRemembered() {
+        if (this.lastFocus && visible(this.lastFocus)) this.lastFocus.focus();
+        else this.focusFirst();
+    }
+
+    // The mark of every option button as the game holds it.
+    syncOptions() {
+        const values = this.deps.input.optionValues(this.name);
+        this.design.controls.forEach((_, index) => this.setOption(index, Boolean(values?.[index])));
+    }
+
+    setOption(index, value) {
+        if (this.design.controls[index].kind !== "OptionButton") return;
+        const radio = this.controls[index].querySelector("input");
+        if (radio) radio.checked = value;
+    }
+
+    setControlShown(index, shown) {
+        this.controls[index].hidden = !shown;
+        if (shown && isCentredAutoLabel(this.design.controls[index])) this.deps.whenLaidOut(this.centring);
+    }
+
+    setShown(shown) {
+        this.root.hidden = !shown;
+        if (!shown) {
+            this.closeMenu();
+            return;
+        }
+        if (!this.placed) {
+            this.placed = true;
+            const { px, desktop, whenLaidOut } = this.deps;
+            // Room for the client area with the frame, the title bar and a menu bar.
+            const frame = 2 + 22 + (this.design.menus.length ? 21 : 0);
+            const where = desktop.placeNew(px(this.design.clientWidth) + 2, px(this.design.clientHeight) + frame);
+            this.root.style.left = `${where.x}px`;
+            this.root.style.top = `${where.y}px`;
+            whenLaidOut(this.centring);
+        }
+    }
+
+    // After an input: a focused control that has been hidden gives the focus
+    // back to the first one in tab order.
+    mendFocus() {
+        if (this.lastFocus && !visible(this.lastFocus)) {
+            const [first] = this.tabStops();
+            this.lastFocus = first ?? null;
+        }
+    }
+
+    remove() {
+        this.root.remove();
+    }
+}

@@ -1,0 +1,47 @@
+// The language the page is shown in, and the texts as the player sees them.
+// The story keeps its Czech texts; each is looked up, under the name of the
+// window it belongs to, where it is shown, in the table the site was built
+// with from the game's translation files. The page's own texts are under
+// "Web".
+
+export const SOURCE_LANGUAGE = "cs";
+export const PAGE = "Web";
+
+// The texts the page's modules show of their own (index.html holds the
+// others); the site's build checks that each is marked for translation.
+export const PAGE_TEXTS = { close: "Zavřít" };
+
+// The first of the `asked` languages (a "?lang=" first, then the browser's)
+// that the game has among `available`: "en-GB" asking for "en-GB", then "en";
+// Czech, the story's own, when none is.
+export function chooseLanguage(asked, available) {
+    const same = (a, b) => a.replace(/_/g, "-").toLowerCase() === b.replace(/_/g, "-").toLowerCase();
+    for (const entry of asked) {
+        const base = entry.split(/[-_]/)[0];
+        for (const wanted of entry === base ? [entry] : [entry, base]) {
+            const found = available.find((language) => same(language, wanted));
+            if (found) return found;
+        }
+    }
+    return SOURCE_LANGUAGE;
+}
+
+// The languages a page asks for: the query's "lang" first, then the browser's.
+export function askedLanguages(search, browserLanguages) {
+    const askedFor = new URLSearchParams(search).get("lang");
+    return [...(askedFor ? [askedFor] : []), ...(browserLanguages ?? [])];
+}
+
+// tr(window, text): `text` of window `window` as the player sees it, or the
+// text itself when it has no translation; tr.use(table) puts in a whole
+// table (the start's texts come first, the rest once they have loaded).
+export function translator(table = {}) {
+    const tr = (window, text) => {
+        const texts = Object.hasOwn(table, window) ? table[window] : null;
+        return texts && Object.hasOwn(texts, text) ? texts[text] : text;
+    };
+    tr.use = (loaded) => {
+        table = loaded;
+    };
+    return tr;
+}

@@ -29,7 +29,7 @@ GAME, LANGUAGE, SOURCE = sys.argv[1:4]
 ORCA_LOG = os.environ["ORCA_LOG"]
 
 # The roads, by their names in the road table that every front end is
-# played along (tools/script/roads.h), with the losing choice at the door.
+# played along (testing/roads.h), with the losing choice at the door.
 ROADS = [("easy storyline won", ["easyWon"]), ("hard storyline won", ["hardWon"]),
          ("lost at the door, hard", ["hard", "click Form9.Command3(0)"])]
 
@@ -58,7 +58,7 @@ def wait_for(what, find, seconds=10):
 def read_roads():
     """The road table's scripts by name, their concatenations resolved."""
     roads = {}
-    text = open(os.path.join(SOURCE, "tools/script/roads.h"), encoding="utf-8").read()
+    text = open(os.path.join(SOURCE, "testing/roads.h"), encoding="utf-8").read()
     for name, value in re.findall(r"inline const std::string (\w+) = (.*?);\n", text, re.S):
         roads[name] = "".join(roads[part] if part in roads else part.strip('"')
                               for part in (piece.strip() for piece in value.split("+")))

@@ -15,7 +15,7 @@ home=$(mktemp -d "${TMPDIR:-/tmp}/kvelbar2-orca.XXXXXX")
 # The shared AT-SPI helpers are imported from the source tree, which stays clean.
 export game here home PYTHONDONTWRITEBYTECODE=1 ORCA_LOG=$home/orca.log
 export languages="$*"
-xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash -c '
+xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" bash -c '
     # Orca and the game keep their settings, if any, in this run alone.
     export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
         XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/run
@@ -23,7 +23,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash -c '
     # No speech server: Orca logs what it would have it say.
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
     echo DisableAutoSpawn >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
     openbox & wm=$!
     # Orca speaks English to its log (its own words are not checked) and
     # keeps its desktop settings in memory. It writes the log through a
@@ -31,7 +30,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash -c '
     GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8 script --quiet --flush --command \
         "orca --disable braille --user-prefs $home/orca --debug-file /dev/tty" \
         "$ORCA_LOG" </dev/null >/dev/null 2>&1 & orca=$!
-    trap "kill $orca $wm $bus 2>/dev/null" EXIT
+    trap "kill $orca $wm 2>/dev/null" EXIT
     for _ in $(seq 300); do
         grep -q "SPEECH OUTPUT: .Screen reader on" "$ORCA_LOG" 2>/dev/null && break
         sleep 0.1

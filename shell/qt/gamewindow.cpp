@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "shell/qt/fonts.h"
 #include "shell/qt/language.h"
@@ -274,6 +275,12 @@ void GameWindow::afterInput(const Told* told) {
     described_ = described;
     if (mend && target)
         target->setFocus(Qt::OtherFocusReason);
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activated_)
+        std::exchange(activated_, nullptr)();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

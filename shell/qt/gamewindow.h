@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -42,7 +43,11 @@ public:
     // the next input.
     void afterInput(const Told* told);
 
+    // Called once, the next time the window becomes the active window.
+    void whenActivated(std::function<void()> callback) { activated_ = std::move(callback); }
+
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -61,6 +66,7 @@ private:
     bool shownBefore_ = false;
     bool focusLost_ = false;
     QPointer<QWidget> described_;
+    std::function<void()> activated_;
 };
 
 } // namespace kvelbar::qt

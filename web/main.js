@@ -70,6 +70,7 @@ function newSession() {
         makeWindow: (name, on) => new GameWindow(designs.get(name), { tr, px, whenLaidOut, input: session, desktop: on }),
         room,
         document,
+        news: document.getElementById("news"),
     });
     session = new Session({
         desktop,

@@ -33,6 +33,21 @@ report=$(appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$ap
 if grep -q '^[EWIP]:' <<<"$report"; then fail "AppStream: $report"; fi
 for page in man6/kvelbar2.6 cs/man6/kvelbar2.6; do
     man -l "$root/usr/share/man/$page" >/dev/null 2>&1 || fail "man page $page"
+    warnings=$(groff -man -ww -z "$root/usr/share/man/$page" 2>&1) || fail "groff on $page: $warnings"
+    [ -z "$warnings" ] || fail "groff on $page: $warnings"
+done
+# --help describes the options in the words of the man page, in each
+# language: every sentence it says of them stands in the page as rendered.
+for pair in en:man6/kvelbar2.6 cs:cs/man6/kvelbar2.6; do
+    language=${pair%%:*} page=${pair#*:}
+    manual=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$root/usr/share/man/$page" | tr -s ' \n' '  ')
+    help=$(LANGUAGE=$language LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --help) || fail "--help in $language"
+    described=$(sed -n '/^  -/,$p' <<<"$help" | sed -E 's/^  (-[a-z], --[a-z]+( <[^>]+>)?)? +//' |
+        tr -s ' \n' '  ' | sed -E 's/([.;]) /\1\n/g')
+    [ "$(wc -l <<<"$described")" -ge 4 ] || fail "--help in $language describes no options: $help"
+    while IFS= read -r sentence; do
+        grep -qF -- "${sentence% }" <<<"$manual" || fail "not in $page: \"$sentence\" (--help in $language)"
+    done <<<"$described"
 done
 
 # The installed binary, on a real (virtual) X display, until "Kvelbar 2" is up.

@@ -8,11 +8,13 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <set>
 
 #include "scenes/catalog.h"
+#include "shell/qt/commandline.h"
 #include "shell/qt/language.h"
 #include "tools/explorer/explorer.h"
 #include "testing/onscreen.h"
@@ -60,17 +62,21 @@ std::set<Text> storyTexts() {
     return texts;
 }
 
-// The story's texts and the web page's own, which share the translation files.
+// The story's texts, the web page's own and the command line's, which share
+// the translation files.
 std::set<Text> markedTexts() {
     std::set<Text> texts = storyTexts();
     for (const char* text : web::kPageTexts)
         texts.insert({web::kPageContext, text});
+    for (const char* text : commandline::kTexts)
+        texts.insert({commandline::kContext, text});
     return texts;
 }
 
-// One message of a translation file.
+// One message of a translation file; the translator's comment says why a
+// text is worded otherwise here than elsewhere.
 struct Entry {
-    QString context, source, translation, type;
+    QString context, source, translation, type, comment;
 };
 
 QList<Entry> readTranslationFile(const QString& path, QString* language) {
@@ -88,9 +94,11 @@ QList<Entry> readTranslationFile(const QString& path, QString* language) {
         } else if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            entries.append({context, {}, {}, {}});
+            entries.append({context, {}, {}, {}, {}});
         } else if (xml.name() == u"source" && !entries.isEmpty()) {
             entries.last().source = xml.readElementText();
+        } else if (xml.name() == u"translatorcomment" && !entries.isEmpty()) {
+            entries.last().comment = xml.readElementText();
         } else if (xml.name() == u"translation" && !entries.isEmpty()) {
             entries.last().type = xml.attributes().value("type").toString();
             entries.last().translation = xml.readElementText();
@@ -105,6 +113,17 @@ QStringList translationFiles() {
     for (const QString& name : dir.entryList({"kvelbar2_*.ts"}, QDir::Files))
         files << dir.filePath(name);
     return files;
+}
+
+// Every message of every translation file, with the file's language.
+QList<std::pair<QString, Entry>> allEntries() {
+    QList<std::pair<QString, Entry>> all;
+    for (const QString& path : translationFiles()) {
+        QString language;
+        for (const Entry& entry : readTranslationFile(path, &language))
+            all.append({language, entry});
+    }
+    return all;
 }
 
 // The help window's list of used words, as shown.
@@ -276,6 +295,113 @@ private slots:
             QVERIFY2(unmarked.isEmpty(), qPrintable("not in " + path + ": " + unmarked.join('\n')));
             QVERIFY2(stale.isEmpty(), qPrintable("not in the story: " + stale.join('\n')));
         }
+    }
+
+    // The English is British English throughout: none of these American
+    // spellings and words appears in an English translation (whole words,
+    // any case). "pissed" alone is drunk in Britain, which a police stop
+    // would read the wrong way.
+    void englishIsBritish_data() {
+        QTest::addColumn<QString>("american");
+        QTest::addColumn<QString>("british");
+        // clang-format off
+        QTest::newRow("colour") << R"(\bcolor)" << "colour";
+        QTest::newRow("-our") << R"(\b(favor(?!it)|honor|humor|neighbor|rumor)\w*)" << "-our";
+        QTest::newRow("-ise") << R"(\b(apolog|real|recogn|organ|civil)iz\w*)" << "-ise";
+        QTest::newRow("-tre") << R"(\b(lit|cent|theat|met)ers?\b)" << "-tre";
+        QTest::newRow("grey") << R"(\bgray\b)" << "grey";
+        QTest::newRow("tyre") << R"(\btires?\b)" << "tyre";
+        QTest::newRow("travelled") << R"(\btravel(ed|ing)\b)" << "travelled";
+        QTest::newRow("got") << R"(\bgotten\b)" << "got";
+        QTest::newRow("arse") << R"(\bass(es)?\b)" << "arse";
+        QTest::newRow("mate") << R"(\bbudd(y|ies)\b)" << "mate";
+        QTest::newRow("mum") << R"(\bmom\b)" << "mum";
+        QTest::newRow("pissed off") << R"(\bpissed\b(?! off))" << "pissed off";
+        QTest::newRow("the finger") << R"(\bflip\w* \w+ off\b)" << "give them the finger";
+        // clang-format on
+    }
+    void englishIsBritish() {
+        QFETCH(QString, american);
+        QFETCH(QString, british);
+        const QRegularExpression pattern(american, QRegularExpression::CaseInsensitiveOption);
+        QVERIFY(pattern.isValid());
+        QStringList found;
+        for (const auto& [language, entry] : allEntries())
+            if (language.startsWith("en") && pattern.match(entry.translation).hasMatch())
+                found << entry.context + ": " + entry.translation;
+        QVERIFY2(found.isEmpty(),
+                 qPrintable("not British (" + british + "):\n" + found.join('\n')));
+    }
+
+    // A text the story repeats word for word, in several windows, reads the
+    // same in each of them, unless the translator's comment on one says why.
+    void aRepeatedTextHasOneTranslation() {
+        std::map<std::pair<QString, QString>, std::map<QString, QStringList>> wordings;
+        for (const auto& [language, entry] : allEntries())
+            if (entry.comment.isEmpty())
+                wordings[{language, entry.source}][entry.translation] << entry.context;
+        QStringList differing;
+        for (const auto& [text, translations] : wordings)
+            if (translations.size() > 1)
+                for (const auto& [translation, contexts] : translations)
+                    differing << text.first + " " + text.second + ": \"" + translation + "\" in " +
+                                     contexts.join(", ");
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join('\n')));
+    }
+
+    // A phrase the story repeats within its texts keeps its one English
+    // wording wherever it stands: every text with the Czech phrase (a
+    // pattern) has the English one (a pattern, any case) in its translation,
+    // so that a label still echoes the button it answers.
+    void aRepeatedPhraseHasOneEnglishWording_data() {
+        QTest::addColumn<QString>("czech");
+        QTest::addColumn<QString>("english");
+        // clang-format off
+        QTest::newRow("Co uděláš") << "Co uděláš" << R"(\bWhat do you do\b)";
+        QTest::newRow("Co budeš dělat") << "Co bud[eě]š dělat" << R"(\bWhat'll it be\b)";
+        QTest::newRow("Sereš na") << "Sereš na" << R"(\bSod (her|them)\b)";
+        QTest::newRow("Seš dobrej") << "Seš dobrej" << R"(\bYou're good\b)";
+        QTest::newRow("tak tedy") << "[Tt]ak tedy:" << R"(\bso then:)";
+        QTest::newRow("kámo") << "kámo" << R"(\bmates?\b)";
+        QTest::newRow("chlape") << "chlape" << R"(\bman\b)";
+        QTest::newRow("svině") << "svině" << R"(\bswine\b)";
+        QTest::newRow("gorily") << "goril" << R"(\bgorillas\b)";
+        QTest::newRow("poldové") << "pold" << R"(\bcops?\b)";
+        QTest::newRow("policajti") << "olicajt" << R"(\bcops\b)";
+        QTest::newRow("balit") << "[Bb]alit" << R"(\bpull\b)";
+        QTest::newRow("Kalit") << "Kalit" << R"(\bbooz)";
+        QTest::newRow("zkalenej") << "kalen" << R"(\bwasted\b)";
+        QTest::newRow("Tancovat") << "Tancovat" << R"(\bdanc)";
+        QTest::newRow("Znásilníš") << "Znásilníš" << R"(\bRape her\b)";
+        QTest::newRow("Zabiješ") << "Zabiješ" << R"(\bKill\b)";
+        QTest::newRow("zmlátit") << "mlát" << R"(\bbeat(en)?\b)";
+        QTest::newRow("zvracet") << "vrac" << R"(\bpuk)";
+        QTest::newRow("hladit") << "hladí|hladiv" << R"(\bstrok)";
+        QTest::newRow("idilka") << "dilka" << R"(\bBliss\b)";
+        QTest::newRow("konec") << "konec|konce" << R"(\bendings?\b)";
+        QTest::newRow("Dj") << "Dj" << R"(\bDJ\b)";
+        QTest::newRow("Kvíz") << "Kvíz" << R"(\bQuiz\b)";
+        QTest::newRow("textovka") << "textovk" << R"(\btext adventure\b)";
+        QTest::newRow("To sis asi neměl") << "To ?si? asi neměl" << R"(\bShouldn't have done that\b)";
+        // clang-format on
+    }
+    void aRepeatedPhraseHasOneEnglishWording() {
+        QFETCH(QString, czech);
+        QFETCH(QString, english);
+        const QRegularExpression inCzech(czech);
+        const QRegularExpression pattern(english, QRegularExpression::CaseInsensitiveOption);
+        QVERIFY(inCzech.isValid() && pattern.isValid());
+        int texts = 0;
+        QStringList otherwise;
+        for (const auto& [language, entry] : allEntries()) {
+            if (!language.startsWith("en") || !inCzech.match(entry.source).hasMatch())
+                continue;
+            ++texts;
+            if (!pattern.match(entry.translation).hasMatch())
+                otherwise << entry.context + ": " + entry.source + " -> " + entry.translation;
+        }
+        QVERIFY2(texts >= 2, qPrintable(czech + " is no repeated phrase of the story"));
+        QVERIFY2(otherwise.isEmpty(), qPrintable(otherwise.join('\n')));
     }
 
     // What the game shows is what the translation file says, for each text
@@ -470,7 +596,7 @@ private slots:
             << "en"
             << QString::fromStdString(kviz2 + "click Form12.Command7(1); click Form12.Command1(0)")
             << "lost"
-            << "Kvelbar2|Bad idea - the other one shot you|no icon";
+            << "Kvelbar2|Shouldn't have done that - the other one shot you|no icon";
         QTest::newRow("hard lost at the door")
             << "en" << QString::fromStdString(hard + "click Form9.Command3(0)") << "lost"
             << "Kvelbar2|You must be nuts - he cut you to ribbons. Maybe next time|no icon";

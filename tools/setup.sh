@@ -15,6 +15,7 @@ kvelbar_packages=(
     qt6-wayland                     # the native platform on a Wayland session
     qt6-tools-dev qt6-l10n-tools    # Qt's Linguist tools: lrelease and their CMake package
     qt6-translations-l10n           # Qt's own texts (the boxes' buttons) in Czech
+    groff-base                      # preconv, for the man pages
 )
 
 # What building the web edition needs (run.sh --web), and serving it.

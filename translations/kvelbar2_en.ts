@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs_CZ">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kvelbar 2, textovka o sobotní noci v baru.</source>
+        <translation>Kvelbar 2, a text adventure about a Saturday night in a bar.</translation>
+    </message>
+    <message>
+        <source>JAZYK</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>Ukáže hru v jazyce JAZYK: %1.</source>
+        <translation>Show the game in LANGUAGE: %1.</translation>
+    </message>
+    <message>
+        <source>Bez této volby mluví hra jazykem, který chce systém: LANGUAGE, potom první nastavená z LC_ALL, LC_MESSAGES a LANG; česky, když žádná z nich nejmenuje jazyk, který hra má.</source>
+        <translation>Without it, the game speaks the language the system asks for: LANGUAGE, then the first of LC_ALL, LC_MESSAGES and LANG that is set; Czech when none of them names a language it has.</translation>
+    </message>
+    <message>
+        <source>%1 nebo %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Popíše volby a skončí.</source>
+        <translation>Describe the options and exit.</translation>
+    </message>
+    <message>
+        <source>Vypíše verzi a skončí.</source>
+        <translation>Print the version and exit.</translation>
+    </message>
+    <message>
+        <source>cs (česky)</source>
+        <translation>cs (Czech)</translation>
+    </message>
+    <message>
+        <source>en (anglicky)</source>
+        <translation>en (English)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Kvelbar 2</source>
@@ -13,7 +52,7 @@
     </message>
     <message>
         <source>Hned u vchodu si potkal svýho kámoše(oslavence)Tvoje gorily zmlátily nějakýho typa na schodech...Co uděláš?</source>
-        <translation>Right at the door you bump into your buddy (the birthday boy). Your gorillas beat up some guy on the stairs... What now?</translation>
+        <translation>Right at the door you bump into your mate (the birthday boy). Your gorillas have beaten up some bloke on the stairs... What do you do?</translation>
     </message>
     <message>
         <source>Dar 5000 Kč</source>
@@ -37,7 +76,7 @@
     </message>
     <message>
         <source>Hrát Automat</source>
-        <translation>Play the slots</translation>
+        <translation>Play the fruit machine</translation>
     </message>
     <message>
         <source>Jít Tancovat</source>
@@ -53,7 +92,7 @@
     </message>
     <message>
         <source>Zjišťuješ,že Dj je dement.Co budeš dělat?</source>
-        <translation>Turns out the DJ is a moron. What now?</translation>
+        <translation>Turns out the DJ is a moron. What&apos;ll it be?</translation>
     </message>
     <message>
         <source>Kalit</source>
@@ -61,7 +100,7 @@
     </message>
     <message>
         <source>Jít Balit</source>
-        <translation>Pick up girls</translation>
+        <translation>Go on the pull</translation>
     </message>
     <message>
         <source>Kalíš...</source>
@@ -85,7 +124,7 @@
     </message>
     <message>
         <source>Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil!</source>
-        <translation>You played poker, a racing game and some shooter - had a blast!</translation>
+        <translation>You played poker, a racing game and some shoot-&apos;em-up - good fun!</translation>
     </message>
     <message>
         <source>Ještě na žádnou nemáš náladu</source>
@@ -104,7 +143,7 @@
     </message>
     <message>
         <source>Máš v sobě už pár litrů piv,a asi dva litry vody  ...Co buděš dělat?</source>
-        <translation>You&apos;ve got a few litres of beer in you, and about two of water... What now?</translation>
+        <translation>You&apos;ve got a few litres of beer in you, and about two of water... What&apos;ll it be?</translation>
     </message>
     <message>
         <source>Tancovat</source>
@@ -124,7 +163,7 @@
     </message>
     <message>
         <source>Je 3 30 Tak co budeš podnikat dál?</source>
-        <translation>It&apos;s 3:30. So what&apos;s next?</translation>
+        <translation>It&apos;s 3:30. So what are you up to next?</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -144,7 +183,7 @@
     </message>
     <message>
         <source>Tvoje skalený gorily zabili(kenyho:-))Dj,tys koupil tenhle pajzl a vyhodil jsi všechny hosty stejného pohlaví... Co teď kámo?</source>
-        <translation>Your wasted gorillas killed (Kenny :-)) the DJ, you bought this dive and threw out every guest of your own sex... Now what, pal?</translation>
+        <translation>Your wasted gorillas killed (Kenny :-)) the DJ, and you bought this dive and threw out every guest of your own sex... Now what, mate?</translation>
     </message>
 </context>
 <context>
@@ -159,7 +198,7 @@
     </message>
     <message>
         <source>Nějaká svině ti zvrací na kapotu Co uděláš?</source>
-        <translation>Some pig is puking on your bonnet. What do you do?</translation>
+        <translation>Some swine is puking on your bonnet. What do you do?</translation>
     </message>
     <message>
         <source>Kvíz 1</source>
@@ -183,7 +222,7 @@
     </message>
     <message>
         <source>Pustíš rádio(290W)</source>
-        <translation>Crank the radio (290W)</translation>
+        <translation>Blast the radio (290W)</translation>
     </message>
     <message>
         <source>Super...</source>
@@ -207,15 +246,15 @@
     </message>
     <message>
         <source>To je vlastně jedno,stejně seš tak napitej,že to ani nepoznáš...tak tedy:</source>
-        <translation>Doesn&apos;t matter anyway, you&apos;re so plastered you can&apos;t tell... so then:</translation>
+        <translation>It doesn&apos;t matter anyway, you&apos;re so plastered you wouldn&apos;t notice... so then:</translation>
     </message>
     <message>
         <source>Zadej co uděláš</source>
-        <translation>Type what you do</translation>
+        <translation>Type what you&apos;ll do</translation>
     </message>
     <message>
         <source>Ještě že s tebou nejede Ludan,ty ses udržel,vyběhl jsi z auta a povracel jsi vedle stojícího favorita(a svoje boty</source>
-        <translation>Good thing Ludan isn&apos;t riding with you. You held it in, ran out of the car and puked on the Favorit parked next to you (and your shoes</translation>
+        <translation>Good thing Ludan isn&apos;t in the car with you. You held it in, ran out of the car and puked on the Favorit parked next to you (and on your shoes)</translation>
     </message>
 </context>
 <context>
@@ -238,15 +277,15 @@
     </message>
     <message>
         <source>fajn,hned za rohem ....</source>
-        <translation>sweet, round the corner ....</translation>
+        <translation>Sweet, round the corner....</translation>
     </message>
     <message>
         <source>Všimli si vás poldové....Co uděláš?</source>
-        <translation>The cops spotted you.... What do you do?</translation>
+        <translation>The cops have spotted you.... What do you do?</translation>
     </message>
     <message>
         <source>Zazmatkuješ a začneš ujíždět</source>
-        <translation>Panic and floor it</translation>
+        <translation>Panic and speed off</translation>
     </message>
     <message>
         <source>Zastavíš</source>
@@ -258,7 +297,7 @@
     </message>
     <message>
         <source>Zastavili tě a jsou hodne moc nasraný...Chtěj 1000 Kč co uděláš?</source>
-        <translation>They pulled you over and they&apos;re seriously pissed... They want 1000 Kč. What do you do?</translation>
+        <translation>They&apos;ve pulled you over and they&apos;re well pissed off... They want 1000 Kč. What do you do?</translation>
     </message>
     <message>
         <source>Kvíz 3</source>
@@ -270,7 +309,7 @@
     </message>
     <message>
         <source>Policajti jsou nějaký naštvaný že ti neviděj do auta přes černý folie na oknech.Za to že si jel jednosměrkou chtěj 500 Kč Co ty na to???</source>
-        <translation>The cops are pissed they can&apos;t see in through your tinted windows. For driving the wrong way up a one-way they want 500 Kč. Well???</translation>
+        <translation>The cops are pissed off they can&apos;t see in through your tinted windows. For going the wrong way down a one-way street they want 500 Kč. Well???</translation>
     </message>
     <message>
         <source>Pozvracíš jim kapotu,rozmlátíš jednoho poldu a rosekáš jim auto</source>
@@ -278,7 +317,7 @@
     </message>
     <message>
         <source>Zaplatíš a budeš si myslet něco o prdeli,protože víš že sou to troubové</source>
-        <translation>Pay up and think &apos;kiss my ass&apos;, because you know they&apos;re idiots</translation>
+        <translation>Pay and think &apos;kiss my arse&apos;, because you know they&apos;re prats</translation>
     </message>
     <message>
         <source>Zadej co máš udělat nejdřív!</source>
@@ -298,7 +337,7 @@
     </message>
     <message>
         <source>To si asi neměl ten druhej tě totiž zastřelil</source>
-        <translation>Bad idea - the other one shot you</translation>
+        <translation>Shouldn&apos;t have done that - the other one shot you</translation>
     </message>
 </context>
 <context>
@@ -309,11 +348,11 @@
     </message>
     <message>
         <source>Jelikož je hra dělaná jako textovka(adventrura),mohou se vyskytnout problémy v některých posážích hry.A proto je tu takový stručný návod.</source>
-        <translation>Since the game is made as a text adventure, some passages of it may give you trouble. So here is a short guide.</translation>
+        <translation>As this is a text adventure, you may get stuck in places. So here is a short guide.</translation>
     </message>
     <message>
         <source>Použitá slova</source>
-        <translation>Words used</translation>
+        <translation>Words you&apos;ll need</translation>
     </message>
     <message>
         <source>zaplatim</source>
@@ -333,7 +372,7 @@
     </message>
     <message>
         <source>Co musíte znát před hraním,abyste měli šanci to dohrát</source>
-        <translation>What you must know to have a chance of finishing</translation>
+        <translation>What you must know to stand a chance</translation>
     </message>
     <message>
         <source>1+1=2</source>
@@ -341,7 +380,7 @@
     </message>
     <message>
         <source>musíte vědět k čemu složí myš</source>
-        <translation>you must know what a mouse is for</translation>
+        <translation>what a mouse is for</translation>
     </message>
 </context>
 <context>
@@ -356,7 +395,7 @@
     </message>
     <message>
         <source>Máš v sobě už pár pivek,fernetů a hodně vodky...Co buděš dělat?</source>
-        <translation>You&apos;ve got a few beers, Fernets and lots of vodka in you... What now?</translation>
+        <translation>You&apos;ve got a few beers, Fernets and lots of vodka in you... What&apos;ll it be?</translation>
     </message>
     <message>
         <source>Tancovat</source>
@@ -376,7 +415,7 @@
     </message>
     <message>
         <source>Je 3 30 Tak co budeš podnikat dál?</source>
-        <translation>It&apos;s 3:30. So what&apos;s next?</translation>
+        <translation>It&apos;s 3:30. So what are you up to next?</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -400,7 +439,7 @@
     </message>
     <message>
         <source>Tvoje skalený gorily zabili(kenyho:-))Dj,tys koupil tenhle pajzl a vyhodil jsi všechny hosty stejného pohlaví... Co teď kámo?</source>
-        <translation>Your wasted gorillas killed (Kenny :-)) the DJ, you bought this dive and threw out every guest of your own sex... Now what, pal?</translation>
+        <translation>Your wasted gorillas killed (Kenny :-)) the DJ, and you bought this dive and threw out every guest of your own sex... Now what, mate?</translation>
     </message>
 </context>
 <context>
@@ -415,11 +454,11 @@
     </message>
     <message>
         <source>Jdeš s kámošema a gorilama do auta (nevíte co budete dělat)holky nikde...</source>
-        <translation>You head to the car with your buddies and gorillas (no idea what next), no girls anywhere...</translation>
+        <translation>You head to the car with your mates and the gorillas (no idea what next), no girls anywhere...</translation>
     </message>
     <message>
         <source>Vrátíš se někoho sbalit...</source>
-        <translation>Go back in to pick someone up...</translation>
+        <translation>Go back in to pull someone...</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -431,7 +470,7 @@
     </message>
     <message>
         <source>Vedle tebe sedí celkem nalitá blondýna.Jak jí chceš zbalit?</source>
-        <translation>There&apos;s a pretty tipsy blonde sitting next to you. How will you pick her up?</translation>
+        <translation>There&apos;s a fairly sloshed blonde sitting next to you. How will you pull her?</translation>
     </message>
     <message>
         <source>Penězma</source>
@@ -451,7 +490,7 @@
     </message>
     <message>
         <source>Odtáhl jsi jí na záchod a 2x jsi se vyžil,tobě se to líbilo...Co uděláš teď ty prase?</source>
-        <translation>You dragged her to the toilets and had your way twice, you liked it... What now, you pig?</translation>
+        <translation>You dragged her to the toilets and had your way with her twice, and you liked it... What do you do now, you pig?</translation>
     </message>
     <message>
         <source>Znásilníš jí znova</source>
@@ -478,15 +517,15 @@
     </message>
     <message>
         <source>Nějaká svině (rusák)ti krade kola u fára.Co uděláš?</source>
-        <translation>Some scumbag (a Russki) is nicking the wheels off your ride. What do you do?</translation>
+        <translation>Some swine (a Russki) is nicking the wheels off your motor. What do you do?</translation>
     </message>
     <message>
         <source>Pošleš gorily</source>
-        <translation>Send the gorillas</translation>
+        <translation>Send gorillas</translation>
     </message>
     <message>
         <source>Ustřelíš mu ruce</source>
-        <translation>Shoot his hands off</translation>
+        <translation>Shoot off his hands</translation>
     </message>
     <message>
         <source>Zastřelíš ho</source>
@@ -510,7 +549,7 @@
     </message>
     <message>
         <source>Pustíš rádio(2000W)</source>
-        <translation>Crank the radio (2000W)</translation>
+        <translation>Blast the radio (2000W)</translation>
     </message>
     <message>
         <source>Super...</source>
@@ -534,7 +573,7 @@
     </message>
     <message>
         <source>To je vlastně jedno,stejně seš tak napitej,že to ani nepoznáš...tak tedy:</source>
-        <translation>Doesn&apos;t matter anyway, you&apos;re so plastered you can&apos;t tell... so then:</translation>
+        <translation>It doesn&apos;t matter anyway, you&apos;re so plastered you wouldn&apos;t notice... so then:</translation>
     </message>
     <message>
         <source>To radši ne -to by sis pozracel auto</source>
@@ -553,7 +592,7 @@
     </message>
     <message>
         <source>Co buděš dělat teď?</source>
-        <translation>What now?</translation>
+        <translation>What&apos;ll it be now?</translation>
     </message>
     <message>
         <source>Rozhulíš to na 250</source>
@@ -569,7 +608,7 @@
     </message>
     <message>
         <source>Pětilitrem jsi jí začal hladiv ve výstřihu,usmívá se,nic víc...</source>
-        <translation>You started stroking her cleavage with a 5000 note, she smiles, nothing more...</translation>
+        <translation>You start stroking her cleavage with a 5000 note; she smiles, nothing more...</translation>
     </message>
     <message>
         <source>Romanticky</source>
@@ -581,7 +620,7 @@
     </message>
     <message>
         <source>Sereš na ní</source>
-        <translation>Ditch her</translation>
+        <translation>Sod her</translation>
     </message>
     <message>
         <source>Zjištění...</source>
@@ -589,7 +628,7 @@
     </message>
     <message>
         <source>Sereš na ní,stejně je hnusná jak 20 vožralejch ukrajinců!!!</source>
-        <translation>To hell with her, she&apos;s as ugly as 20 drunk Ukrainians anyway!!!</translation>
+        <translation>Sod her - she&apos;s as ugly as 20 drunk Ukrainians anyway!!!</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -601,7 +640,7 @@
     </message>
     <message>
         <source>oči,vlasy, a tak....usmívá se a je polichocená</source>
-        <translation>eyes, hair and all that.... she smiles and is flattered</translation>
+        <translation>Her eyes, her hair and all that.... She smiles, flattered</translation>
     </message>
     <message>
         <source>řekneš veselou story</source>
@@ -620,7 +659,7 @@
     </message>
     <message>
         <source>Sáhla ti na nohu,a pomalu tě hladí.Co uděláš?</source>
-        <translation>She put her hand on your leg and slowly strokes you. What do you do?</translation>
+        <translation>She puts her hand on your leg and slowly strokes you. What do you do?</translation>
     </message>
     <message>
         <source>Pohladíš jí po ruce</source>
@@ -640,15 +679,15 @@
     </message>
     <message>
         <source>Jestli bys jí prej nehodil domu(nejlépe k sobě)!!!!</source>
-        <translation>Would you drop her home, she asks (yours, ideally)!!!!</translation>
+        <translation>Could you give her a lift home, she asks (to yours, ideally)!!!!</translation>
     </message>
     <message>
         <source>Pojedete</source>
-        <translation>Sure thing</translation>
+        <translation>Go on then</translation>
     </message>
     <message>
         <source>Sereš na ní</source>
-        <translation>Ditch her</translation>
+        <translation>Sod her</translation>
     </message>
     <message>
         <source>Tak vycházíte...</source>
@@ -656,7 +695,7 @@
     </message>
     <message>
         <source>Jede,ještě aby ne,když ti z kapsy trčí několik tisícovek...Tak poslední rozhodnutí:</source>
-        <translation>She&apos;s coming, of course, with a wad of thousands sticking out of your pocket... So, last decision:</translation>
+        <translation>She&apos;s coming - of course she is, with a wad of thousands sticking out of your pocket... So, one last decision:</translation>
     </message>
     <message>
         <source>Jedete</source>
@@ -691,11 +730,11 @@
     </message>
     <message>
         <source>Všimli si vás poldové....Co uděláš?</source>
-        <translation>The cops spotted you.... What do you do?</translation>
+        <translation>The cops have spotted you.... What do you do?</translation>
     </message>
     <message>
         <source>Sereš na ně</source>
-        <translation>Ignore them</translation>
+        <translation>Sod them</translation>
     </message>
     <message>
         <source>Nabourám do nich</source>
@@ -707,11 +746,11 @@
     </message>
     <message>
         <source>Tos asi neměl,roztřískal jsi auto,gorily mrtví,tak tě ty svině zabásly.</source>
-        <translation>Shouldn&apos;t have done that. You smashed the car, the gorillas are dead, so the bastards locked you up.</translation>
+        <translation>Shouldn&apos;t have done that. You smashed up the car, the gorillas are dead, and the swine banged you up.</translation>
     </message>
     <message>
         <source>To je tvůj neúspěšnej konec</source>
-        <translation>This is your failed ending</translation>
+        <translation>That&apos;s your bad ending</translation>
     </message>
     <message>
         <source>Ale oni ne tebe ne...</source>
@@ -719,7 +758,7 @@
     </message>
     <message>
         <source>Začali houkat a ženou se za tebou....Co uděláš?</source>
-        <translation>Sirens on, they are after you.... What do you do?</translation>
+        <translation>They&apos;ve put their sirens on and they&apos;re after you.... What do you do?</translation>
     </message>
     <message>
         <source>Ujedeš jim</source>
@@ -743,7 +782,7 @@
     </message>
     <message>
         <source>Ukážeš na ně fakáče a ujedeš...</source>
-        <translation>Flip them off and drive away...</translation>
+        <translation>Give &apos;em the finger and drive off...</translation>
     </message>
     <message>
         <source>Tak tos to teda pos... musíš hrát znovu!</source>
@@ -762,11 +801,11 @@
     </message>
     <message>
         <source>Na tvýho Vipera fakt se svojí feldou neměli,dal jsi za 6 a nazdar,holka v autě,seš v náladě co víc by sis moh přát..???</source>
-        <translation>Their Felicia was no match for your Viper, you hit sixth and bye-bye, a girl in the car, you&apos;re in the mood, what more could you want..???</translation>
+        <translation>Their Felicia was no match for your Viper: you went up into sixth and that was that. A girl in the car, you&apos;re in the mood, what more could you want..???</translation>
     </message>
     <message>
         <source>Tímto jsi úspěšně dohrál hru Kvelbar 2 na jednoduchou obtížnost.</source>
-        <translation>You have now successfully finished Kvelbar 2 on the easy difficulty.</translation>
+        <translation>You have successfully finished Kvelbar 2 on Easy.</translation>
     </message>
 </context>
 <context>
@@ -781,15 +820,15 @@
     </message>
     <message>
         <source>Hned u vchodu tě chce někdo zmlátit ... Co uděláš?</source>
-        <translation>Right at the door somebody wants to beat you up ... What do you do?</translation>
+        <translation>Right at the door somebody wants to beat you up... What do you do?</translation>
     </message>
     <message>
         <source>Pozdravíš ho a slušně mu zaplatíš vstup</source>
-        <translation>Say hi and politely pay your way in</translation>
+        <translation>Greet him and pay up politely</translation>
     </message>
     <message>
         <source>Omluvíš se mu</source>
-        <translation>Apologise to him</translation>
+        <translation>Apologise</translation>
     </message>
     <message>
         <source>Zabiješ ho</source>
@@ -801,11 +840,11 @@
     </message>
     <message>
         <source>Co budeš dělat?</source>
-        <translation>What will you do?</translation>
+        <translation>What&apos;ll it be?</translation>
     </message>
     <message>
         <source>Hrát Automat</source>
-        <translation>Play the slots</translation>
+        <translation>Play the fruit machine</translation>
     </message>
     <message>
         <source>Jít Tancovat</source>
@@ -813,7 +852,7 @@
     </message>
     <message>
         <source>Začít Chlastat</source>
-        <translation>Start drinking</translation>
+        <translation>Hit the booze</translation>
     </message>
     <message>
         <source>Tancuješ...</source>
@@ -821,7 +860,7 @@
     </message>
     <message>
         <source>Zjišťuješ,že Dj je dement.Co budeš dělat?</source>
-        <translation>Turns out the DJ is a moron. What now?</translation>
+        <translation>Turns out the DJ is a moron. What&apos;ll it be?</translation>
     </message>
     <message>
         <source>Kalit</source>
@@ -829,7 +868,7 @@
     </message>
     <message>
         <source>Jít Balit</source>
-        <translation>Pick up girls</translation>
+        <translation>Go on the pull</translation>
     </message>
     <message>
         <source>Kalíš...</source>
@@ -841,7 +880,7 @@
     </message>
     <message>
         <source>Zelenou</source>
-        <translation>Green</translation>
+        <translation>Peppermint shot</translation>
     </message>
     <message>
         <source>Pivka</source>
@@ -861,14 +900,14 @@
     </message>
     <message>
         <source>Po půl hodině neúspěchu jsi to zabalil</source>
-        <translation>After half an hour of striking out you called it a night</translation>
+        <translation>After half an hour of striking out you packed it in</translation>
     </message>
 </context>
 <context>
     <name>Hlavni</name>
     <message>
         <source>Je sobota večer,a ty jdeš na kalbu na oslavu kamarádových narozenin.Po příjezdu do baru Na královku již začíná tvůj příběh...Cílem hry je zaplatit co nejmíň peněz poldům...</source>
-        <translation>It&apos;s Saturday night and you&apos;re off to a piss-up for your buddy&apos;s birthday. Your story begins as you pull up at the Na Královce bar... The aim of the game is to pay the cops as little as possible...</translation>
+        <translation>It&apos;s Saturday night and you&apos;re off to a piss-up for your mate&apos;s birthday. Your story begins as you pull up at the Na Královce bar... The aim of the game is to pay the cops as little as possible...</translation>
     </message>
     <message>
         <source>Kvelbar 2</source>
@@ -944,7 +983,7 @@
     </message>
     <message>
         <source>Seš dobrej,zkus to na tu těžkou obtížnost...</source>
-        <translation>You&apos;re good, now try the hard difficulty...</translation>
+        <translation>You&apos;re good, now try it on Hard...</translation>
     </message>
     <message>
         <source>Seš dobrej,ale na naše penězu chtivý policajty nemáš,jako asi nikdo...</source>
@@ -976,7 +1015,7 @@
     </message>
     <message>
         <source>Nemáš zaškrtlou obtížnost</source>
-        <translation>You haven&apos;t ticked a difficulty</translation>
+        <translation>You haven&apos;t picked a difficulty</translation>
     </message>
 </context>
 <context>
@@ -991,7 +1030,7 @@
     </message>
     <message>
         <source>Volné pokračování textovky Kvelbar. První díl najdeš tam, kde jsi našel tenhle.</source>
-        <translation>A loose sequel to the text game Kvelbar. You will find part one where you found this one.</translation>
+        <translation>A loose sequel to the text adventure Kvelbar. You&apos;ll find part one where you found this one.</translation>
     </message>
     <message>
         <source>Zpět</source>
@@ -1042,7 +1081,7 @@
     </message>
     <message>
         <source>Kvelbar 2 se hraje se zapnutým JavaScriptem.</source>
-        <translation>Kvelbar 2 is played with JavaScript on.</translation>
+        <translation>Kvelbar 2 needs JavaScript turned on.</translation>
     </message>
 </context>
 </TS>

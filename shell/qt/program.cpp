@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "scenes/catalog.h"
+#include "shell/qt/commandline.h"
 #include "shell/qt/language.h"
 #include "shell/qt/session.h"
 
@@ -14,37 +15,70 @@ namespace kvelbar::qt {
 
 namespace {
 
+QString helpText(const char* text) {
+    return shown(commandline::kContext, text);
+}
+
+// The available languages as the help lists them: "cs (Czech) or en (English)".
+QString languagesListed() {
+    QStringList named;
+    for (const QString& language : availableLanguages()) {
+        QString name = language;
+        for (const auto& [code, text] : commandline::kLanguageNames)
+            if (language == code)
+                name = helpText(text);
+        named << name;
+    }
+    const QString last = named.takeLast();
+    return named.isEmpty() ? last : helpText(commandline::kLastOfList).arg(named.join(", "), last);
+}
+
+// The options, described in the language shown when the parser is made.
 struct CommandLine {
     QCommandLineParser parser;
     QCommandLineOption language{{"l", "language"},
-                                QString("Show the game in LANGUAGE, one of %1 (cs is Czech, the "
-                                        "game's own). Without this option the game follows the "
-                                        "system's language (LANGUAGE, LC_ALL, LC_MESSAGES, "
-                                        "LANG), and is Czech when it has none of them.")
-                                    .arg(availableLanguages().join(", ")),
-                                "LANGUAGE"};
+                                helpText(commandline::kLanguage).arg(languagesListed()) + " " +
+                                    helpText(commandline::kWithoutLanguage),
+                                helpText(commandline::kLanguageValue)};
+    QCommandLineOption help{{"h", "help"}, helpText(commandline::kHelp)};
+    QCommandLineOption version{{"v", "version"}, helpText(commandline::kVersion)};
 
     CommandLine() {
-        parser.setApplicationDescription(
-            "Kvelbar 2, a text adventure about a Saturday night at a party in a bar.");
-        parser.addHelpOption();
-        parser.addVersionOption();
-        parser.addOption(language);
+        parser.setApplicationDescription(helpText(commandline::kDescription));
+        parser.addOptions({language, help, version});
     }
 };
 
+// The language the command line names, if it is one the game has, or else
+// the system's.
+QString languageAskedFor(const CommandLine& line) {
+    const QStringList available = availableLanguages();
+    const QString asked = line.parser.value(line.language);
+    return available.contains(asked) ? asked : languageFromEnvironment(available);
+}
+
 // --help and --version answer without a display: they are handled before
-// the windowing system is asked for, by an application without windows.
+// the windowing system is asked for, by an application without windows,
+// the help in the language the game would be shown in.
 void answerHelpOrVersion(int& argc, char** argv) {
     bool asked = false;
     for (int i = 1; i < argc; ++i)
-        for (const char* option : {"-h", "--help", "--help-all", "-?", "-v", "--version"})
+        for (const char* option : {"-h", "--help", "-v", "--version"})
             asked = asked || !qstrcmp(argv[i], option);
     if (!asked)
         return;
     QCoreApplication application(argc, argv);
     setUpApplicationNames();
-    CommandLine().parser.process(application); // prints and exits
+    {
+        CommandLine untranslated;
+        untranslated.parser.parse(application.arguments());
+        useLanguage(languageAskedFor(untranslated));
+    }
+    CommandLine line;
+    line.parser.process(application); // an unknown option: says so and exits
+    if (line.parser.isSet(line.help))
+        line.parser.showHelp(0);
+    line.parser.showVersion();
 }
 
 // The language the command line names, or else the system's; nullopt when

@@ -105,7 +105,7 @@ def caption(window, control):
 
 class Speech:
     """The utterances in Orca's debug log, read as it grows."""
-    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{", re.S)
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\[?\{", re.S)
 
     def __init__(self):
         self.log = open(ORCA_LOG, encoding="utf-8", errors="replace")
@@ -123,6 +123,9 @@ class Speech:
     def heard(self):
         spoken = [" ".join(u.split()) for u in self.UTTERANCE.findall(self.read()[self.mark_at:])]
         return " ".join(spoken)
+
+    def count(self):
+        return len(self.UTTERANCE.findall(self.read()[self.mark_at:]))
 
     def wait_heard(self, texts, what, seconds=10):
         deadline = time.time() + seconds
@@ -281,7 +284,27 @@ class Player:
             wait_for(f"the result of answering after {what}", self.changed_from(before))
         if self.gone():
             return
-        self.speech.wait_heard(news(before, screen(self.app)), what)
+        after = screen(self.app)
+        self.speech.wait_heard(news(before, after), what)
+        revealed = [label for window, _, labels in after if any(entry[0] == window for entry in before)
+                    for label in labels if label not in next(e[2] for e in before if e[0] == window)]
+        if revealed:
+            self.review(revealed, what)
+
+    def review(self, texts, what):
+        """Orca's flat review finds what was revealed: from the focused
+        control's line (Keypad 8) line by line upwards (Keypad 7)."""
+        self.speech.mark()
+        wanted = [" ".join(text.split()) for text in texts]
+        for review_key in ["KP_Up"] + ["KP_Home"] * 8:
+            said = self.speech.count()
+            keys(review_key)
+            deadline = time.time() + 3
+            while self.speech.count() == said and time.time() < deadline:
+                time.sleep(0.05)
+            if all(text in self.speech.heard() for text in wanted):
+                return
+        fail(f"flat review after {what} did not reach {wanted}; it read: {self.speech.heard()!r}")
 
     def step(self, command):
         verb, _, target = command.partition(" ")

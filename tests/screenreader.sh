@@ -31,11 +31,15 @@ xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" 
         "orca --disable braille --user-prefs $home/orca --debug-file /dev/tty" \
         "$ORCA_LOG" </dev/null >/dev/null 2>&1 & orca=$!
     trap "kill $orca $wm 2>/dev/null" EXIT
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         grep -q "SPEECH OUTPUT: .Screen reader on" "$ORCA_LOG" 2>/dev/null && break
         sleep 0.1
     done
-    grep -q "SPEECH OUTPUT: .Screen reader on" "$ORCA_LOG" || { echo "FAIL: Orca did not start"; exit 1; }
+    if ! grep -q "SPEECH OUTPUT: .Screen reader on" "$ORCA_LOG"; then
+        echo "FAIL: Orca did not start in 60 s; the end of its log:"
+        tail -n 20 "$ORCA_LOG"
+        exit 1
+    fi
     for language in $languages; do
         /usr/bin/python3 "$here/screenreader.py" "$game" "$language" "$here/.." || exit 1
     done' >"$home/output" 2>&1 && status=0 || status=$?

@@ -24,19 +24,35 @@ xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" 
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
     echo DisableAutoSpawn >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
     openbox & wm=$!
+    # Orca refuses to start beside any other Orca of this user on the
+    # machine, which it looks for with pgrep; this one is alone on its
+    # display and its buses, so its pgrep finds none, and a test run beside
+    # another, or a player'"'"'s own Orca, cannot keep it from starting.
+    mkdir -p "$home/bin"
+    printf "#!/bin/sh\nexit 1\n" >"$home/bin/pgrep"
+    chmod +x "$home/bin/pgrep"
     # Orca speaks English to its log (its own words are not checked) and
     # keeps its desktop settings in memory. It writes the log through a
     # terminal of its own, which makes it write every line at once.
-    GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8 script --quiet --flush --command \
-        "orca --disable braille --user-prefs $home/orca --debug-file /dev/tty" \
-        "$ORCA_LOG" </dev/null >/dev/null 2>&1 & orca=$!
-    trap "kill $orca $wm 2>/dev/null" EXIT
+    PATH=$home/bin:$PATH GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8 script --quiet --flush --command \
+        "echo \$\$ >$home/orca.pid; exec orca --disable braille --user-prefs $home/orca --debug-file /dev/tty" \
+        "$ORCA_LOG" </dev/null >/dev/null 2>&1 & terminal=$!
+    # Orca gone before the next run starts.
+    stop() {
+        local orca
+        orca=$(cat "$home/orca.pid" 2>/dev/null) || orca=
+        kill $orca $wm 2>/dev/null
+        for _ in $(seq 100); do kill -0 $orca 2>/dev/null || return 0; sleep 0.05; done
+        kill -KILL $orca 2>/dev/null
+    }
+    trap stop EXIT
     for _ in $(seq 600); do
         grep -q "SPEECH OUTPUT: .Screen reader on" "$ORCA_LOG" 2>/dev/null && break
+        kill -0 $terminal 2>/dev/null || break
         sleep 0.1
     done
     if ! grep -q "SPEECH OUTPUT: .Screen reader on" "$ORCA_LOG"; then
-        echo "FAIL: Orca did not start in 60 s; the end of its log:"
+        echo "FAIL: Orca did not start; the end of its log:"
         tail -n 20 "$ORCA_LOG"
         exit 1
     fi

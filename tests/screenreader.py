@@ -200,12 +200,16 @@ def box(app):
 
 
 def news(before, after):
-    """The story labels on screen now that were not before, window by window."""
-    told = []
-    for window, role, labels in after:
+    """The story labels on screen now that were not before: those of the
+    windows that came on screen, and those revealed in windows already there."""
+    opened, revealed = [], []
+    for window, _, labels in after:
         earlier = next((entry[2] for entry in before if entry[0] == window), None)
-        told += [label for label in labels if earlier is None or label not in earlier]
-    return told
+        if earlier is None:
+            opened += labels
+        else:
+            revealed += [label for label in labels if label not in earlier]
+    return opened, revealed
 
 
 # --- Real keys ---------------------------------------------------------------
@@ -284,10 +288,8 @@ class Player:
             wait_for(f"the result of answering after {what}", self.changed_from(before))
         if self.gone():
             return
-        after = screen(self.app)
-        self.speech.wait_heard(news(before, after), what)
-        revealed = [label for window, _, labels in after if any(entry[0] == window for entry in before)
-                    for label in labels if label not in next(e[2] for e in before if e[0] == window)]
+        opened, revealed = news(before, screen(self.app))
+        self.speech.wait_heard(opened + revealed, what)
         if revealed:
             self.review(revealed, what)
 
@@ -306,6 +308,21 @@ class Player:
                 return
         fail(f"flat review after {what} did not reach {wanted}; it read: {self.speech.heard()!r}")
 
+    def menu_bar(self, first):
+        """Alt, pressed and let go, takes the focus to the menu bar. Qt
+        now and then leaves the menu bar again at once, before Orca has
+        said a word (its focus moves there and straight back); a player
+        hears nothing and presses Alt again, and so does this."""
+        for _ in range(3):
+            self.speech.mark()
+            keys("alt")
+            try:
+                self.speech.wait_heard([first], "the menu bar", seconds=3)
+                return
+            except SystemExit:
+                continue
+        fail(f"Alt never took the focus to the menu bar ({first!r})")
+
     def step(self, command):
         verb, _, target = command.partition(" ")
         if verb == "type":
@@ -318,9 +335,7 @@ class Player:
         wait_for("a window with the focus", lambda: focused(self.app) is not None)
         before = screen(self.app)
         if verb == "click" and control.startswith("mnu"):
-            self.speech.mark()
-            keys("alt")
-            self.speech.wait_heard([caption(window, "mnuSoubor")], "the menu bar")
+            self.menu_bar(caption(window, "mnuSoubor"))
             self.speech.mark()
             keys("Return")
             self.speech.wait_heard([name], "the menu")

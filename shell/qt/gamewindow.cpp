@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <utility>
 
 #include "shell/qt/fonts.h"
 #include "shell/qt/language.h"
@@ -279,8 +278,8 @@ void GameWindow::afterInput(const Told* told) {
 
 void GameWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activated_)
-        std::exchange(activated_, nullptr)();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        emit activated();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -43,8 +42,9 @@ public:
     // the next input.
     void afterInput(const Told* told);
 
-    // Called once, the next time the window becomes the active window.
-    void whenActivated(std::function<void()> callback) { activated_ = std::move(callback); }
+signals:
+    // The window has become the active window.
+    void activated();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -66,7 +66,6 @@ private:
     bool shownBefore_ = false;
     bool focusLost_ = false;
     QPointer<QWidget> described_;
-    std::function<void()> activated_;
 };
 
 } // namespace kvelbar::qt

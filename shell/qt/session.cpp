@@ -35,7 +35,16 @@ GameWindow* Session::window(const std::string& name) const {
 }
 
 void Session::windowCreated(const std::string& name) {
-    windows_[name] = std::make_unique<GameWindow>(game_, *game_.find(name));
+    auto window = std::make_unique<GameWindow>(game_, *game_.find(name));
+    // An open box keeps the focus: a window behind it that the window
+    // manager activates late (one shown just before, or the focus falling
+    // back from one just hidden) hands it back, so the player's keys, and a
+    // screen reader, stay with the box.
+    connect(window.get(), &GameWindow::activated, this, [this] {
+        if (box_ && box_->isVisible())
+            box_->activateWindow();
+    });
+    windows_[name] = std::move(window);
 }
 
 void Session::windowDestroyed(const std::string& name) {
@@ -113,7 +122,7 @@ void Session::boxOpened(const PendingBox& box) {
         });
     };
     over->surface()->whenFirstPainted(openWhenReady);
-    over->whenActivated(openWhenReady);
+    connect(over, &GameWindow::activated, this, openWhenReady, Qt::SingleShotConnection);
     QTimer::singleShot(kGuardMilliseconds, this, openOnce);
 }
 

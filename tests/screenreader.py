@@ -171,8 +171,19 @@ def story_labels(window):
 
 
 def screen(app):
-    """(window, role, its story labels) of every shown top-level window."""
-    return [(window, window.getRoleName(), story_labels(window)) for window in shown_windows(app)]
+    """(window, role, its story labels) of every shown top-level window;
+    read again when the tree changed under the reading, and nothing once
+    the game has gone."""
+    for _ in range(100):
+        try:
+            return [(window, window.getRoleName(), story_labels(window)) for window in shown_windows(app)]
+        except GLib.Error:
+            try:
+                app.childCount
+            except GLib.Error:
+                return []
+            time.sleep(0.05)
+    fail("the game's windows never held still to be read")
 
 
 def active_window(app):
@@ -219,7 +230,11 @@ def keys(*names):
 
 
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--clearmodifiers", "--delay", "20", text], check=True)
+    """Types the answer key by key. (xdotool's own typing now and then
+    took the focus from the input box halfway through the word.)"""
+    if not re.fullmatch(r"[a-z]+", text):
+        fail(f"no keys known for the answer {text!r}")
+    keys(*text)
 
 
 def focus_on(app, name):
@@ -365,6 +380,10 @@ class Player:
 
 
 speech = Speech()
+# The pointer in the screen's far corner, off every window: the window
+# manager focuses a window that appears under it, and gives the focus to the
+# window under it when a focused window goes; the keys alone play here.
+subprocess.run(["xdotool", "mousemove", "1279", "799"], check=True)
 for road, parts in ROADS:
     script = "".join(ROAD_SCRIPTS.get(part, part) for part in parts)
     player = Player(speech)

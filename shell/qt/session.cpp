@@ -35,16 +35,7 @@ GameWindow* Session::window(const std::string& name) const {
 }
 
 void Session::windowCreated(const std::string& name) {
-    auto window = std::make_unique<GameWindow>(game_, *game_.find(name));
-    // An open box keeps the focus: a window behind it that the window
-    // manager activates late (one shown just before, or the focus falling
-    // back from one just hidden) hands it back, so the player's keys, and a
-    // screen reader, stay with the box.
-    connect(window.get(), &GameWindow::activated, this, [this] {
-        if (box_ && box_->isVisible())
-            box_->activateWindow();
-    });
-    windows_[name] = std::move(window);
+    windows_[name] = std::make_unique<GameWindow>(game_, *game_.find(name));
 }
 
 void Session::windowDestroyed(const std::string& name) {

@@ -7,18 +7,30 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 if [ "${1:-}" = "--web" ]; then
+    port=${KVELBAR_WEB_PORT:-8000}
     kvelbar_install_missing "${kvelbar_web_packages[@]}"
     site_build=${KVELBAR_BUILD_DIR:-build}/web
     web/build.sh "$site_build"
-    port=${KVELBAR_WEB_PORT:-8000}
+    port_free='import socket, sys; socket.socket().bind(("127.0.0.1", int(sys.argv[1])))'
+    if ! python3 -c "$port_free" "$port" 2>/dev/null; then
+        echo "run.sh: port $port is taken on 127.0.0.1; pick another, e.g. KVELBAR_WEB_PORT=8001 ./run.sh --web" >&2
+        exit 1
+    fi
     echo "Kvelbar 2 in the browser: http://127.0.0.1:$port/"
     echo "(the site is the folder $site_build/site; Ctrl+C stops the server)"
     exec python3 -m http.server --bind 127.0.0.1 --directory "$site_build/site" "$port"
 fi
+# Nothing to show the game on: said before anything is installed or built
+# (--help and --version need no display).
+case " $* " in
+*" -h "* | *" --help "* | *" -v "* | *" --version "*) ;;
+*)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "kvelbar2: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+        exit 1
+    fi
+    ;;
+esac
 kvelbar_install_missing "${kvelbar_packages[@]}"
 kvelbar_build
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "kvelbar2: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
-    exit 1
-fi
 exec "${KVELBAR_BUILD_DIR:-build}/shell/kvelbar2" "$@"

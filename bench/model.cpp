@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "scenes/catalog.h"
-#include "tools/explorer/explorer.h"
 #include "testing/roads.h"
 #include "testing/script.h"
+#include "tools/explorer/explorer.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;

@@ -1,4 +1,5 @@
-// Short builders so that each window's unit reads like its controls table:
+// Short builders so that each window's unit reads one control a line, with
+// its kind, reference, caption, box in twips, visibility and font:
 //
 //   label(0, "Label1(0)", "Po příchodu...", {120, 120, 4335, 855}, shown, title),
 //   button(0, "Command1(0)", "Dar 5000 Kč", {120, 2040, 1335, 615}, shown),

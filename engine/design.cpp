@@ -16,6 +16,14 @@ const Action* WindowDesign::clickAction(const std::string& control) const {
     return it == clicks.end() ? nullptr : &it->action;
 }
 
+std::vector<int> tabStops(const WindowDesign& design) {
+    std::vector<int> stops;
+    for (const ControlId& id : design.tabOrder)
+        if (int index = design.indexOf(id); index >= 0 && takesFocus(design.controls[index].kind))
+            stops.push_back(index);
+    return stops;
+}
+
 const WindowDesign* Catalog::find(const std::string& name) const {
     auto it = std::find_if(windows.begin(), windows.end(),
                            [&](const WindowDesign* design) { return design->name == name; });

@@ -43,7 +43,7 @@ struct ControlDesign {
     Align alignment = Align::Left;
     bool autoSize = false;
     std::string container;   // empty: the window itself, else the name of a Frame
-    std::string picture;     // PictureBox: resource name of its picture
+    std::string picture;     // PictureBox: its picture's name, "sports-car" (assets/sports-car.svg)
     std::string description; // PictureBox: what the picture shows, for screen readers
     int quadrant = -1;       // scene windows: 0..3; -1 outside the quadrant scheme
 };
@@ -86,6 +86,44 @@ struct WindowDesign {
 
 constexpr int kTwipsPerPixel = 15;
 
+// The designs in whole pixels at 96 dpi, as every front end draws them.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelBox&) const = default;
+};
+
+// Twips to the nearest pixel (halves away from zero, which twips never are).
+constexpr int toPixels(int twips) {
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+constexpr PixelBox toPixels(const Box& box) {
+    return {toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height)};
+}
+
+// A centred label sized to its text keeps the centre of its design box: a
+// label `width` pixels wide starts at centreColumn(box) - width / 2.
+constexpr int centreColumn(const Box& box) {
+    const PixelBox pixels = toPixels(box);
+    return pixels.left + (pixels.width - 1) / 2 + 1;
+}
+
+// The sunken border round a PictureBox's picture, on each side: 30 twips.
+inline constexpr int kPictureBorderPixels = 2;
+
+// The controls that take the focus, as indices into design.controls, in
+// the window's tab order (the data check holds that every control that can
+// take the focus is in it).
+std::vector<int> tabStops(const WindowDesign& design);
+
+// Whether a control of this kind can take the keyboard focus.
+constexpr bool takesFocus(Kind kind) {
+    return kind == Kind::CommandButton || kind == Kind::OptionButton || kind == Kind::PictureBox;
+}
+
 // Every window design of a game, and what the program does when it starts.
 struct Catalog {
     std::vector<const WindowDesign*> windows;
@@ -93,6 +131,8 @@ struct Catalog {
     // The window the start action belongs to, as a click action belongs to
     // its button's window: it owns the action's texts and boxes. Empty: none.
     std::string startWindow;
+    // The caption of every message and input box.
+    std::string boxTitle;
 
     const WindowDesign* find(const std::string& name) const;
 };

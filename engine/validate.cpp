@@ -16,6 +16,7 @@ public:
             checkContainer(design, control);
         for (const ControlId& id : design.tabOrder)
             checkTabStop(design, id);
+        checkTabOrderComplete(design);
         for (const ClickBinding& binding : design.clicks) {
             if (!hasClickable(design, binding.control))
                 report(design.name, "click action", binding.control);
@@ -27,6 +28,11 @@ public:
 
     void checkAction(const std::string& own, const Action& action) {
         for (const Step& step : action) {
+            if (isWindowStep(step.op) &&
+                (step.targets.size() != 1 || step.targets[0].window.empty())) {
+                problems_.push_back(own + ": a window step names no single window");
+                continue;
+            }
             for (const Ref& ref : step.targets)
                 checkTarget(own, step.op, ref);
             checkAction(own, step.then);
@@ -39,19 +45,34 @@ private:
         problems_.push_back(window + ": " + what + " names nothing: \"" + name + "\"");
     }
 
+    static bool isWindowStep(Op op) {
+        return op == Op::ShowWindow || op == Op::HideWindow || op == Op::CloseWindow;
+    }
+
     void checkContainer(const WindowDesign& design, const ControlDesign& control) {
         if (control.container.empty())
             return;
         int index = design.indexOf({control.container});
-        if (index < 0 || design.controls[index].kind != Kind::Frame)
+        if (index < 0 || design.controls[index].kind != Kind::Frame ||
+            design.controls[index].id == control.id)
             report(design.name, "container of " + control.id.text(), control.container);
     }
 
     void checkTabStop(const WindowDesign& design, const ControlId& id) {
         int index = design.indexOf(id);
-        if (index < 0 || design.controls[index].kind == Kind::Label ||
-            design.controls[index].kind == Kind::Frame)
+        if (index < 0 || !takesFocus(design.controls[index].kind))
             report(design.name, "tab order", id.text());
+    }
+
+    // Every control that can take the focus has its place in the tab order,
+    // so that the keyboard reaches it on every front end.
+    void checkTabOrderComplete(const WindowDesign& design) {
+        for (const ControlDesign& control : design.controls)
+            if (takesFocus(control.kind) &&
+                std::find(design.tabOrder.begin(), design.tabOrder.end(), control.id) ==
+                    design.tabOrder.end())
+                problems_.push_back(design.name + ": " + control.id.text() +
+                                    " takes the focus but is not in the tab order");
     }
 
     static bool hasClickable(const WindowDesign& design, const std::string& name) {
@@ -66,7 +87,7 @@ private:
     }
 
     void checkTarget(const std::string& own, Op op, const Ref& ref) {
-        bool windowStep = op == Op::ShowWindow || op == Op::HideWindow || op == Op::CloseWindow;
+        bool windowStep = isWindowStep(op);
         const std::string& window = ref.window.empty() ? own : ref.window;
         const WindowDesign* design = catalog_.find(window);
         if (!design) {

@@ -11,10 +11,11 @@ namespace kvelbar {
 
 // Every reference that does not resolve, one line each: every control an
 // action shows, hides or tests names a control of the named window (its own
-// when none is named), every window an action names is in the catalog, every
-// tab-order entry names a control that can take the focus, every control's
-// container is a frame of its window, and every click action and the close
-// box name a control or menu item, and the start action's window is in the
+// when none is named), every window step names one window of the catalog,
+// every tab-order entry names a control that can take the focus and every
+// such control is in the tab order, every control's container is another
+// control of its window and a frame, every click action and the close box
+// name a control or menu item, and the start action's window is in the
 // catalog. Empty when all is sound.
 std::vector<std::string> unresolvedReferences(const Catalog& catalog);
 

@@ -8,6 +8,7 @@ const Catalog& gameCatalog() {
                     &form6(), &form7(), &form8(), &form9(), &form10(), &form11(), &form12()},
         .startAction = programStart(),
         .startWindow = "Hlavni", // the introduction is the main window's
+        .boxTitle = "Kvelbar2",  // the application's title, with no space
     };
     return catalog;
 }

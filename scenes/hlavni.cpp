@@ -16,7 +16,9 @@ const char* const kIntroduction =
                     "příjezdu do baru Na královku již začíná tvůj příběh...Cílem hry je "
                     "zaplatit co nejmíň peněz poldům...");
 
-// The window as data, laid out like its controls table and step lists.
+// The window as data: its lines, then one control a line (kind, reference,
+// caption, box in twips, visibility, font), its tab order, and per button or
+// menu item its click action as a list of steps (engine/steps.h).
 // clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Hlavni", .caption = KV_TR("Hlavni", "Kvelbar 2"), .clientWidth = 9930, .clientHeight = 6705};
@@ -25,8 +27,8 @@ WindowDesign design() {
         withFont(kHeadingFont, centred(autoSized(label("Label1(1)", KV_TR("Hlavni", "Výběr obtížnosti"), {2880, 2160, 3705, 555})))),
         option("Option1", KV_TR("Hlavni", "Lehká"), {3600, 3120, 1095, 495}),
         option("Option2", KV_TR("Hlavni", "Těžká"), {6120, 3120, 1095, 495}),
-        picture("Picture2", ":/sports-car.png", KV_TR("Hlavni", "Dodge Viper"), {3840, 3840, 540, 540}),
-        picture("Picture3", ":/older-car.png", KV_TR("Hlavni", "Škoda 120L"), {6360, 3840, 540, 540}),
+        picture("Picture2", "sports-car", KV_TR("Hlavni", "Dodge Viper"), {3840, 3840, 540, 540}),
+        picture("Picture3", "older-car", KV_TR("Hlavni", "Škoda 120L"), {6360, 3840, 540, 540}),
         autoSized(label("Label2", KV_TR("Hlavni", "Auto"), {2040, 4080, 330, 195})),
         autoSized(label("Label4", KV_TR("Hlavni", "Typ:"), {1680, 4440, 315, 195})),
         autoSized(label("Label5", KV_TR("Hlavni", "Výkon:"), {1680, 4800, 495, 195})),

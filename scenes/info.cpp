@@ -7,12 +7,14 @@ namespace kvelbar {
 
 namespace {
 
-// The window as data, laid out like its controls table and step lists.
+// The window as data: its lines, then one control a line (kind, reference,
+// caption, box in twips, visibility, font), its tab order, and per button or
+// menu item its click action as a list of steps (engine/steps.h).
 // clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Info", .caption = KV_TR("Info", "Info"), .clientWidth = 4650, .clientHeight = 3165};
     d.controls = {
-        picture("Picture1", ":/logo.png", KV_TR("Info", "Logo Kvelbar 2"), {120, 120, 1395, 1110}),
+        picture("Picture1", "logo", KV_TR("Info", "Logo Kvelbar 2"), {120, 120, 1395, 1110}),
         label("Label2", KV_TR("Info", "Volné pokračování textovky Kvelbar. První díl najdeš tam, kde jsi našel tenhle."), {1680, 120, 2415, 975}),
         button("Command1", KV_TR("Info", "Zpět"), {3240, 1080, 1335, 495}),
         label("Label4", KV_TR("Info", "Hru můžeš zdarma šířit dál, jen ji neprodávej a neměň její obsah."), {0, 1800, 4455, 495}),

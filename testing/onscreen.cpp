@@ -132,10 +132,44 @@ bool clickOnScreen(Screen& screen, const std::string& window, const std::string&
     return settle(screen, answerer);
 }
 
+namespace {
+
+// Whether the player could give the item's input on screen: its window shown
+// and, for a click or a choice, the control or menu item there in it.
+bool reachable(const Screen& screen, const ScriptItem& item) {
+    const bool closing = item.verb == "close";
+    const Ref ref = Ref::parse(item.rest);
+    qt::GameWindow* window = screen.window(closing ? item.rest : ref.window);
+    if (!window || !window->isVisible())
+        return false;
+    if (closing || window->menuAction(ref.control.text()))
+        return true;
+    QWidget* widget = window->control(window->design().indexOf(ref.control));
+    return widget && widget->isVisibleTo(window);
+}
+
+// An input the script expects refused: out of the player's reach on screen,
+// and refused by the game too. Returns what went otherwise, or nothing.
+QString checkRefused(Screen& screen, const ScriptItem& item, const QString& text) {
+    if (reachable(screen, item))
+        return "on screen, though the script expects it refused: " + text;
+    const Ref ref = Ref::parse(item.rest);
+    bool taken = item.verb == "click"    ? screen.game.click(ref.window, ref.control)
+                 : item.verb == "select" ? screen.game.select(ref.window, ref.control)
+                 : item.verb == "close"  ? screen.game.closeBox(item.rest)
+                                         : true;
+    return taken ? "the game took it: " + text : QString();
+}
+
+} // namespace
+
 QString playOnScreen(Screen& screen, const std::string& script, BoxAnswerer* answerer) {
     for (const ScriptItem& item : scriptItems(script)) {
         const QString text = QString::fromStdString(item.verb + " " + item.rest).trimmed();
-        if (item.verb == "start") {
+        if (item.refused) {
+            if (QString wrong = checkRefused(screen, item, text); !wrong.isEmpty())
+                return wrong;
+        } else if (item.verb == "start") {
             screen.session.start();
             if (!settle(screen, answerer))
                 return "no box came after " + text;

@@ -57,8 +57,10 @@ bool clickOnScreen(Screen& screen, const std::string& window, const std::string&
                    BoxAnswerer* answerer = nullptr);
 
 // The script language of play(), through the real widgets; "type" feeds the
-// answerer, or the held boxes without one. Checks the screen against the
-// game after every input and returns what went wrong, or an empty string.
+// answerer, or the held boxes without one. An input marked "refused" must be
+// out of the player's reach on screen and refused by the game. Checks the
+// screen against the game after every input and returns what went wrong,
+// or an empty string.
 QString playOnScreen(Screen& screen, const std::string& script, BoxAnswerer* answerer = nullptr);
 
 // Every existing window and control is on screen exactly when the game says

@@ -36,7 +36,8 @@ inline const std::vector<RoadOutcome> roadOutcomes = {
     {"hard storyline won by Kvíz 3", form12Q2 + "type zaplatim; click Form12.Command5",
      "Form12=Q2 Hlavni=none", "Hlavni", {kviz1, kviz2, kviz3}, "Hlavni.Frame2 Hlavni.Label11",
      "Hlavni.Option2"},
-    {"lost at the wall, easy", form7Q1 + "click Form7.Command1(1)", "Form7=Q1", "",
+    {"lost at the wall, easy", form7Q1 + "click Form7.Command1(1); refused click Form7.Command1(1)",
+     "Form7=Q1", "",
      {"Tak tos to teda pos... musíš hrát znovu!"}, "", "Hlavni.Option1", true},
     {"lost at the door, hard", hard + "click Form9.Command3(0)", "Form9=Q0", "",
      {"To ses asi zbláznil,rosekal tě na hadry-snad někdy příště"}, "", "Hlavni.Option2", true},
@@ -77,6 +78,15 @@ inline const std::vector<RoadOutcome> roadOutcomes = {
      "Hlavni=none Form13=none", "Hlavni", {}, "Hlavni.Option1 Hlavni.Option2", ""},
     {"closing the last window on screen ends the game", easy + "close Form1", "Form1=Q0", "", {},
      "", "Hlavni.Option1", true},
+    // The help window brings the main window back beside a game put away
+    // with its close box; Konec then leaves no window on screen.
+    {"Konec with a game hidden ends",
+     "click Hlavni.mnunápověda;" + easy + "click Form1.Command1(0); close Form1;"
+     "click Form13.Command1; click Hlavni.mnuKonec",
+     "Form1=Q1 Hlavni=-", "", {}, "", "", true},
+    {"a hidden quadrant's buttons take no click",
+     form1Q2 + "refused click Form1.Command1(0); refused click Form1.Command9(1)", "Form1=Q2",
+     "Form1", {}, "", "Hlavni.Option1"},
 };
 // clang-format on
 

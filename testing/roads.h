@@ -28,6 +28,13 @@ inline const std::string form5Q3 = form3Q1 + "click Form3.Command7;";
 inline const std::string form5Q1Q2 = form5Q1 + "click Form5.Command3;";
 inline const std::string form5Q2Q3 = form5Q1Q2 + "click Form5.Command6;";
 inline const std::string form5Q2 = form5Q3 + "click Form5.Command8;";
+// Not a road from the start: from Form3 in Q2 through Form4 to Form5.
+inline const std::string throughForm4 = "click Form3.Command2(2); click Form4.Command1;"
+                                        "click Form4.Command2(0); click Form4.Command5;";
+// Form5 with quadrants 0 and 1 shown, come to through Form3 and Form4.
+inline const std::string form5Q0Q1 = form5Q1 + "click Form5.Command5; click Form3.Command5;"
+                                               "click Form3.Command6; click Form4.Command1;"
+                                               "click Form4.Command2(0); click Form4.Command5;";
 inline const std::string toForm6 = form5Q3 + "click Form5.Command7;";
 inline const std::string form6Q1 = toForm6 + "click Form6.Command4;";
 inline const std::string form6Q2 = form6Q1 + "click Form6.Command5;";

@@ -1,5 +1,6 @@
 #include "testing/script.h"
 
+#include <optional>
 #include <sstream>
 
 namespace kvelbar::testing {
@@ -77,33 +78,45 @@ std::vector<ScriptItem> scriptItems(const std::string& script) {
         item = trim(item);
         if (item.empty())
             continue;
+        const bool refused = item.rfind("refused ", 0) == 0;
+        if (refused)
+            item = trim(item.substr(std::string("refused ").size()));
         auto space = item.find(' ');
         if (space == std::string::npos)
-            items.push_back({item, {}});
+            items.push_back({item, {}, refused});
         else
-            items.push_back({item.substr(0, space), item.substr(space + 1)});
+            items.push_back({item.substr(0, space), trim(item.substr(space + 1)), refused});
     }
     return items;
 }
 
+namespace {
+
+// The item's input given to the game: whether the game took it, or nullopt
+// when the item is not an input the script language knows.
+std::optional<bool> give(ScriptedGame& game, const ScriptItem& item) {
+    if (item.verb == "start" && item.rest.empty())
+        return game.start();
+    Ref ref = Ref::parse(item.rest);
+    if (item.verb == "click" && !ref.window.empty())
+        return game.click(ref.window, ref.control);
+    if (item.verb == "select" && !ref.window.empty())
+        return game.select(ref.window, ref.control);
+    if (item.verb == "close" && ref.window.empty() && ref.control.index == kNoIndex)
+        return game.closeBox(ref.control.name);
+    return std::nullopt;
+}
+
+} // namespace
+
 bool play(ScriptedGame& game, const std::string& script) {
     for (const ScriptItem& item : scriptItems(script)) {
-        if (item.verb == "start" && item.rest.empty()) {
-            game.start();
-            continue;
-        }
-        if (item.verb == "type") {
+        if (item.verb == "type" && !item.refused) {
             game.answers.push_back(item.rest);
             continue;
         }
-        Ref ref = Ref::parse(trim(item.rest));
-        if (item.verb == "click" && !ref.window.empty())
-            game.click(ref.window, ref.control);
-        else if (item.verb == "select" && !ref.window.empty())
-            game.select(ref.window, ref.control);
-        else if (item.verb == "close" && ref.window.empty() && ref.control.index == kNoIndex)
-            game.closeBox(ref.control.name);
-        else
+        std::optional<bool> taken = give(game, item);
+        if (!taken || *taken == item.refused)
             return false;
     }
     return true;

@@ -42,12 +42,17 @@ private:
 
 // Runs one input per ';'-separated item: "start", "click W.Control(i)",
 // "select W.Option", "close W", and "type TEXT", which queues TEXT as the
-// answer to the next question. False for anything else.
+// answer to the next question. An input the game refuses fails the script,
+// unless the script says it expects that: "refused click W.Control" (an
+// input so marked that the game takes fails it too). False for anything
+// else, and at the first input that went otherwise than the script says.
 bool play(ScriptedGame& game, const std::string& script);
 
-// One item of a script, split into its verb and the rest.
+// One item of a script, split into its verb and the rest; `refused` when the
+// script expects the game to refuse the input ("refused click ...").
 struct ScriptItem {
     std::string verb, rest;
+    bool refused = false;
 };
 std::vector<ScriptItem> scriptItems(const std::string& script);
 

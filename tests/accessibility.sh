@@ -10,8 +10,12 @@ game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 # The shared AT-SPI helpers are imported from the source tree, which stays clean.
 export game here PYTHONDONTWRITEBYTECODE=1
-errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
+log=$(mktemp "${TMPDIR:-/tmp}/kvelbar2-a11y.XXXXXX")
+errors=$(mktemp "${TMPDIR:-/tmp}/kvelbar2-a11y-game.XXXXXX")
+# Gone however the test ends, an interruption too.
+trap 'rm -f "$log" "$errors"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 export errors
 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" bash -c '
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" --language cs 2>"$errors" & pid=$!
@@ -22,9 +26,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" 
     fi
     for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
     if kill -0 $pid 2>/dev/null; then echo "FAIL: the game did not end"; kill $pid; exit 1; fi
-    wait $pid' >"${TMPDIR:-/tmp}/kvelbar2-a11y.$$" 2>&1 && status=0 || status=$?
+    wait $pid' >"$log" 2>&1 && status=0 || status=$?
 # The session bus's own chatter is left out.
 grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \
-    -e "SpiRegistry daemon" "${TMPDIR:-/tmp}/kvelbar2-a11y.$$" || true
-rm -f "${TMPDIR:-/tmp}/kvelbar2-a11y.$$"
+    -e "SpiRegistry daemon" "$log" || true
 exit "$status"

@@ -49,6 +49,17 @@ for pair in en:man6/kvelbar2.6 cs:cs/man6/kvelbar2.6; do
         grep -qF -- "${sentence% }" <<<"$manual" || fail "not in $page: \"$sentence\" (--help in $language)"
     done <<<"$described"
 done
+# --language takes a tag as the engine's one rule reads it: any case, '_'
+# or '-', a regional tag for its language; one the game lacks is refused.
+english=$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --language en --help)
+[ "$english" != "$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --language cs --help)" ] ||
+    fail "--help is the same in English and in Czech"
+for tag in EN en_GB en-gb; do
+    [ "$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --language "$tag" --help)" = "$english" ] ||
+        fail "--language $tag is not English"
+done
+refusal=$(timeout 20 "$root/usr/bin/kvelbar2" --language de -platform offscreen 2>&1) && status=0 || status=$?
+[ "$status" -eq 1 ] && grep -q 'no language "de"' <<<"$refusal" || fail "--language de: $status $refusal"
 
 # The installed binary, on a real (virtual) X display, until "Kvelbar 2" is up.
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

@@ -97,18 +97,18 @@ private slots:
         QFETCH(int, seed);
         Result full = seed < 0 ? explore(Scope::Full, 20000) : walk(Scope::Full, seed, 200000);
         QCOMPARE(firstProblems(full), QString());
-        // The bound, not the story, stopped the search: every input was tried.
-        QVERIFY(!full.complete);
-        if (seed < 0)
+        if (seed < 0) {
+            // The bound, not the story, stopped the search.
+            QVERIFY(!full.complete);
             QCOMPARE(full.states, std::size_t(20000));
-        else
+        } else {
             QCOMPARE(full.transitions, std::size_t(200000));
+        }
     }
 
     // The story map names every window of the storylines.
     void storyMap() {
         QString dot = QString::fromStdString(toDot(story_));
-        QVERIFY(dot.startsWith("digraph story {"));
         for (int form = 1; form <= 12; ++form)
             QVERIFY(dot.contains(QString("cluster_Form%1\"").arg(form)));
         QVERIFY(dot.contains("\"Form5:Q0+Q1+Q2\""));

@@ -11,9 +11,9 @@
 #include <random>
 
 #include "scenes/catalog.h"
-#include "tests/hostile_answers.h"
 #include "testing/onscreen.h"
 #include "testing/script.h"
+#include "tests/hostile_answers.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;

@@ -16,10 +16,10 @@
 #include "scenes/catalog.h"
 #include "shell/qt/commandline.h"
 #include "shell/qt/language.h"
-#include "tools/explorer/explorer.h"
 #include "testing/onscreen.h"
 #include "testing/roads.h"
 #include "testing/script.h"
+#include "tools/explorer/explorer.h"
 #include "web/pagetexts.h"
 
 using namespace kvelbar;
@@ -481,8 +481,11 @@ private slots:
         QCOMPARE(QString::fromStdString(
                      answerForGame(typed.toStdString(), {"nastartovat", "zaplatim"}, shownWord)),
                  answer);
-        // Whatever stands in for "no expected word" is none of them, even
-        // when the empty text is one.
+    }
+
+    // Whatever stands in for "no expected word" is none of them, even when
+    // the empty text is one.
+    void theGamesOwnWordShownOtherwiseIsNoExpectedWord() {
         std::string none = answerForGame("x", {"x", ""}, [](const std::string& word) {
             return word == "x" ? std::string("y") : word;
         });

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "engine/builders.h"
+#include "engine/languages.h"
 #include "engine/validate.h"
 #include "testing/script.h"
 
@@ -44,6 +45,11 @@ struct TracingView : GameView {
     void inputHandled() override { trace << "handled"; }
     void programEnded() override { trace << "ended"; }
 };
+
+std::vector<ControlId> mainTabOrder() {
+    return tabOrder({"Open", "Poke", "Quiet", "Self", "Leave", "Vanish", "Lose", "Quiz", "Twice",
+                     "Nested", "Away", "A", "B", "C"});
+}
 
 WindowDesign mainDesign() {
     WindowDesign d{.name = "Main", .caption = "Main", .clientWidth = 1500, .clientHeight = 1500};
@@ -89,6 +95,7 @@ WindowDesign mainDesign() {
          {hideWindow("Main"), showWindow("Other"), message("elsewhere"), showWindow("Main")}},
         {"Konec", {closeWindow("Main")}},
     };
+    d.tabOrder = mainTabOrder();
     d.menus = {{"Konec", "Konec", "Ctrl+K", ""}};
     d.closeBoxRuns = "Konec";
     return d;
@@ -107,6 +114,7 @@ WindowDesign otherDesign() {
         {"Array", {show({"Mark"})}},
         {"Back", {showWindow("Main"), hideWindow("Other")}},
     };
+    d.tabOrder = tabOrder({"Array(0)", "Array(2)", "Back"});
     return d;
 }
 
@@ -537,22 +545,30 @@ private slots:
         QCOMPARE(unresolvedReferences(fixture()), std::vector<std::string>{});
         WindowDesign main = mainDesign();
         main.controls.push_back(inFrame("Nowhere", label("Lost", "Lost", {0, 0, 300, 300})));
-        main.tabOrder = tabOrder({"Open", "Opne", "Done"});
+        main.controls.push_back(inFrame("Loop", frame("Loop", "Loop", {0, 0, 300, 300})));
+        main.tabOrder = mainTabOrder();
+        std::erase(main.tabOrder, ControlId{"Poke"});
+        main.tabOrder.push_back({"Opne"});
+        main.tabOrder.push_back({"Done"});
         main.clicks.push_back({"Ghost", {show({"Done"})}});
-        main.clicks.push_back(
-            {"Poke", {show({"Other.Label(7)"}), showWindow("Elsewhere"), ifSelected("Open", {})}});
+        main.clicks.push_back({"Poke",
+                               {show({"Other.Label(7)"}), showWindow("Elsewhere"),
+                                ifSelected("Open", {}), Step{.op = Op::HideWindow}}});
         main.closeBoxRuns = "Gone";
         WindowDesign other = otherDesign();
         Catalog catalog{.windows = {&main, &other}, .startAction = {showWindow("Mian")}};
         QCOMPARE(unresolvedReferences(catalog),
                  (std::vector<std::string>{
                      "Main: container of Lost names nothing: \"Nowhere\"",
+                     "Main: container of Loop names nothing: \"Loop\"",
                      "Main: tab order names nothing: \"Opne\"",
                      "Main: tab order names nothing: \"Done\"",
+                     "Main: Poke takes the focus but is not in the tab order",
                      "Main: click action names nothing: \"Ghost\"",
                      "Main: step names nothing: \"Other.Label(7)\"",
                      "Main: step names nothing: \"Elsewhere\"",
                      "Main: step names nothing: \"Open\"",
+                     "Main: a window step names no single window",
                      "Main: close box names nothing: \"Gone\"",
                      ": step names nothing: \"Mian\"",
                  }));
@@ -561,6 +577,38 @@ private slots:
         game.start();
         QVERIFY(game.windows().empty());
         QVERIFY(game.ended());
+    }
+
+    // The language rule, along the table of cases the web page's copy of it
+    // is held to as well (testing/languages.json).
+    void languageTagsChooseAsTheTableSays_data() {
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QString>("chosen");
+        QFile file(KVELBAR_TESTING_DIR "/languages.json");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray cases = QJsonDocument::fromJson(file.readAll())["cases"].toArray();
+        QVERIFY(!cases.isEmpty());
+        for (const QJsonValue& entry : cases) {
+            const QStringList asked = entry["asked"].toVariant().toStringList();
+            const QString name =
+                asked.join(" ") + " of " + entry["available"].toVariant().toStringList().join(" ");
+            QTest::newRow(qPrintable(name))
+                << asked << entry["available"].toVariant().toStringList()
+                << entry["chosen"].toString();
+        }
+    }
+    void languageTagsChooseAsTheTableSays() {
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, available);
+        QFETCH(QString, chosen);
+        auto toStd = [](const QStringList& list) {
+            std::vector<std::string> result;
+            for (const QString& item : list)
+                result.push_back(item.toStdString());
+            return result;
+        };
+        QCOMPARE(QString::fromStdString(chooseLanguage(toStd(asked), toStd(available))), chosen);
     }
 };
 

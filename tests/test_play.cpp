@@ -1,18 +1,19 @@
 // Whole games through the real widgets, offscreen: the typical hard road with
-// the answers typed into the real input boxes, an easy win, the losing
-// endings, and hostile texts in the real input box. The screen agrees with
-// the game after every input.
-#include <QGroupBox>
-#include <QLabel>
+// the answers typed into the real input boxes, the hard storyline with the
+// keyboard alone (the shared keyboard road, testing/keyboard.h), and hostile
+// texts in the real input box. The screen agrees with the game after every
+// input. The easy win and the losing endings are roads of the shared table
+// (test_roads).
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "scenes/catalog.h"
-#include "tests/hostile_answers.h"
+#include "testing/keyboard.h"
 #include "testing/onscreen.h"
 #include "testing/roads.h"
 #include "testing/script.h"
+#include "tests/hostile_answers.h"
 
 using namespace kvelbar;
 using namespace kvelbar::testing;
@@ -23,13 +24,6 @@ bool onScreen(const Screen& screen, const std::string& window, const char* contr
     qt::GameWindow* target = screen.window(window);
     return target && target->isVisible() &&
            target->findChild<QWidget*>(control)->isVisibleTo(target);
-}
-
-bool noWindowShown(const Screen& screen) {
-    for (const WindowDesign* design : gameCatalog().windows)
-        if (qt::GameWindow* window = screen.window(design->name); window && window->isVisible())
-            return false;
-    return true;
 }
 
 } // namespace
@@ -85,43 +79,28 @@ private slots:
         Screen screen(true);
         BoxAnswerer answerer;
         QVERIFY(playOnScreen(screen, "start;" + hard, &answerer).isEmpty());
-        struct Key {
-            const char* window;
-            const char* focusBefore; // where the focus must be for this key
-            Qt::Key key;
-            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-            const char* answer = nullptr;
+        const std::map<std::string, std::pair<Qt::Key, Qt::KeyboardModifiers>> keyCodes = {
+            {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+            {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+            {"Space", {Qt::Key_Space, Qt::NoModifier}},
+            {"Enter", {Qt::Key_Return, Qt::NoModifier}},
         };
-        const Key keys[] = {
-            {"Form9", "Command3(0)", Qt::Key_Tab},                     // "Zabiješ ho" first
-            {"Form9", "Command2(0)", Qt::Key_Space},                   // "Omluvíš se mu"
-            {"Form9", "Command4", Qt::Key_Backtab, Qt::ShiftModifier}, // back round to the last
-            {"Form9", "Command6", Qt::Key_Return},                     // "Začít Chlastat"
-            {"Form9", "Command9(1)", Qt::Key_Return},                  // "Zelenou"
-            {"Form10", "Command3(0)", Qt::Key_Space},                  // "Sednout"
-            {"Form10", "Command5", Qt::Key_Return},                    // "Jet domů"
-            {"Form11", "Command1", Qt::Key_Return, Qt::NoModifier, "cokoliv"}, // "Kvíz 1"
-            {"Form11", "Command6", Qt::Key_Tab},
-            {"Form11", "Command2(1)", Qt::Key_Space}, // "Nerosvítíš"
-            {"Form11", "Command5", Qt::Key_Return},   // "Jedem"
-            {"Form12", "Command2", Qt::Key_Return, Qt::NoModifier, "nastartovat"}, // "Kvíz 2"
-            {"Form12", "Command7(1)", Qt::Key_Tab},
-            {"Form12", "Command4(1)", Qt::Key_Space},                           // "Zazmatkuješ..."
-            {"Form12", "Command5", Qt::Key_Return, Qt::NoModifier, "zaplatim"}, // "Kvíz 3"
-        };
-        for (const Key& key : keys) {
-            qt::GameWindow* window = screen.window(key.window);
-            QVERIFY2(window && window->isVisible(), key.window);
+        for (const KeyPress& press : keyboardHardRoad) {
+            const Ref where = Ref::parse(press.focusBefore);
+            qt::GameWindow* window = screen.window(where.window);
+            QVERIFY2(window && window->isVisible(),
+                     qPrintable(QString::fromStdString(where.window)));
             if (!window->isActiveWindow()) {
                 window->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(window));
             }
             QWidget* focused = QApplication::focusWidget();
-            QVERIFY2(focused, key.focusBefore);
-            QCOMPARE(focused->objectName(), QString(key.focusBefore));
-            if (key.answer)
-                answerer.answers = {key.answer};
-            QTest::keyClick(focused, key.key, key.modifiers);
+            QVERIFY2(focused, press.focusBefore.c_str());
+            QCOMPARE(focused->objectName(), QString::fromStdString(where.control.text()));
+            if (!press.answer.empty())
+                answerer.answers = {QString::fromStdString(press.answer)};
+            const auto [key, modifiers] = keyCodes.at(press.key);
+            QTest::keyClick(focused, key, modifiers);
             QVERIFY(settle(screen, &answerer));
             QVERIFY(disagreement(screen).isEmpty());
         }
@@ -129,45 +108,6 @@ private slots:
         QVERIFY(onScreen(screen, "Hlavni", "Frame2"));
         QVERIFY(onScreen(screen, "Hlavni", "Label11"));
         QCOMPARE(answerer.seen.size(), 4); // the introduction and three questions
-    }
-
-    // An easy game from "Lehká" to the main window with "Vyhodnocení".
-    void easyWin() {
-        Screen screen;
-        QString problem = playOnScreen(screen, "start;" + easyWon);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        qt::GameWindow* main = screen.window("Hlavni");
-        QVERIFY(onScreen(screen, "Hlavni", "Frame1"));
-        QCOMPARE(main->findChild<QGroupBox*>("Frame1")->title(), QString("Vyhodnocení"));
-        QVERIFY(onScreen(screen, "Hlavni", "Label8"));
-        QCOMPARE(main->findChild<QLabel*>("Label8")->text(),
-                 QString("Seš dobrej,zkus to na tu těžkou obtížnost..."));
-        QVERIFY(!screen.window("Form8")->isVisible());
-    }
-
-    // Every losing choice shows its message; after OK every window is gone
-    // and the program ends, once.
-    void losingEndings_data() {
-        QTest::addColumn<QString>("road");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("Form7") << QString::fromStdString(form7Q1 + "click Form7.Command1(1)")
-                               << "Tak tos to teda pos... musíš hrát znovu!";
-        QTest::newRow("Form9") << QString::fromStdString(hard + "click Form9.Command3(0)")
-                               << "To ses asi zbláznil,rosekal tě na hadry-snad někdy příště";
-        QTest::newRow("Form12") << QString::fromStdString(form12Q3 + "click Form12.Command1(0)")
-                                << "To si asi neměl ten druhej tě totiž zastřelil";
-    }
-    void losingEndings() {
-        QFETCH(QString, road);
-        QFETCH(QString, message);
-        Screen screen(true);
-        BoxAnswerer answerer;
-        QString problem = playOnScreen(screen, "start;" + road.toStdString(), &answerer);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QCOMPARE(answerer.seen.last(), "Kvelbar2|" + message + "|no icon");
-        QCOMPARE(screen.ends, 1);
-        QVERIFY(screen.game.ended());
-        QVERIFY(noWindowShown(screen));
     }
 
     // Hostile texts typed or pasted into the real input box change nothing.

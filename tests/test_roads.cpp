@@ -100,8 +100,11 @@ private slots:
         QString problem = playOnScreen(screen, "start;" + outcome.script, &answerer);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QStringList boxes;
-        for (const QString& seen : answerer.seen.mid(1))
+        for (const QString& seen : answerer.seen.mid(1)) {
+            // "title|text|icon": every box is captioned with the game's title.
+            QCOMPARE(seen.section('|', 0, 0), QString("Kvelbar2"));
             boxes << seen.section('|', 1, 1);
+        }
         problem = mismatch(screen.game, outcome, boxes);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(screen.ends, outcome.ended ? 1 : 0);

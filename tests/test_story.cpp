@@ -1,7 +1,10 @@
 // The story as played on the model: each row starts the program, plays a
 // script of inputs and checks the configuration of one window, which windows
 // are on screen and which boxes the player saw after the introduction.
-// The designs themselves are checked for references that lead nowhere.
+// Whole games and what every front end must show at their ends are roads of
+// the shared table (testing/outcomes.h, played by test_roads and the web
+// tests), not rows here. The designs themselves are checked for references
+// that lead nowhere.
 #include <QtTest>
 #include <set>
 
@@ -64,8 +67,6 @@ private slots:
         paths_columns();
 
         // The main window.
-        addRow("no difficulty refused", "click Hlavni.mnuNová", "Form1=-", "Hlavni",
-               "Nemáš zaškrtlou obtížnost");
         addRow("refused, then chosen", "click Hlavni.mnuNová;" + easy, "Form1=Q0", "Form1",
                "Nemáš zaškrtlou obtížnost");
         addRow("selecting does nothing by itself", "select Hlavni.Option1", "Form1=-", "Hlavni");
@@ -81,8 +82,6 @@ private slots:
                "Hlavni");
         addRow("about Zpět", "click Hlavni.mnuInformace; click Info.Command1", "Info=none",
                "Hlavni");
-        addRow("Konec alone ends", "click Hlavni.mnuKonec", "Hlavni=-", "", "", true);
-        addRow("main close box ends", "close Hlavni", "Hlavni=-", "", "", true);
         addRow("Konec keeps help", "click Hlavni.mnunápověda; click Hlavni.mnuKonec", "Hlavni=-",
                "Form13");
         addRow("Konec keeps about", "click Hlavni.mnuInformace; click Hlavni.mnuKonec", "Hlavni=-",
@@ -90,8 +89,6 @@ private slots:
         addRow("help close box, last window",
                "click Hlavni.mnunápověda; click Hlavni.mnuKonec; close Form13", "Form13=none", "",
                "", true);
-        addRow("Konec with a game hidden ends",
-               easy + "click Form1.Command1(0);" + "click Hlavni.mnuKonec", "Form1=Q1", "Form1");
         addRow("game beside the help window",
                "click Hlavni.mnunápověda;" + easy + "click Form13.Command1", "Form1=Q0",
                "Hlavni Form1");
@@ -104,10 +101,6 @@ private slots:
         addRow("Form1 Q0 Dar", easy + "click Form1.Command1(0)", "Form1=Q1", "Form1");
         addRow("Form1 Q0 Flašku", easy + "click Form1.Command2(0)", "Form1=Q1", "Form1");
         addRow("Form1 Q0 nic", easy + "click Form1.Command3(0)", "Form1=Q1", "Form1");
-        addRow("Form1 Q1 Automat", form1Q1 + "click Form1.Command4; click Form1.Command4",
-               "Form1=Q1", "Form1",
-               "Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil! | "
-               "Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil!");
         addRow("Form1 Q1 Tancovat", form1Q2, "Form1=Q2", "Form1");
         addRow("Form1 Q1 Kalit", form1Q3, "Form1=Q3", "Form1");
         addRow("Form1 Q2 Kalit", form1Q2 + "click Form1.Command7(1)", "Form1=Q3", "Form1");
@@ -116,8 +109,6 @@ private slots:
         addRow("Form1 Q3 Vodky", form1Q3 + "click Form1.Command9(1)", "Form1=Q3", "Form2");
         addRow("Form1 Q3 Pivka", form1Q3 + "click Form1.Command10(1)", "Form1=Q3", "Form2");
         addRow("Form1 Q3 Fernety", form1Q3 + "click Form1.Command11(1)", "Form1=Q3", "Form2");
-        addRow("Form1 hidden quadrant is dead",
-               form1Q2 + "click Form1.Command1(0); click Form1.Command9(1)", "Form1=Q2", "Form1");
     }
 
     // The easy storyline, window by window, from the state tables.
@@ -191,69 +182,38 @@ private slots:
         addRow("Form7 Q2 Ujedeš", toForm8, "Form7=Q2 Form8=none", "Form8");
         addRow("Form7 Q3 Ujedeš", form7Q3 + "click Form7.Command6", "Form7=Q3", "Form8");
         addRow("Form7 Q3 fakáč", form7Q3 + "click Form7.Command2(2)", "Form7=Q3", "Form8");
-        addRow("Form7 Q1 lost", form7Q1 + "click Form7.Command1(1); click Form7.Command1(1)",
-               "Form7=Q1", "", "Tak tos to teda pos... musíš hrát znovu!", true);
-        addRow("Form8 won", easyWon, "Hlavni=none", "Hlavni");
 
         // The mixed configurations, along the roads that make them.
-        addRow("Form3 Q2+Q3",
-               form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
-                         "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); "
-                         "click Form4.Command5;"
-                         "click Form5.Command5",
-               "Form3=Q2+Q3 Form5=Q0+Q1", "Form3");
-        addRow("Form3 Q2+Q3 znova",
-               form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
-                         "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); "
-                         "click Form4.Command5;"
-                         "click Form5.Command5; click Form3.Command5",
+        addRow("Form3 Q2+Q3", form5Q0Q1 + "click Form5.Command5", "Form3=Q2+Q3 Form5=Q0+Q1",
+               "Form3");
+        addRow("Form3 Q2+Q3 znova", form5Q0Q1 + "click Form5.Command5; click Form3.Command5",
                "Form3=Q3", "Form3");
         addRow("Form4 Q2+L3",
-               form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command2(2);"
-                         "click Form4.Command1; click Form4.Command2(0); click Form4.Command5; "
-                         "click Form5.Command3;"
-                         "click Form5.Command4",
+               form5Q1 + "click Form5.Command5;" + throughForm4 +
+                   "click Form5.Command3; click Form5.Command4",
                std::string("Form4=") + form4Q2L3 + " Form5=Q1+Q2", "Form4");
-        addRow("Form5 Q0+Q1+Q2",
-               form5Q1Q2 + "click Form5.Command5; click Form3.Command2(2); click Form4.Command1;"
-                           "click Form4.Command2(0); click Form4.Command5",
+        addRow("Form5 Q0+Q1+Q2", form5Q1Q2 + "click Form5.Command5;" + throughForm4,
                "Form5=Q0+Q1+Q2", "Form5");
         addRow("Form5 Q0+Q2",
-               form5Q2Q3 + "click Form5.Command7; click Form6.Command3(0); click Form3.Command2(2);"
-                           "click Form4.Command1; click Form4.Command2(0); click Form4.Command5",
+               form5Q2Q3 + "click Form5.Command7; click Form6.Command3(0);" + throughForm4,
                "Form5=Q0+Q2", "Form5");
-        addRow("Form5 Q0+Q1 Romanticky",
-               form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
-                         "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); "
-                         "click Form4.Command5;"
-                         "click Form5.Command6",
-               "Form5=Q3", "Form5");
-        addRow("Form5 Q0+Q1 Rozhulíš",
-               form3Q1 + "click Form3.Command4; click Form5.Command5; click Form3.Command5;"
-                         "click Form3.Command6; click Form4.Command1; click Form4.Command2(0); "
-                         "click Form4.Command5;"
-                         "click Form5.Command1(0)",
+        addRow("Form5 Q0+Q1 Romanticky", form5Q0Q1 + "click Form5.Command6", "Form5=Q3", "Form5");
+        addRow("Form5 Q0+Q1 Rozhulíš", form5Q0Q1 + "click Form5.Command1(0)",
                "Form5=Q0+Q1 Form7=Q0", "Form7");
         addRow("Form5 Q2+Q3 buttons", form5Q2Q3 + "click Form5.Command8", "Form5=Q2", "Form5");
         addRow("Form5 Jet domů, Form4 in Q3",
-               form5Q2Q3 + "click Form5.Command7; click Form6.Command3(0);"
-                           "click Form3.Command2(2); click Form4.Command1; click "
-                           "Form4.Command2(0); click Form4.Command5;"
-                           "click Form5.Command4",
+               form5Q2Q3 + "click Form5.Command7; click Form6.Command3(0);" + throughForm4 +
+                   "click Form5.Command4",
                std::string("Form4=") + form4Q2L3, "Form4");
 
         // A second game meets every window as the first one left it.
         addRow("second easy game, Form1", easyWon + "click Hlavni.mnuNová", "Form1=Q3 Hlavni=none",
                "Form1");
-        addRow("second easy game, Form2", easyWon + "click Hlavni.mnuNová; click Form1.Command9(1)",
-               "Form2=Q1", "Form2");
         addRow("second easy game, Form7",
                easyWon + "click Hlavni.mnuNová; click Form1.Command9(1);"
                          "click Form2.Command8; click Form3.Command2(0); click Form4.Command3(0); "
                          "click Form5.Command2",
                "Form3=Q0 Form4=Q2 Form5=Q0 Form7=Q2", "Form7");
-        addRow("both storylines won", easyWon + hardWon, "Hlavni=none", "Hlavni",
-               "Zadej co uděláš | Zadej co máš udělat nejdřív!");
     }
     void easyPaths() { paths(); }
 
@@ -262,8 +222,6 @@ private slots:
         paths_columns();
         addRow("Form9 Q0 Pozdravíš", hard + "click Form9.Command1(0)", "Form9=Q1", "Form9");
         addRow("Form9 Q0 Omluvíš", form9Q1, "Form9=Q1", "Form9");
-        addRow("Form9 Q0 Zabiješ", hard + "click Form9.Command3(0)", "Form9=Q0", "",
-               "To ses asi zbláznil,rosekal tě na hadry-snad někdy příště", true);
         addRow("Form9 Q1 Automat", form9Q1 + "click Form9.Command4; click Form9.Command4",
                "Form9=Q1", "Form9", "Na to nemáš peníze ty socko! | Na to nemáš peníze ty socko!");
         addRow("Form9 Q1 Tancovat", form9Q2, "Form9=Q2", "Form9");
@@ -285,11 +243,10 @@ private slots:
         addRow("Form10 Q1 Jet domů", form10Q1 + "click Form10.Command8", "Form10=Q1 Form11=Q0",
                "Form11");
         addRow("Form10 Q2 Jet domů", toForm11, "Form10=Q2 Form11=Q0", "Form11");
-        addRow("Form10 Q3 out of reach", toForm11 + "click Form10.Command6", "Form10=Q2", "Form11");
+        addRow("Form10 Q3 out of reach", toForm11 + "refused click Form10.Command6", "Form10=Q2",
+               "Form11");
 
         addRow("Form11 Q0 Kvíz 1 cancelled", form11Q1, "Form11=Q1", "Form11", "Zadej co uděláš");
-        addRow("Form11 Q0 Kvíz 1 any word", toForm11 + "type Kdovíco; click Form11.Command1",
-               "Form11=Q1", "Form11", "Zadej co uděláš");
         addRow("Form11 Q1 Rosvítíš", form11Q3, "Form11=Q3", "Form11", "Zadej co uděláš");
         addRow("Form11 Q1 Nerosvítíš", form11Q1 + "click Form11.Command2(1)", "Form11=Q3", "Form11",
                "Zadej co uděláš");
@@ -313,25 +270,8 @@ private slots:
                "Zadej co uděláš | Zadej co máš udělat nejdřív!");
         addRow("Form12 Q1 Zastavíš", form12Q3, "Form12=Q3", "Form12",
                "Zadej co uděláš | Zadej co máš udělat nejdřív!");
-        addRow("Form12 Q2 Kvíz 3 right", form12Q2 + "type zaplatim; click Form12.Command5",
-               "Form12=Q2 Hlavni=none", "Hlavni",
-               "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
-        addRow("Form12 Q2 Kvíz 3 wrong", form12Q2 + "type zaplatím; click Form12.Command5",
-               "Form12=Q2", "Form12",
-               "Zadej co uděláš | Zadej co máš udělat nejdřív! | Zadej co máš teď udělat!");
-        addRow("Form12 Q3 fight", form12Q3 + "click Form12.Command1(0)", "Form12=Q3", "",
-               "Zadej co uděláš | Zadej co máš udělat nejdřív! | To si asi neměl ten druhej tě "
-               "totiž zastřelil",
-               true);
-        addRow("Form12 Q3 pay", hardWon, "Form12=Q3", "Hlavni",
-               "Zadej co uděláš | Zadej co máš udělat nejdřív!");
 
         // A second game meets every window as the first one left it.
-        addRow("second hard game",
-               hardWon + "click Hlavni.mnuNová; click Form9.Command9(1);"
-                         "click Form10.Command5; click Form11.Command5",
-               "Form9=Q3 Form10=Q2 Form11=Q3 Form12=Q3", "Form12",
-               "Zadej co uděláš | Zadej co máš udělat nejdřív!");
         addRow("second hard game through Kvíz 3",
                form12Q2 + "type zaplatim; click Form12.Command5;"
                           "click Hlavni.mnuNová; click Form9.Command9(1); click Form10.Command5; "

@@ -27,6 +27,28 @@ namespace {
 
 using namespace kvelbar::testing;
 
+// A screen rectangle in the coordinates of the widget's container, where
+// its design box is.
+QRect boxInContainer(const QWidget* widget, const QRect& global) {
+    return {widget->parentWidget()->mapFromGlobal(global.topLeft()), global.size()};
+}
+
+// Where a label's text is laid out: its design box, or, sized to its text,
+// one line of it from the box's top, at its left or around its centre. A
+// label grown for its glyphs' ink is still this box to a screen reader.
+QRect textBox(const ControlDesign& control, const QWidget* label) {
+    const QRect box = pixelRect(control.box);
+    if (!control.autoSize)
+        return box;
+    const QMargins room = label->contentsMargins();
+    const QSize line =
+        label->sizeHint() - QSize(room.left() + room.right(), room.top() + room.bottom());
+    const int left = control.alignment == Align::Center
+                         ? centreColumn(control.box) - line.width() / 2
+                         : box.left();
+    return {QPoint(left, box.top()), line};
+}
+
 // A started game with real widgets, its boxes answered at once.
 struct Started : Screen {
     Started() {
@@ -180,6 +202,9 @@ private slots:
                     (control.container.empty() ||
                      design->controls[design->indexOf({control.container})].visibleAtStart);
                 QCOMPARE(bool(face->state().invisible), !shownAtStart);
+                if (control.kind == Kind::Label)
+                    QCOMPARE(boxInContainer(window.control(i), face->rect()),
+                             textBox(control, window.control(i)));
             }
         }
     }
@@ -198,12 +223,50 @@ private slots:
             window.show();
             QCOMPARE(window.devicePixelRatio(), expected);
             QCOMPARE(window.surface()->grab().size(), window.surface()->size() * expected);
-            for (QLabel* label : window.findChildren<QLabel*>()) {
-                if (label->pixmap().isNull())
-                    continue;
-                const QPixmap picture = label->pixmap();
+            for (PictureBox* box : window.findChildren<PictureBox*>()) {
+                const QPixmap picture = box->shownPixmap();
                 QCOMPARE(picture.devicePixelRatio(), expected);
-                QCOMPARE(picture.deviceIndependentSize().toSize() + QSize(4, 4), label->size());
+                QCOMPARE(picture.deviceIndependentSize().toSize() + QSize(4, 4), box->size());
+            }
+        }
+    }
+
+    // Every line of every window is on the screen: along each, inside the
+    // client area, the grab of the client area is in the text colour, but
+    // where a control lies over it.
+    void linesAreDrawn() {
+        Started screen;
+        for (const WindowDesign* design : gameCatalog().windows) {
+            if (design->lines.empty())
+                continue;
+            GameWindow window(screen.game, WindowState::fromDesign(*design));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QImage image = window.surface()->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            const QColor ink = window.surface()->palette().color(QPalette::WindowText);
+            const QSize client = window.surface()->sizeHint();
+            for (const LineDesign& line : design->lines) {
+                const QLine pixels(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2),
+                                   toPixels(line.y2));
+                const int steps = qMax(qAbs(pixels.dx()), qAbs(pixels.dy()));
+                int inside = 0;
+                int drawn = 0;
+                for (int i = 0; i <= steps; ++i) {
+                    const QPoint at(pixels.x1() + qRound(qreal(pixels.dx()) * i / qMax(steps, 1)),
+                                    pixels.y1() + qRound(qreal(pixels.dy()) * i / qMax(steps, 1)));
+                    if (!QRect(QPoint(0, 0), client).contains(at))
+                        continue;
+                    ++inside;
+                    const QColor seen = image.pixelColor((QPointF(at) * ratio).toPoint());
+                    drawn += qAbs(seen.lightness() - ink.lightness()) < 64;
+                }
+                QVERIFY2(inside == 0 || drawn * 10 > inside * 6,
+                         qPrintable(QString("%1.%2: %3 of %4 pixels drawn")
+                                        .arg(QString::fromStdString(design->name),
+                                             QString::fromStdString(line.name))
+                                        .arg(drawn)
+                                        .arg(inside)));
             }
         }
     }
@@ -244,7 +307,7 @@ private slots:
                     for (int j = 0; j < window.controlCount(); ++j) {
                         const ControlDesign& other = design->controls[j];
                         if (j == i || other.container != control.container ||
-                            toPixels(control.box).intersects(toPixels(other.box)))
+                            pixelRect(control.box).intersects(pixelRect(other.box)))
                             continue;
                         if (label->geometry().intersects(window.control(j)->geometry()))
                             misfits << what + " runs into " +

@@ -5,7 +5,7 @@
 # librsvg2-bin (rsvg-convert).
 set -euo pipefail
 cd "$(dirname "$0")/../assets"
-for svg in icon.svg sports-car.svg older-car.svg logo.svg exclamation.svg; do
+for svg in *.svg; do
     rsvg-convert -o "${svg%.svg}.png" "$svg"
     rsvg-convert -z 2 -o "${svg%.svg}@2x.png" "$svg"
 done

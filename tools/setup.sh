@@ -37,6 +37,11 @@ kvelbar_test_packages=(
     nodejs chromium
 )
 
+# Installs those of the packages given that are missing, through apt-get
+# (via sudo when not root), quietly: apt's and dpkg's output goes to a log,
+# shown only when something fails. When another package manager holds
+# dpkg's lock, it waits for it (up to KVELBAR_APT_LOCK_WAIT seconds, 600 by
+# default) instead of failing at once.
 kvelbar_install_missing() {
     local missing=()
     for package in "$@"; do
@@ -44,11 +49,30 @@ kvelbar_install_missing() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing Debian packages: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Kvelbar 2 needs these Debian packages, and there is no sudo to install them with." >&2
+            echo "Install them as root, then run this again:" >&2
+            echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    local wait=${KVELBAR_APT_LOCK_WAIT:-600}
+    local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$wait")
+    local log
+    log=$(mktemp "${TMPDIR:-/tmp}/kvelbar2-apt.XXXXXX")
+    echo "Installing Debian packages: ${missing[*]} (waiting up to ${wait} s for another package manager)"
+    if "${apt[@]}" update -q >"$log" 2>&1 &&
+        "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+        rm -f "$log"
+        return 0
+    fi
+    echo "Installing the Debian packages failed; apt-get said:" >&2
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
 }
 
 # The web tests' Node packages (puppeteer-core, pinned by the lockfile), put

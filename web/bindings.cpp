@@ -100,10 +100,13 @@ private:
     bool first_ = true;
 };
 
+// Boxes, sizes and lines go to the page in pixels, converted here as the
+// desktop's are: the page itself knows nothing of twips.
 void writeBox(Json& json, const Box& box) {
+    const PixelBox pixels = toPixels(box);
     json.key("box").open('{');
-    json.member("left", box.left).member("top", box.top);
-    json.member("width", box.width).member("height", box.height);
+    json.member("left", pixels.left).member("top", pixels.top);
+    json.member("width", pixels.width).member("height", pixels.height);
     json.close('}');
 }
 
@@ -119,6 +122,9 @@ void writeControl(Json& json, const ControlDesign& control) {
         json.member("bold", control.font->bold).close('}');
     }
     json.member("centred", control.alignment == Align::Center);
+    // A centred label sized to its text starts at centre - width / 2.
+    if (control.alignment == Align::Center && control.autoSize)
+        json.member("centre", centreColumn(control.box));
     json.member("autoSize", control.autoSize).member("container", control.container);
     json.member("picture", control.picture).member("description", control.description);
     json.close('}');
@@ -127,18 +133,20 @@ void writeControl(Json& json, const ControlDesign& control) {
 void writeDesign(Json& json, const WindowDesign& design) {
     json.open('{');
     json.member("name", design.name).member("caption", design.caption);
-    json.member("clientWidth", design.clientWidth).member("clientHeight", design.clientHeight);
+    json.member("clientWidth", toPixels(design.clientWidth));
+    json.member("clientHeight", toPixels(design.clientHeight));
     json.key("controls").open('[');
     for (const ControlDesign& control : design.controls)
         writeControl(json, control);
     json.close(']').key("lines").open('[');
     for (const LineDesign& line : design.lines) {
-        json.open('{').member("x1", line.x1).member("y1", line.y1);
-        json.member("x2", line.x2).member("y2", line.y2).close('}');
+        json.open('{').member("x1", toPixels(line.x1)).member("y1", toPixels(line.y1));
+        json.member("x2", toPixels(line.x2)).member("y2", toPixels(line.y2)).close('}');
     }
-    json.close(']').key("tabOrder").open('[');
-    for (const ControlId& id : design.tabOrder)
-        json.value(id.text());
+    // The controls that take the focus, as indices, in tab order.
+    json.close(']').key("tabStops").open('[');
+    for (int index : tabStops(design))
+        json.value(index);
     json.close(']').key("menus").open('[');
     for (const MenuDesign& menu : design.menus) {
         json.open('{').member("name", menu.name).member("caption", menu.caption);
@@ -180,6 +188,11 @@ std::string designs() {
         writeDesign(json, *design);
     json.close(']');
     return json.text();
+}
+
+// The caption of every message and input box.
+std::string boxTitle() {
+    return gameCatalog().boxTitle;
 }
 
 // One game. The listener is told of every change as it happens, through
@@ -290,8 +303,9 @@ private:
 };
 
 EMSCRIPTEN_BINDINGS(kvelbar) {
-    emscripten::constant("twipsPerPixel", kTwipsPerPixel);
+    emscripten::constant("pictureBorder", kPictureBorderPixels);
     emscripten::function("designs", &designs);
+    emscripten::function("boxTitle", &boxTitle);
     emscripten::class_<WebGame>("Game")
         .constructor<val>()
         .function("start", &WebGame::start)

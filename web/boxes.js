@@ -4,8 +4,9 @@
 // session on the page), which is handed what to do with the game.
 
 export class Boxes {
-    // `page`: { document, tr, whenLaidOut, room() (the page's size) }.
-    constructor({ document, tr, whenLaidOut, room }) {
+    // `page`: { document, tr, whenLaidOut, room() (the page's size), title
+    // (the boxes' caption, the game's) }.
+    constructor({ document, tr, whenLaidOut, room, title }) {
         this.document = document;
         this.tr = tr;
         this.whenLaidOut = whenLaidOut;
@@ -16,6 +17,7 @@ export class Boxes {
         this.field = document.getElementById("input-text");
         this.discarded = 0;
         for (const dialog of [this.message, this.input]) {
+            dialog.querySelector(".caption").textContent = title;
             dialog.addEventListener("close", () => this.closed(dialog));
             dialog.addEventListener("keydown", (event) => this.keepFocusIn(dialog, event));
         }

@@ -16,4 +16,4 @@ if [ ! -f "$dir/build.ninja" ]; then
 elif [ $# -gt 0 ]; then
     cmake -S "$root/web" -B "$dir" "$@" >/dev/null
 fi
-cmake --build "$dir" -j2
+cmake --build "$dir"

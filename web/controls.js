@@ -1,25 +1,25 @@
 // A window's controls and lines, built from its design: buttons, frames,
 // option buttons, pictures and labels at their design boxes. `context` is
-// the window's: { window (its name), tr, px, input, resyncOptions }.
+// the window's: { window (its name), tr, input, pictureBorder, resyncOptions }.
 import { element } from "./dom.js";
 import { centredLeft, fontOf, pictureSources, place } from "./geometry.js";
 
 const SVG = "http://www.w3.org/2000/svg";
 
 // The design's lines, drawn over the client area.
-export function buildLines(design, px) {
+export function buildLines(design) {
     const svg = document.createElementNS(SVG, "svg");
     svg.setAttribute("class", "lines");
     svg.setAttribute("aria-hidden", "true");
-    svg.setAttribute("width", px(design.clientWidth));
-    svg.setAttribute("height", px(design.clientHeight));
+    svg.setAttribute("width", design.clientWidth);
+    svg.setAttribute("height", design.clientHeight);
     for (const line of design.lines) {
         const drawn = document.createElementNS(SVG, "line");
         // Through the middle of the pixels, so that the line is one pixel wide.
-        drawn.setAttribute("x1", px(line.x1) + 0.5);
-        drawn.setAttribute("y1", px(line.y1) + 0.5);
-        drawn.setAttribute("x2", px(line.x2) + 0.5);
-        drawn.setAttribute("y2", px(line.y2) + 0.5);
+        drawn.setAttribute("x1", line.x1 + 0.5);
+        drawn.setAttribute("y1", line.y1 + 0.5);
+        drawn.setAttribute("x2", line.x2 + 0.5);
+        drawn.setAttribute("y2", line.y2 + 0.5);
         svg.append(drawn);
     }
     return svg;
@@ -35,14 +35,14 @@ export function buildControl(control, context) {
 }
 
 function buildElement(control, context) {
-    const { window, tr, px, input } = context;
+    const { window, tr, input, pictureBorder } = context;
     switch (control.kind) {
         case "Label":
             return buildLabel(control, context);
         case "CommandButton": {
             const button = element("button", "button", { type: "button" });
             button.textContent = tr(window, control.caption);
-            place(button, control.box, px);
+            place(button, control.box);
             button.addEventListener("click", () => input.click(window, control.ref));
             return button;
         }
@@ -54,14 +54,14 @@ function buildElement(control, context) {
             const legend = element("legend", "", { id: captionId });
             legend.textContent = tr(window, control.caption);
             frame.append(legend);
-            place(frame, control.box, px);
+            place(frame, control.box);
             return frame;
         }
         case "OptionButton": {
             const option = element("label", "option");
             const radio = element("input", "", { type: "radio", name: `${window}/${control.container}` });
             option.append(radio, document.createTextNode(tr(window, control.caption)));
-            place(option, control.box, px);
+            place(option, control.box);
             radio.addEventListener("change", () => {
                 // When the game refuses (a box is open), the marks go back to what it holds.
                 if (radio.checked && !input.select(window, control.ref)) context.resyncOptions();
@@ -74,11 +74,12 @@ function buildElement(control, context) {
                 tabindex: "0",
                 ...pictureSources(control.picture),
             });
-            place(picture, control.box, px, false);
+            place(picture, control.box, false);
+            // The engine's border: a sunken line of one pixel, the rest padding.
+            picture.style.padding = `${pictureBorder - 1}px`;
             if (!control.autoSize) {
-                const border = 4;
-                picture.style.width = `${px(control.box.width) - border}px`;
-                picture.style.height = `${px(control.box.height) - border}px`;
+                picture.style.width = `${control.box.width - 2 * pictureBorder}px`;
+                picture.style.height = `${control.box.height - 2 * pictureBorder}px`;
             }
             return picture;
         }
@@ -86,7 +87,7 @@ function buildElement(control, context) {
     throw new Error(`${window}: unknown control kind ${control.kind}`);
 }
 
-function buildLabel(control, { window, tr, px }) {
+function buildLabel(control, { window, tr }) {
     const label = element("div", "label");
     label.textContent = tr(window, control.caption);
     if (control.font) label.style.font = fontOf(control.font);
@@ -94,9 +95,9 @@ function buildLabel(control, { window, tr, px }) {
     if (control.autoSize) {
         // Sized to its text on one line; a centred one keeps its centre.
         label.classList.add("auto-size");
-        place(label, control.box, px, false);
+        place(label, control.box, false);
     } else {
-        place(label, control.box, px);
+        place(label, control.box);
     }
     return label;
 }
@@ -105,12 +106,9 @@ function buildLabel(control, { window, tr, px }) {
 export const isCentredAutoLabel = (control) => control.kind === "Label" && control.autoSize && control.centred;
 
 // A centred label sized to its text, put back on the centre of its design box.
-export function centreLabel(label, control, px) {
-    label.style.left = `${centredLeft(control.box, label.offsetWidth, px)}px`;
+export function centreLabel(label, control) {
+    label.style.left = `${centredLeft(control, label.offsetWidth)}px`;
 }
 
 // The element that takes the focus for a control's element.
 export const focusTargetOf = (control, made) => (control.kind === "OptionButton" ? made.querySelector("input") : made);
-
-// Whether the control can take the focus at all.
-export const takesFocus = (control) => control.kind !== "Label" && control.kind !== "Frame";

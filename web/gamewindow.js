@@ -1,15 +1,16 @@
 // A window on the page for one game window, built from its design: a title
 // bar to move it by and to close it with, the menu bar, the client area with
 // its lines and controls; Tab and Shift+Tab go round its tab order.
-import { buildControl, buildLines, centreLabel, focusTargetOf, isCentredAutoLabel, takesFocus } from "./controls.js";
+import { buildControl, buildLines, centreLabel, focusTargetOf, isCentredAutoLabel } from "./controls.js";
 import { element, visible } from "./dom.js";
 import { pictureSources } from "./geometry.js";
 import { PAGE, PAGE_TEXTS } from "./language.js";
 import { MenuBar } from "./menubar.js";
 
 export class GameWindow {
-    // `deps`: { tr, px, whenLaidOut, input (the game's inputs: click, select,
-    // close, optionValues), desktop (activate, menuOpened, placeNew) }.
+    // `deps`: { tr, pictureBorder, whenLaidOut, input (the game's inputs:
+    // click, select, close, optionValues), desktop (activate, menuOpened,
+    // placeNew) }.
     constructor(design, deps) {
         this.design = design;
         this.deps = deps;
@@ -27,7 +28,7 @@ export class GameWindow {
 
     build() {
         const { design } = this;
-        const { tr, px, input, desktop } = this.deps;
+        const { tr, input, desktop, pictureBorder } = this.deps;
         const captionId = `caption-${design.name}`;
         this.root = element("section", "window", {
             role: "dialog",
@@ -37,7 +38,7 @@ export class GameWindow {
             hidden: "",
         });
         const titlebar = element("div", "titlebar");
-        const icon = element("img", "", { alt: "", ...pictureSources(":/icon.png") });
+        const icon = element("img", "", { alt: "", ...pictureSources("icon") });
         const caption = element("span", "caption", { id: captionId });
         caption.textContent = tr(design.name, design.caption);
         const close = element("button", "close", { type: "button", tabindex: "-1", "aria-label": tr(PAGE, PAGE_TEXTS.close) });
@@ -58,10 +59,10 @@ export class GameWindow {
         }
 
         this.client = element("div", "client");
-        this.client.style.width = `${px(design.clientWidth)}px`;
-        this.client.style.height = `${px(design.clientHeight)}px`;
-        this.client.append(buildLines(design, px));
-        const context = { window: design.name, tr, px, input, resyncOptions: () => this.syncOptions() };
+        this.client.style.width = `${design.clientWidth}px`;
+        this.client.style.height = `${design.clientHeight}px`;
+        this.client.append(buildLines(design));
+        const context = { window: design.name, tr, input, pictureBorder, resyncOptions: () => this.syncOptions() };
         for (const control of design.controls) {
             const made = buildControl(control, context);
             this.controls.push(made);
@@ -87,7 +88,7 @@ export class GameWindow {
     centreLabels() {
         this.design.controls.forEach((control, index) => {
             if (isCentredAutoLabel(control) && visible(this.controls[index]))
-                centreLabel(this.controls[index], control, this.deps.px);
+                centreLabel(this.controls[index], control);
         });
     }
 
@@ -143,18 +144,10 @@ export class GameWindow {
         return this.controls.some((_, index) => this.focusTarget(index) === node);
     }
 
-    // The controls that take the focus, in tab order: the design's order,
-    // then any other focusable control in design order.
+    // The visible controls that take the focus, in the tab order the engine
+    // gives.
     tabStops() {
-        const order = [];
-        for (const ref of this.design.tabOrder) {
-            const index = this.design.controls.findIndex((c) => c.ref === ref);
-            if (index >= 0 && takesFocus(this.design.controls[index]) && !order.includes(index)) order.push(index);
-        }
-        this.design.controls.forEach((control, index) => {
-            if (takesFocus(control) && !order.includes(index)) order.push(index);
-        });
-        return order.map((index) => this.focusTarget(index)).filter(visible);
+        return this.design.tabStops.map((index) => this.focusTarget(index)).filter(visible);
     }
 
     onKey(event) {
@@ -227,10 +220,10 @@ export class GameWindow {
         }
         if (!this.placed) {
             this.placed = true;
-            const { px, desktop, whenLaidOut } = this.deps;
+            const { desktop, whenLaidOut } = this.deps;
             // Room for the client area with the frame, the title bar and a menu bar.
             const frame = 2 + 22 + (this.design.menus.length ? 21 : 0);
-            const where = desktop.placeNew(px(this.design.clientWidth) + 2, px(this.design.clientHeight) + frame);
+            const where = desktop.placeNew(this.design.clientWidth + 2, this.design.clientHeight + frame);
             this.root.style.left = `${where.x}px`;
             this.root.style.top = `${where.y}px`;
             whenLaidOut(this.centring);

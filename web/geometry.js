@@ -1,17 +1,13 @@
-// Where things go on the page: the designs' twips in CSS pixels, the faces
-// of the designs' fonts, the pictures' files.
+// Where things go on the page: the designs' boxes (in pixels, as the engine
+// gives them), the faces of the designs' fonts, the pictures' files.
 
-// Twips to CSS pixels, rounded as the desktop rounds them.
-export const toPixels = (twips, twipsPerPixel) => Math.round(twips / twipsPerPixel);
-
-// A node at its design box, in pixels by `px`; without its size when the
-// content sizes it.
-export function place(node, box, px, withSize = true) {
-    node.style.left = `${px(box.left)}px`;
-    node.style.top = `${px(box.top)}px`;
+// A node at its design box; without its size when the content sizes it.
+export function place(node, box, withSize = true) {
+    node.style.left = `${box.left}px`;
+    node.style.top = `${box.top}px`;
     if (withSize) {
-        node.style.width = `${px(box.width)}px`;
-        node.style.height = `${px(box.height)}px`;
+        node.style.width = `${box.width}px`;
+        node.style.height = `${box.height}px`;
     }
 }
 
@@ -24,15 +20,13 @@ export function fontOf(font) {
     return `${font.bold ? 700 : 400} ${font.points}pt ${face}, "Kvelbar Sans", sans-serif`;
 }
 
-// ":/sports-car.png" names the picture the desktop compiles in.
-export function pictureSources(resource) {
-    const base = "pictures/" + resource.replace(/^:\//, "").replace(/\.png$/, "");
+// The files of the picture the story names `name` ("sports-car"), at its
+// size and at twice it.
+export function pictureSources(name) {
+    const base = `pictures/${name}`;
     return { src: `${base}.png`, srcset: `${base}@2x.png 2x` };
 }
 
-// The left edge that keeps a centred label sized to its text (`width`
-// pixels wide) on the centre of its design box, as the desktop centres it.
-export function centredLeft(box, width, px) {
-    const centre = px(box.left) + Math.floor((px(box.width) - 1) / 2) + 1;
-    return centre - Math.floor(width / 2);
-}
+// The left edge of a centred label sized to its text, `width` pixels wide:
+// on the centre the engine gives for it, as the desktop places it.
+export const centredLeft = (control, width) => control.centre - Math.floor(width / 2);

@@ -12,8 +12,11 @@ export const PAGE = "Web";
 export const PAGE_TEXTS = { close: "Zavřít" };
 
 // The first of the `asked` languages (a "?lang=" first, then the browser's)
-// that the game has among `available`: "en-GB" asking for "en-GB", then "en";
-// Czech, the story's own, when none is.
+// that the game has among `available`, or null: the engine's rule
+// (engine/languages.h), here for the page's first frame, before the engine
+// has loaded; both are held to the same table of cases
+// (testing/languages.json). Tags compare without regard to case, with "_"
+// and "-" alike; each is tried whole, then as its base language.
 export function chooseLanguage(asked, available) {
     const same = (a, b) => a.replace(/_/g, "-").toLowerCase() === b.replace(/_/g, "-").toLowerCase();
     for (const entry of asked) {
@@ -23,7 +26,7 @@ export function chooseLanguage(asked, available) {
             if (found) return found;
         }
     }
-    return SOURCE_LANGUAGE;
+    return null;
 }
 
 // The languages a page asks for: the query's "lang" first, then the browser's.

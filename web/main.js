@@ -15,11 +15,11 @@ import { Boxes } from "./boxes.js";
 import { Desktop } from "./desktop.js";
 import { afterNextPaint, layoutQueue } from "./dom.js";
 import { GameWindow } from "./gamewindow.js";
-import { toPixels } from "./geometry.js";
 import { PAGE, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
 import { Session } from "./session.js";
 
-const language = chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages);
+const language =
+    chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
 // The start's texts first; the whole table once it has loaded.
 const tr = translator(recorded.startTexts[language] ?? {});
 const loadTable = () =>
@@ -41,7 +41,6 @@ const loadEngine = () =>
     ));
 
 const designs = new Map();
-let twipsPerPixel = recorded.twipsPerPixel;
 let allDesigns = false;
 const learnDesigns = (list) => list.forEach((design) => designs.set(design.name, design));
 learnDesigns(recorded.designs);
@@ -50,24 +49,29 @@ learnDesigns(recorded.designs);
 async function engineWithDesigns() {
     const engine = await loadEngine();
     if (!allDesigns) {
-        twipsPerPixel = engine.twipsPerPixel;
         learnDesigns(JSON.parse(engine.designs()));
         allDesigns = true;
     }
     return engine;
 }
 
-const px = (twips) => toPixels(twips, twipsPerPixel);
 const room = () => ({ width: window.innerWidth, height: window.innerHeight });
 const whenLaidOut = layoutQueue((task) => requestAnimationFrame(task));
-const boxes = new Boxes({ document, tr, whenLaidOut, room });
+const boxes = new Boxes({ document, tr, whenLaidOut, room, title: recorded.boxTitle });
 const gameOver = document.getElementById("game-over");
 
 function newSession() {
     let session = null;
     const desktop = new Desktop({
         root: document.getElementById("desktop"),
-        makeWindow: (name, on) => new GameWindow(designs.get(name), { tr, px, whenLaidOut, input: session, desktop: on }),
+        makeWindow: (name, on) =>
+            new GameWindow(designs.get(name), {
+                tr,
+                pictureBorder: recorded.pictureBorder,
+                whenLaidOut,
+                input: session,
+                desktop: on,
+            }),
         room,
         document,
         news: document.getElementById("news"),

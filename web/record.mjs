@@ -61,7 +61,14 @@ function fillIn(file, source, placeholder, replacement) {
     writeFileSync(path.join(siteDir, file), source.replace(placeholder, () => replacement));
 }
 
-const recorded = { twipsPerPixel: engine.twipsPerPixel, designs, start, languages, startTexts };
+const recorded = {
+    boxTitle: engine.boxTitle(),
+    pictureBorder: engine.pictureBorder,
+    designs,
+    start,
+    languages,
+    startTexts,
+};
 const made = { "recorded.js": `export default ${JSON.stringify(recorded)};\n` };
 writeFileSync(path.join(siteDir, "kvelbar.js"), joinModules(sourceDir, "main.js", made));
 

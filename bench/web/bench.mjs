@@ -15,7 +15,7 @@ import { gzipSync } from "node:zlib";
 import { fileURLToPath } from "node:url";
 import { launch, serve } from "../../testing/web/browser.mjs";
 import { answerBox, input } from "../../testing/web/player.mjs";
-import { loadEngine, loadRoads, scriptItems, siteDir } from "../../testing/web/script.mjs";
+import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
 
 const rounds = Number(process.argv[2] ?? 21);
 const warmUp = 3;
@@ -110,27 +110,10 @@ async function playThrough(engine, designs, script, transfer) {
     // The game alongside, which tells what the page is waiting on.
     const game = new engine.Game(new Proxy({}, { get: () => () => {} }));
     game.start();
-    const answers = [];
-    const answerBoxes = async () => {
-        for (let box = game.pendingBox(); box; box = game.pendingBox()) {
-            const typed = box.kind === "ask" ? answers.shift() : undefined;
-            await answerBox(page, box.kind, typed);
-            if (box.kind === "message") game.acknowledge();
-            else game.answer(typed ?? "");
-        }
-    };
-    await answerBoxes();
-    for (const { verb, rest } of scriptItems(script)) {
-        if (verb === "type") {
-            answers.push(rest);
-            continue;
-        }
-        await input(page, designs, verb, rest);
-        const [window, control] = [rest.slice(0, rest.indexOf(".")), rest.slice(rest.indexOf(".") + 1)];
-        if (verb === "click") game.click(window, control);
-        else if (verb === "select") game.select(window, control);
-        await answerBoxes();
-    }
+    await playScript(game, script, {
+        input: ({ verb, rest }) => input(page, designs, verb, rest),
+        box: (box, word) => answerBox(page, box.kind, word),
+    });
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
     const responses = await page.evaluate(() => window.__responses);
     game.delete();

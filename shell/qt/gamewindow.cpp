@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -26,7 +25,7 @@ QString qs(const std::string& text) {
 }
 
 QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new TextLabel(parent);
     label->setTextFormat(Qt::PlainText); // captions are never markup
     label->setText(qs(control.caption));
     if (control.font)
@@ -34,11 +33,11 @@ QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
     label->setAutoFillBackground(true);
     const bool centred = control.alignment == Align::Center;
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    QRect box = toPixels(control.box);
+    QRect box = pixelRect(control.box);
     if (control.autoSize) {
         // Sized to its text on one line; a centred one keeps its centre.
         QSize size = label->sizeHint();
-        int left = centred ? box.center().x() + 1 - size.width() / 2 : box.left();
+        int left = centred ? centreColumn(control.box) - size.width() / 2 : box.left();
         box = QRect(left, box.top(), size.width(), size.height());
     } else {
         label->setWordWrap(true);
@@ -62,15 +61,13 @@ QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
 }
 
 QWidget* makePicture(const ControlDesign& control, QWidget* parent) {
-    // Through QIcon, which picks the @2x picture on a high-DPI screen.
-    QIcon source(qs(control.picture));
-    QSize size = QImageReader(qs(control.picture)).size();
-    auto* picture = new PictureBox(source.pixmap(size, qApp->devicePixelRatio()), parent);
+    auto* picture = new PictureBox(control.picture, parent);
     picture->setAccessibleName(qs(control.description));
     picture->setFocusPolicy(Qt::StrongFocus);
-    QRect box = toPixels(control.box);
+    QRect box = pixelRect(control.box);
     if (control.autoSize)
-        box.setSize(size + QSize(2 * PictureBox::kBorder, 2 * PictureBox::kBorder));
+        box.setSize(picture->pictureSize() +
+                    QSize(2 * PictureBox::kBorder, 2 * PictureBox::kBorder));
     picture->setGeometry(box);
     return picture;
 }
@@ -117,7 +114,7 @@ QWidget* GameWindow::createControl(int index, const WindowState& state) {
         break;
     case Kind::CommandButton: {
         auto* button = new WrappingButton(qs(control.caption), parent);
-        button->setGeometry(toPixels(control.box));
+        button->setGeometry(pixelRect(control.box));
         ControlId id = control.id;
         connect(button, &QPushButton::clicked, this, [this, id] { game_.click(design_.name, id); });
         widget = button;
@@ -125,13 +122,13 @@ QWidget* GameWindow::createControl(int index, const WindowState& state) {
     }
     case Kind::Frame: {
         auto* frame = new EtchedFrame(qs(control.caption), parent);
-        frame->setGeometry(toPixels(control.box));
+        frame->setGeometry(pixelRect(control.box));
         widget = frame;
         break;
     }
     case Kind::OptionButton: {
         auto* option = new QRadioButton(qs(control.caption), parent);
-        option->setGeometry(toPixels(control.box));
+        option->setGeometry(pixelRect(control.box));
         option->setChecked(state.value[index]);
         ControlId id = control.id;
         // The game decides; when it refuses (a box is open), the mark goes
@@ -181,8 +178,8 @@ QWidget* GameWindow::control(int index) const {
 }
 
 QWidget* GameWindow::firstInTabOrder() const {
-    for (const ControlId& id : design_.tabOrder) {
-        QWidget* widget = control(design_.indexOf(id));
+    for (int index : tabStops(design_)) {
+        QWidget* widget = control(index);
         if (widget && widget->isVisibleTo(this))
             return widget;
     }
@@ -225,8 +222,8 @@ void GameWindow::syncOptions() {
 // group's other buttons while one of them has the focus.
 bool GameWindow::focusNextPrevChild(bool next) {
     std::vector<QWidget*> stops;
-    for (const ControlId& id : design_.tabOrder)
-        if (QWidget* widget = control(design_.indexOf(id));
+    for (int index : tabStops(design_))
+        if (QWidget* widget = control(index);
             widget && widget->isVisibleTo(this) && widget->isEnabled())
             stops.push_back(widget);
     if (stops.empty())

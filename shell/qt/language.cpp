@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <optional>
+
+#include "engine/languages.h"
 
 namespace kvelbar::qt {
 
@@ -24,15 +27,19 @@ Translators& translators() {
     return installed;
 }
 
-// "en_GB.UTF-8@euro" asks for "en_GB", then "en"; "C" and "POSIX" for nothing.
-QStringList languagesAskedFor(QString entry) {
+// "en_GB.UTF-8@euro" asks for "en_GB"; "C" and "POSIX" for nothing.
+std::optional<std::string> languageTag(QString entry) {
     entry = entry.section('.', 0, 0).section('@', 0, 0).trimmed();
     if (entry.isEmpty() || entry == "C" || entry == "POSIX")
-        return {};
-    QStringList asked = {entry};
-    if (QString language = entry.section('_', 0, 0); language != entry)
-        asked << language;
-    return asked;
+        return std::nullopt;
+    return entry.toStdString();
+}
+
+std::vector<std::string> toStd(const QStringList& list) {
+    std::vector<std::string> result;
+    for (const QString& item : list)
+        result.push_back(item.toStdString());
+    return result;
 }
 
 } // namespace
@@ -57,11 +64,16 @@ QString languageFromEnvironment(const QStringList& available,
             break;
         }
     }
+    std::vector<std::string> asked;
     for (const QString& entry : entries)
-        for (const QString& language : languagesAskedFor(entry))
-            if (available.contains(language))
-                return language;
-    return kSourceLanguage;
+        if (std::optional<std::string> tag = languageTag(entry))
+            asked.push_back(*tag);
+    const QString chosen = matchingLanguage(asked, available);
+    return chosen.isEmpty() ? QString(kSourceLanguage) : chosen;
+}
+
+QString matchingLanguage(const std::vector<std::string>& asked, const QStringList& available) {
+    return QString::fromStdString(chooseLanguage(asked, toStd(available)));
 }
 
 bool useLanguage(const QString& language) {

@@ -21,6 +21,11 @@ inline constexpr const char* kSourceLanguage = "cs";
 // Czech and every language a translation is compiled in for, as codes: "cs", "en".
 QStringList availableLanguages();
 
+// The available language that the `asked` tags name, by the engine's rule
+// (chooseLanguage in engine/languages.h: "EN", "en_GB" and "en-gb" all ask
+// for "en"); empty when none does.
+QString matchingLanguage(const std::vector<std::string>& asked, const QStringList& available);
+
 // The language the system asks for, as gettext reads it: each entry of
 // LANGUAGE (a colon-separated list) in turn, then the locale, the first
 // of LC_ALL, LC_MESSAGES and LANG that is set. "en_GB.UTF-8" asks for

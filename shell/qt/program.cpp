@@ -53,8 +53,9 @@ struct CommandLine {
 // the system's.
 QString languageAskedFor(const CommandLine& line) {
     const QStringList available = availableLanguages();
-    const QString asked = line.parser.value(line.language);
-    return available.contains(asked) ? asked : languageFromEnvironment(available);
+    const QString chosen =
+        matchingLanguage({line.parser.value(line.language).toStdString()}, available);
+    return chosen.isEmpty() ? languageFromEnvironment(available) : chosen;
 }
 
 // --help and --version answer without a display: they are handled before
@@ -91,12 +92,13 @@ std::optional<QString> chosenLanguage(const QApplication& app) {
     if (!line.parser.isSet(line.language))
         return languageFromEnvironment(available);
     const QString asked = line.parser.value(line.language);
-    if (!available.contains(asked)) {
+    const QString chosen = matchingLanguage({asked.toStdString()}, available);
+    if (chosen.isEmpty()) {
         std::fprintf(stderr, "kvelbar2: there is no language \"%s\"; there are %s\n",
                      qPrintable(asked), qPrintable(available.join(", ")));
         return std::nullopt;
     }
-    return asked;
+    return chosen;
 }
 
 } // namespace

@@ -23,6 +23,9 @@ Session::Session(const Catalog& catalog, Boxes boxes) : game_(catalog), boxes_(b
 Session::~Session() {
     game_.setView(nullptr);
     delete box_.data();
+    // The windows the game destroyed, should the event loop not have come
+    // round to them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Session::start() {
@@ -42,10 +45,12 @@ void Session::windowDestroyed(const std::string& name) {
     auto it = windows_.find(name);
     if (it == windows_.end())
         return;
-    it->second->hide();
-    retired_.push_back(std::move(it->second));
+    // Deleted once control is back in the event loop: the destroying action
+    // may run from one of the window's own menus.
+    GameWindow* gone = it->second.release();
     windows_.erase(it);
-    QTimer::singleShot(0, this, [this] { retired_.clear(); });
+    gone->hide();
+    gone->deleteLater();
 }
 
 void Session::windowShown(const std::string& name, bool shown) {
@@ -170,7 +175,7 @@ void Session::showBox(const PendingBox& box) {
         });
         dialog = input;
     }
-    dialog->setWindowTitle(kApplicationTitle);
+    dialog->setWindowTitle(QString::fromStdString(game_.catalog().boxTitle));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     box_ = dialog;
@@ -182,6 +187,8 @@ namespace {
 // The platform's style, with plain buttons in message and input boxes: the
 // boxes show their text and OK (and Cancel), and no pictures on the buttons.
 class GameStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
@@ -210,3 +217,5 @@ void setUpApplication() {
 }
 
 } // namespace kvelbar::qt
+
+#include "session.moc"

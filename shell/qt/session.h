@@ -59,9 +59,6 @@ private:
     Game game_;
     Boxes boxes_;
     std::map<std::string, std::unique_ptr<GameWindow>> windows_;
-    // Windows the game destroyed, kept until control is back in the event
-    // loop: the destroying action may run from one of their own menus.
-    std::vector<std::unique_ptr<GameWindow>> retired_;
     QPointer<QDialog> box_;
 };
 
@@ -71,8 +68,5 @@ private:
 void setUpApplication();
 // The program's name and version, as the command line and the desktop see them.
 void setUpApplicationNames();
-
-// The caption of every message and input box.
-inline constexpr const char* kApplicationTitle = "Kvelbar2";
 
 } // namespace kvelbar::qt

@@ -1,6 +1,9 @@
 #include "shell/qt/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGlyphRun>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRawFont>
@@ -124,8 +127,51 @@ void EtchedFrame::paintEvent(QPaintEvent*) {
     painter.drawText(caption, kCaptionFlags, title());
 }
 
-PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QLabel(parent) {
-    setPixmap(picture);
+QString pictureResource(const std::string& name) {
+    return ":/" + QString::fromStdString(name) + ".png";
+}
+
+namespace {
+
+// What Qt tells of a plain-text label, but with the text's box as its
+// extents rather than the widget's, which includes the ink's room.
+class TextLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TextLabelAccessible(TextLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* label = static_cast<const QLabel*>(widget());
+        if (kind == QAccessible::Name && label->accessibleName().isEmpty())
+            return label->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QRect rect() const override {
+        const QWidget* label = widget();
+        const QRect text = label->contentsRect();
+        return {label->mapToGlobal(text.topLeft()), text.size()};
+    }
+};
+
+QAccessibleInterface* textLabelAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(TextLabel::staticMetaObject.className()))
+        return new TextLabelAccessible(static_cast<TextLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
+    // Asked before Qt's own, which would know the label only as a QLabel.
+    static const bool installed = (QAccessible::installFactory(textLabelAccessible), true);
+    Q_UNUSED(installed);
+}
+
+PictureBox::PictureBox(const std::string& name, QWidget* parent)
+    : QLabel(parent), picture_(pictureResource(name)),
+      size_(QImageReader(pictureResource(name)).size()) {
+    setPixmap(picture_.pixmap(size_, 1.0));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -133,7 +179,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // Two lines of one pixel: dark above and left, light below and right.
     qDrawShadeRect(&painter, rect(), palette(), true, kBorder / 2, 0);
     painter.setClipRect(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
-    painter.drawPixmap(kBorder, kBorder, pixmap());
+    painter.drawPixmap(kBorder, kBorder, shownPixmap());
 }
 
 Surface::Surface(const WindowDesign& design, QWidget* parent)

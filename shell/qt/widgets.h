@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMargins>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/design.h"
@@ -29,6 +31,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A label of the story. It may be grown past its text's box to give the
+// glyphs' ink room (its contents margins); a screen reader is still told the
+// text's box, where the design puts the text, and not the ink's.
+class TextLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TextLabel(QWidget* parent);
+};
+
 // A captioned frame: an etched border with the caption set into its top edge.
 class EtchedFrame : public QGroupBox {
     Q_OBJECT
@@ -48,18 +60,32 @@ private:
     void drawBorder(QPainter& painter, int top) const;
 };
 
-// A picture at the top-left of its inside, within a sunken border. A label
+// A picture at the top-left of its inside, within a sunken border, drawn at
+// the device pixel ratio of the screen the window is on. A label
 // underneath, so that screen readers know it as a graphic.
 class PictureBox : public QLabel {
     Q_OBJECT
 
 public:
-    static constexpr int kBorder = 2; // pixels: 30 twips
-    PictureBox(const QPixmap& picture, QWidget* parent);
+    static constexpr int kBorder = kPictureBorderPixels;
+    // The picture of the story named `name` ("sports-car"), compiled in.
+    PictureBox(const std::string& name, QWidget* parent);
+    // The picture's own size, without the border.
+    QSize pictureSize() const { return size_; }
+    // The picture as it is drawn: at the device pixel ratio of the window's screen.
+    QPixmap shownPixmap() const { return picture_.pixmap(size_, devicePixelRatioF()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QIcon picture_;
+    QSize size_;
 };
+
+// Where the picture named `name` is compiled in: ":/sports-car.png" (and
+// ":/sports-car@2x.png" beside it, which QIcon picks on high-DPI screens).
+QString pictureResource(const std::string& name);
 
 // A window's client area: it draws the design's lines and holds the controls.
 class Surface : public QWidget {
@@ -90,12 +116,10 @@ private:
 // pixel grid a fraction away from where it was measured.
 QMargins inkOverhang(const QFont& font, QSize size, int flags, const QString& text);
 
-inline int toPixels(int twips) {
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-}
-inline QRect toPixels(const Box& box) {
-    return {toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height)};
+// A design box in pixels, as the engine converts it for every front end.
+inline QRect pixelRect(const Box& box) {
+    const PixelBox pixels = toPixels(box);
+    return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
 
 } // namespace kvelbar::qt

@@ -110,6 +110,25 @@ export async function input(page, designs, verb, rest) {
     return clickElement(page, verb === "select" ? `${target} input` : target);
 }
 
+// Whether a player could give the input on the page: its window shown and
+// the control, menu item or close box there to be clicked.
+export function reachable(page, verb, rest) {
+    const closing = verb === "close";
+    const { window, control } = closing ? { window: rest } : splitReference(rest);
+    return page.evaluate(
+        (window, control, closing) => {
+            const root = document.querySelector(`#desktop > .window[data-window="${window}"]`);
+            if (!root || root.hidden) return false;
+            if (closing) return true;
+            const target = root.querySelector(`[data-control="${control}"], .menubar [data-menu="${control}"]`);
+            return Boolean(target && (target.checkVisibility() || target.closest(".menubar")));
+        },
+        window,
+        control ?? "",
+        closing,
+    );
+}
+
 // Answers the open box as a player does: OK on a message; on a question the
 // text typed into the focused field and OK, or Cancel with no text to give.
 export async function answerBox(page, kind, text) {

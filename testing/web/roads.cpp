@@ -4,6 +4,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <initializer_list>
+#include <utility>
+
+#include "testing/keyboard.h"
 #include "testing/outcomes.h"
 
 namespace {
@@ -33,8 +37,45 @@ val roads() {
     return array;
 }
 
+// The roads the table's scripts are made of, by the names testing/roads.h
+// gives them: the web tests start from them as the C++ tests do.
+val namedRoads() {
+    using namespace kvelbar::testing;
+    val named = val::object();
+    for (const auto& [name, script] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"easy", easy},
+             {"easyWon", easyWon},
+             {"hard", hard},
+             {"toForm11", toForm11},
+             {"toForm12", toForm12},
+             {"form12Q2", form12Q2},
+             {"hardWon", hardWon},
+         })
+        named.set(name, script);
+    return named;
+}
+
+// The keyboard road (testing/keyboard.h): [focus before, key, answer] each.
+val keyboardRoad() {
+    val presses = val::array();
+    for (const kvelbar::testing::KeyPress& press : kvelbar::testing::keyboardHardRoad) {
+        val entry = val::array();
+        entry.call<void>("push", press.focusBefore);
+        entry.call<void>("push", press.key);
+        if (!press.answer.empty())
+            entry.call<void>("push", press.answer);
+        presses.call<void>("push", entry);
+    }
+    val road = val::object();
+    road.set("presses", presses);
+    road.set("endsAs", kvelbar::testing::keyboardHardRoadEndsAs);
+    return road;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(roads) {
+    emscripten::function("keyboardRoad", &keyboardRoad);
     emscripten::function("roads", &roads);
+    emscripten::function("namedRoads", &namedRoads);
 }

@@ -30,20 +30,29 @@ export function translator(language) {
     return (window, text) => table[window]?.[text] ?? text;
 }
 
-export async function loadRoads() {
-    const module = await loadModule(path.join(buildDir, "tests", "roads.js"));
-    return module.roads();
-}
+// The shared road table (testing/outcomes.h), and the named roads its
+// scripts are made of (testing/roads.h): { toForm12: "select ...", ... }.
+let roadsModule = null;
+const roadTable = async () => (roadsModule ??= await loadModule(path.join(buildDir, "tests", "roads.js")));
+export const loadRoads = async () => (await roadTable()).roads();
+export const loadNamedRoads = async () => (await roadTable()).namedRoads();
+// The hard storyline with the keyboard alone (testing/keyboard.h):
+// { presses: [["Form9.Command3(0)", "Tab"], ...], endsAs: "hard storyline won by Kvíz 3" }.
+export const loadKeyboardRoad = async () => (await roadTable()).keyboardRoad();
 
-// One item per ';'-separated part: its verb and the rest, trimmed.
+// One item per ';'-separated part: its verb and the rest, trimmed, and
+// whether the script expects the game to refuse it ("refused click ...").
 export function scriptItems(script) {
     return script
         .split(";")
         .map((item) => item.trim())
         .filter(Boolean)
         .map((item) => {
-            const space = item.indexOf(" ");
-            return space < 0 ? { verb: item, rest: "" } : { verb: item.slice(0, space), rest: item.slice(space + 1).trim() };
+            const refused = item.startsWith("refused ");
+            const input = refused ? item.slice("refused ".length).trim() : item;
+            const space = input.indexOf(" ");
+            const [verb, rest] = space < 0 ? [input, ""] : [input.slice(0, space), input.slice(space + 1).trim()];
+            return { verb, rest, refused };
         });
 }
 
@@ -51,6 +60,61 @@ export function scriptItems(script) {
 export function splitReference(text) {
     const dot = text.indexOf(".");
     return { window: text.slice(0, dot), control: text.slice(dot + 1) };
+}
+
+// The item's input given to the engine's `game`: whether it was taken.
+export function giveInput(game, { verb, rest }) {
+    const { window, control } = splitReference(rest);
+    if (verb === "start") return game.start();
+    if (verb === "click") return game.click(window, control);
+    if (verb === "select") return game.select(window, control);
+    if (verb === "close") return game.closeBox(rest);
+    throw new Error(`cannot read: ${verb} ${rest}`);
+}
+
+// Plays a script on the engine's `game`, as the C++ tests' play() does: each
+// input given, then the boxes it opened answered, each question with the
+// next "type" text (Cancel, the empty text, once none is left). An input the
+// game refuses fails the script unless it is marked "refused", and one so
+// marked that the game takes fails it too. Boxes pending before the first
+// input (the introduction) are answered first. The hooks, all optional and
+// awaited, put a front end beside the game:
+//   input(item)        before the game is given an input that is not refused
+//                      (the page's player gives it on the page)
+//   refused(item)      before the game is given one marked refused (the page
+//                      checks that the player could not give it)
+//   box(box, word)     before the game is answered a box; `word` is the
+//                      script's answer to a question
+//   typed(box, word)   what the game is given for that answer (the word)
+//   after(item)        after an input and its boxes
+// Returns the texts of every box answered, in order.
+export async function playScript(game, script, hooks = {}) {
+    const { input, refused, box: beforeBox, typed = (_, word) => word, after } = hooks;
+    const answers = [];
+    const seen = [];
+    const answerBoxes = async () => {
+        for (let box = game.pendingBox(); box; box = game.pendingBox()) {
+            const word = box.kind === "ask" ? answers.shift() : undefined;
+            await beforeBox?.(box, word);
+            seen.push(box.text);
+            if (box.kind === "message") game.acknowledge();
+            else game.answer(word === undefined ? "" : typed(box, word));
+        }
+    };
+    await answerBoxes();
+    for (const item of scriptItems(script)) {
+        if (item.verb === "type" && !item.refused) {
+            answers.push(item.rest);
+            continue;
+        }
+        await (item.refused ? refused : input)?.(item);
+        const taken = giveInput(game, item);
+        const text = `${item.refused ? "refused " : ""}${item.verb} ${item.rest}`;
+        if (taken === item.refused) throw new Error(`${text}: the game ${taken ? "took" : "refused"} it`);
+        await answerBoxes();
+        await after?.(item);
+    }
+    return seen;
 }
 
 const words = (text) => text.split(" ").filter(Boolean);

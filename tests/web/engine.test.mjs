@@ -5,16 +5,18 @@
 // input is taken.
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
-import { loadEngine, loadRoads, outcomeMismatch, scriptItems, splitReference, translations } from "../../testing/web/script.mjs";
+import { loadEngine, loadNamedRoads, loadRoads, outcomeMismatch, playScript, translations } from "../../testing/web/script.mjs";
 
 let engine;
 let designs;
 let roads;
+let named;
 
 before(async () => {
     engine = await loadEngine();
     designs = JSON.parse(engine.designs());
     roads = await loadRoads();
+    named = await loadNamedRoads();
 });
 
 // The state a page would hold, built from the events only.
@@ -74,43 +76,23 @@ function refusedInputsTaken(game) {
     return taken;
 }
 
-// Plays a road as the page does: each input, then its boxes answered, the
-// queued texts typed into the questions (Cancel, the empty text, once none
-// is left).
+// Plays a road as the page does (playScript): after every input the page's
+// mirror agrees with the game; while each box is pending no other input is
+// taken, nor the wrong kind of answer.
 function play(game, mirror, script) {
-    const answers = [];
-    const seen = [];
-    const answerBoxes = () => {
-        for (let box = game.pendingBox(); box; box = game.pendingBox()) {
+    return playScript(game, script, {
+        box(box) {
             assert.deepEqual(mirror.boxes.at(-1), box, "the box the page was told of is the one pending");
             const before = JSON.stringify(game.windows());
             assert.deepEqual(refusedInputsTaken(game), [], "no input while a box is pending");
             assert.equal(JSON.stringify(game.windows()), before);
-            seen.push(box.text);
-            if (box.kind === "message") {
-                assert.equal(game.answer("x"), false, "a message takes no answer");
-                assert.ok(game.acknowledge());
-            } else {
-                assert.equal(game.acknowledge(), false, "a question takes an answer");
-                assert.ok(game.answer(answers.shift() ?? ""));
-            }
-        }
-    };
-    for (const { verb, rest } of scriptItems(script)) {
-        if (verb === "type") {
-            answers.push(rest);
-            continue;
-        }
-        const { window, control } = splitReference(rest);
-        if (verb === "start") game.start();
-        else if (verb === "click") game.click(window, control);
-        else if (verb === "select") game.select(window, control);
-        else if (verb === "close") game.closeBox(rest);
-        else assert.fail(`cannot read: ${verb} ${rest}`);
-        answerBoxes();
-        assert.deepEqual(mirror.windows, game.windows(), `after ${verb} ${rest}`);
-    }
-    return seen;
+            if (box.kind === "message") assert.equal(game.answer("x"), false, "a message takes no answer");
+            else assert.equal(game.acknowledge(), false, "a question takes an answer");
+        },
+        after({ verb, rest }) {
+            assert.deepEqual(mirror.windows, game.windows(), `after ${verb} ${rest}`);
+        },
+    });
 }
 
 describe("the engine module plays the shared roads", () => {
@@ -118,11 +100,11 @@ describe("the engine module plays the shared roads", () => {
 
     test("every road ends as the table says", async (t) => {
         for (const road of roads) {
-            await t.test(road.name, () => {
+            await t.test(road.name, async () => {
                 const mirror = new Mirror();
                 const game = new engine.Game(mirror);
                 try {
-                    const seen = play(game, mirror, "start;" + road.script);
+                    const seen = await play(game, mirror, "start;" + road.script);
                     assert.equal(seen[0].startsWith("Je sobota večer"), true, "the introduction comes first");
                     assert.equal(outcomeMismatch(game, designs, road, seen.slice(1)), null);
                     assert.equal(mirror.ends, road.ended ? 1 : 0);
@@ -152,13 +134,33 @@ describe("the engine module plays the shared roads", () => {
         game.delete();
     });
 
+    // The runner itself: an input the game refuses fails a script that does
+    // not expect it, and one the script expects refused fails it when taken.
+    test("a refused input fails the script unless it is marked refused", async () => {
+        const outcome = async (script) => {
+            const mirror = new Mirror();
+            const game = new engine.Game(mirror);
+            try {
+                await play(game, mirror, script);
+                return "played";
+            } catch (error) {
+                return error.message;
+            } finally {
+                game.delete();
+            }
+        };
+        assert.match(await outcome("start; click Hlavni.mnuKonec; click Hlavni.mnuKonec"), /refused it/);
+        assert.equal(await outcome("start; click Hlavni.mnuKonec; refused click Hlavni.mnuKonec"), "played");
+        assert.match(await outcome("start; refused click Hlavni.mnunápověda"), /took it/);
+        assert.match(await outcome("start; click Form1.Command1(0)"), /refused it/);
+    });
+
     // A question names its window, whose texts its are, and the words the
     // game compares its answer with: the page maps what is typed onto them.
-    test("Kvíz 2 names its window and its word", () => {
-        const road = roads.find((r) => r.name === "Kvíz 2 wrong, cancelled, then right");
+    test("Kvíz 2 names its window and its word", async () => {
         const mirror = new Mirror();
         const game = new engine.Game(mirror);
-        play(game, mirror, "start;" + road.script.slice(0, road.script.indexOf("type ")));
+        await play(game, mirror, "start;" + named.toForm12);
         game.click("Form12", "Command2");
         const { kind, window, expected } = game.pendingBox();
         assert.deepEqual({ kind, window, expected }, { kind: "ask", window: "Form12", expected: ["nastartovat"] });
@@ -181,12 +183,16 @@ describe("the engine module plays the shared roads", () => {
             }
     });
 
-    test("the designs are in twips, at 15 to the pixel", () => {
-        assert.equal(engine.twipsPerPixel, 15);
+    test("the designs reach the page in pixels, at 15 twips to the pixel, their tab stops as indices", () => {
         const main = designs[0];
         assert.equal(main.name, "Hlavni");
-        assert.deepEqual([main.clientWidth, main.clientHeight], [9930, 6705]);
-        assert.deepEqual(main.tabOrder, ["Picture3", "Picture2", "Option1", "Option2"]);
+        // 9930 x 6705 twips; Label1(0), the title, stands at -240 twips.
+        assert.deepEqual([main.clientWidth, main.clientHeight], [662, 447]);
+        assert.equal(main.controls.find((control) => control.ref === "Label1(0)").box.top, -16);
+        const stops = main.tabStops.map((index) => main.controls[index].ref);
+        assert.deepEqual(stops, ["Picture3", "Picture2", "Option1", "Option2"]);
+        assert.equal(engine.pictureBorder, 2);
+        assert.equal(engine.boxTitle(), "Kvelbar2");
         assert.equal(designs.length, 15);
     });
 });

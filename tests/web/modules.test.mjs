@@ -6,6 +6,7 @@
 // box before the engine was there reaches the game only with the start it
 // was given to.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
 import { Cascade } from "../../web/desktop.js";
 import { askedLanguages, chooseLanguage, translator } from "../../web/language.js";
@@ -13,25 +14,11 @@ import { ariaShortcut, matchesShortcut } from "../../web/menubar.js";
 import { Session } from "../../web/session.js";
 
 describe("the page's language", () => {
-    const available = ["cs", "en"];
-    const cases = [
-        { asked: [], chosen: "cs" },
-        { asked: ["en"], chosen: "en" },
-        { asked: ["EN"], chosen: "en" },
-        { asked: ["en-GB"], chosen: "en" },
-        { asked: ["en_GB"], chosen: "en" },
-        { asked: ["de", "en-US"], chosen: "en" },
-        { asked: ["de-AT", "de"], chosen: "cs" },
-        { asked: ["cs-CZ", "en"], chosen: "cs" },
-        { asked: ["enx"], chosen: "cs" },
-    ];
-    for (const { asked, chosen } of cases)
-        test(`${JSON.stringify(asked)} is ${chosen}`, () => assert.equal(chooseLanguage(asked, available), chosen));
-
-    test("a full tag the game has goes before its base language", () => {
-        assert.equal(chooseLanguage(["en-gb"], ["cs", "en", "en_GB"]), "en_GB");
-        assert.equal(chooseLanguage(["en-US"], ["cs", "en", "en_GB"]), "en");
-    });
+    // The same table of cases the engine's rule is held to.
+    const { cases } = JSON.parse(readFileSync(new URL("../../testing/languages.json", import.meta.url), "utf8"));
+    for (const { asked, available, chosen } of cases)
+        test(`${JSON.stringify(asked)} of ${available.join(" ")} is ${chosen}`, () =>
+            assert.equal(chooseLanguage(asked, available), chosen));
 
     test("?lang= before the browser's languages", () => {
         assert.deepEqual(askedLanguages("?lang=EN", ["cs", "de"]), ["EN", "cs", "de"]);

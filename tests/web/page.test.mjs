@@ -8,10 +8,22 @@
 // its role; the controls lie at their design boxes; the page asks for nothing
 // but its own files and stores nothing.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "../../testing/web/browser.mjs";
-import { answerBox, clickElement, disagreement, input, nextFrame, pageState } from "../../testing/web/player.mjs";
-import { loadEngine, loadRoads, outcomeMismatch, scriptItems, siteDir, translations, translator } from "../../testing/web/script.mjs";
+import { answerBox, clickElement, disagreement, input, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
+import {
+    loadEngine,
+    loadKeyboardRoad,
+    loadNamedRoads,
+    loadRoads,
+    outcomeMismatch,
+    playScript,
+    siteDir,
+    translations,
+    translator,
+} from "../../testing/web/script.mjs";
 
 let server;
 let address;
@@ -19,6 +31,8 @@ let browser;
 let engine;
 let designs;
 let roads;
+let named;
+let keyboard;
 
 before(async () => {
     ({ server, address } = await serve({ "/": siteDir }));
@@ -26,6 +40,8 @@ before(async () => {
     engine = await loadEngine();
     designs = JSON.parse(engine.designs());
     roads = await loadRoads();
+    named = await loadNamedRoads();
+    keyboard = await loadKeyboardRoad();
 });
 
 after(async () => {
@@ -173,43 +189,27 @@ const asShown = (tr) => (box, word) => [tr(box.window, word), word];
 // the script's answer, what is typed on the page and what the game alongside
 // is given.
 async function playAlongside({ page, game, tr }, script, typeAs = asShown(tr)) {
-    const answers = [];
-    const seen = [];
     let heard = null;
-    const answerBoxes = async (after) => {
-        for (let box = game.pendingBox(); box; box = game.pendingBox()) {
-            await agree(page, game, after, tr);
-            heard = await assertHeard(page, game, heard, after, tr);
+    const seen = await playScript(game, script, {
+        input: ({ verb, rest }) => input(page, designs, verb, rest),
+        async refused({ verb, rest }) {
+            assert.equal(await reachable(page, verb, rest), false, `${verb} ${rest} is within the player's reach`);
+        },
+        async box(box, word) {
+            await agree(page, game, `before "${box.text}"`, tr);
+            heard = await assertHeard(page, game, heard, `before "${box.text}"`, tr);
             await tryEverythingBehindTheBox(page, game, box, tr);
-            seen.push(box.text);
-            const word = box.kind === "ask" ? answers.shift() : undefined;
-            const [typed, given] = word === undefined ? [] : typeAs(box, word);
-            await answerBox(page, box.kind, typed);
-            if (box.kind === "message") game.acknowledge();
-            else game.answer(given ?? "");
-        }
-        await agree(page, game, after, tr);
-        if (!game.ended()) heard = await assertHeard(page, game, heard, after, tr);
-    };
-    await answerBoxes("start");
-    for (const { verb, rest } of scriptItems(script)) {
-        if (verb === "type") {
-            answers.push(rest);
-            continue;
-        }
-        await input(page, designs, verb, rest);
-        if (verb === "click") game.click(...splitOnce(rest));
-        else if (verb === "select") game.select(...splitOnce(rest));
-        else if (verb === "close") game.closeBox(rest);
-        await answerBoxes(`${verb} ${rest}`);
-    }
+            await answerBox(page, box.kind, word === undefined ? undefined : typeAs(box, word)[0]);
+        },
+        typed: (box, word) => typeAs(box, word)[1],
+        async after({ verb, rest }) {
+            await agree(page, game, `${verb} ${rest}`, tr);
+            if (!game.ended()) heard = await assertHeard(page, game, heard, `${verb} ${rest}`, tr);
+        },
+    });
+    await agree(page, game, "the script", tr);
     return seen.slice(1);
 }
-
-const splitOnce = (reference) => {
-    const dot = reference.indexOf(".");
-    return [reference.slice(0, dot), reference.slice(dot + 1)];
-};
 
 describe("the page in Chromium", () => {
     test("every road of the shared table, played with the mouse", async (t) => {
@@ -273,10 +273,7 @@ describe("the page in Chromium", () => {
         await page.keyboard.press("Escape"); // the introduction
         game.acknowledge();
         await agree(page, game, "Escape on the introduction");
-        const road = roads.find((r) => r.name === "Kvíz 2 wrong, cancelled, then right");
-        const untilKviz2 = scriptItems(road.script).filter(({ verb }) => verb !== "type");
-        const toForm12 = untilKviz2.slice(0, untilKviz2.findIndex(({ rest }) => rest === "Form12.Command2"));
-        await playAlongside(opened, toForm12.map(({ verb, rest }) => `${verb} ${rest}`).join(";"));
+        await playAlongside(opened, named.toForm12);
         await clickElement(page, '[data-window="Form12"] [data-control="Command2"]');
         game.click("Form12", "Command2");
         await page.keyboard.type("nastartovat");
@@ -318,9 +315,7 @@ describe("the page in Chromium", () => {
     test("while a box is open, nothing else takes the mouse or the keyboard", async () => {
         const opened = await openGame();
         const { page, game } = opened;
-        const road = roads.find((r) => r.name === "Kvíz 1 takes any word");
-        const untilTheQuestion = scriptItems(road.script).slice(0, -2);
-        await playAlongside(opened, untilTheQuestion.map(({ verb, rest }) => `${verb} ${rest}`).join(";"));
+        await playAlongside(opened, named.toForm11);
         await clickElement(page, '[data-window="Form11"] [data-control="Command1"]');
         game.click("Form11", "Command1");
         assert.equal(game.pendingBox().kind, "ask");
@@ -353,9 +348,10 @@ describe("the page in Chromium", () => {
         await closeGame(opened);
     });
 
-    // The keys of the desktop's keyboard-only test, from the main window on:
-    // each is pressed where the focus must be, and Enter or Space on a
-    // control is the input the game is given.
+    // The main window's keys, then the shared keyboard road's (the
+    // desktop's keyboard-only test plays it too): each is pressed where the
+    // focus must be, and Enter or Space on a control is the input the game
+    // is given.
     test("the hard storyline with the keyboard alone", async () => {
         const opened = await openGame();
         const { page, game } = opened;
@@ -375,21 +371,8 @@ describe("the page in Chromium", () => {
             ["Hlavni.Option2", "F10"],
             ["Hlavni.mnuSoubor", "Enter"],
             ["Hlavni.mnuNová", "Enter"], // "Nová hra"
-            ["Form9.Command3(0)", "Tab"], // "Zabiješ ho" first
-            ["Form9.Command2(0)", "Space"], // "Omluvíš se mu"
-            ["Form9.Command4", "Shift+Tab"], // back round to the last
-            ["Form9.Command6", "Enter"], // "Začít Chlastat"
-            ["Form9.Command9(1)", "Enter"], // "Zelenou"
-            ["Form10.Command3(0)", "Space"], // "Sednout"
-            ["Form10.Command5", "Enter"], // "Jet domů"
-            ["Form11.Command1", "Enter", "cokoliv"], // "Kvíz 1"
-            ["Form11.Command6", "Tab"],
-            ["Form11.Command2(1)", "Space"], // "Nerosvítíš"
-            ["Form11.Command5", "Enter"], // "Jedem"
-            ["Form12.Command2", "Enter", "nastartovat"], // "Kvíz 2"
-            ["Form12.Command7(1)", "Tab"],
-            ["Form12.Command4(1)", "Space"], // "Zazmatkuješ..."
-            ["Form12.Command5", "Enter", "zaplatim"], // "Kvíz 3"
+            // From Form9 on, the keys of the desktop's test too.
+            ...keyboard.presses,
         ];
         const questions = [];
         for (const [where, key, answer] of steps) {
@@ -420,8 +403,8 @@ describe("the page in Chromium", () => {
             }
             await agree(page, game, `${key} on ${where}`);
         }
-        // The same end as the table's road that wins by Kvíz 3.
-        const won = roads.find((r) => r.name === "hard storyline won by Kvíz 3");
+        // The same end as the table's road the keys end as.
+        const won = roads.find((r) => r.name === keyboard.endsAs);
         assert.equal(outcomeMismatch(game, designs, won, questions), null);
         // The main window's shortcuts: F2 and F1 open the help and the about
         // window while it is the active one; Ctrl+K is "Konec".
@@ -561,11 +544,10 @@ describe("the page in Chromium", () => {
             const design = designs.find((d) => d.name === window);
             const problems = await where.evaluate(
                 (design, name) => {
-                    const px = (twips) => Math.round(twips / 15);
                     const root = document.querySelector(`[data-window="${name}"]`);
                     const client = root.querySelector(".client").getBoundingClientRect();
                     const found = [];
-                    if (client.width !== px(design.clientWidth) || client.height !== px(design.clientHeight))
+                    if (client.width !== design.clientWidth || client.height !== design.clientHeight)
                         found.push(`client area ${client.width} x ${client.height}`);
                     const near = (a, b) => Math.abs(a - b) <= 1;
                     for (const control of design.controls) {
@@ -574,8 +556,8 @@ describe("the page in Chromium", () => {
                         const origin = made.parentElement.getBoundingClientRect();
                         const rect = made.getBoundingClientRect();
                         const at = { left: rect.left - origin.left, top: rect.top - origin.top };
-                        const box = control.box;
-                        const want = { left: px(box.left), top: px(box.top), width: px(box.width), height: px(box.height) };
+                        // The engine's boxes, in pixels as the desktop's are.
+                        const want = control.box;
                         let fits;
                         // Centres as the desktop takes them, in whole pixels.
                         const centre = (left, width) => left + Math.floor((Math.round(width) - 1) / 2);
@@ -602,6 +584,144 @@ describe("the page in Chromium", () => {
         await closeGame(scene);
         await closeGame(opened);
     });
+
+    // When the engine's start differs from the one the site was built with,
+    // the page is drawn anew from the game: here the recorded start shows
+    // the main window's evaluation frame, and its introduction says
+    // something else.
+    test("a recorded start the engine does not confirm is drawn anew", async () => {
+        const page = await browser.newPage();
+        const errors = [];
+        page.on("pageerror", (error) => errors.push(error.message));
+        const script = readFileSync(path.join(siteDir, "kvelbar.js"), "utf8");
+        const intro = '"boxOpened",{"kind":"message","text":"';
+        const created = '"start":[["windowCreated","Hlavni"]';
+        assert.ok(script.includes(intro) && script.includes(created), "the recorded start is in the script");
+        const frame = designs[0].controls.findIndex((control) => control.ref === "Frame1");
+        const altered = script
+            .replace(intro, `${intro}Byl pátek. `)
+            .replace(created, `${created},["controlShown","Hlavni",${frame},true]`);
+        await page.setRequestInterception(true);
+        page.on("request", (request) =>
+            request.url().endsWith("/kvelbar.js")
+                ? request.respond({ status: 200, contentType: "text/javascript; charset=utf-8", body: altered })
+                : request.continue(),
+        );
+        await page.goto(`${address}/`);
+        await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+        assert.deepEqual(errors, []);
+        const game = new engine.Game(quiet);
+        game.start();
+        await agree(page, game, "the engine's start");
+        assert.equal(await page.$$eval("#desktop > .window", (all) => all.length), 1, "one main window");
+        await clickElement(page, "#message-box button[value=ok]");
+        game.acknowledge();
+        await agree(page, game, "OK");
+        game.delete();
+        await page.close();
+    });
+
+    // The menus with the keyboard: F10 on the menu bar, the arrow keys along
+    // the titles and down a list and round, Escape back up and out.
+    test("the menus answer the arrow keys", async () => {
+        const opened = await openGame();
+        const { page } = opened;
+        await playAlongside(opened, "");
+        const focus = () =>
+            page.evaluate(() => {
+                const here = document.activeElement;
+                const open = document.querySelector('.menu-list:not([hidden])');
+                return `${here.dataset.menu ?? here.closest("[data-control]")?.dataset.control ?? here.tagName}${
+                    open ? ` open:${open.previousElementSibling.dataset.menu}` : ""
+                }`;
+            });
+        const steps = [
+            ["F10", "mnuSoubor"],
+            ["ArrowRight", "mnuInfo"],
+            ["ArrowRight", "mnuSoubor"], // round
+            ["ArrowLeft", "mnuInfo"],
+            ["ArrowDown", "mnunápověda open:mnuInfo"],
+            ["ArrowDown", "mnuInformace open:mnuInfo"],
+            ["ArrowDown", "mnunápověda open:mnuInfo"], // round
+            ["ArrowUp", "mnuInformace open:mnuInfo"],
+            ["ArrowRight", "mnuNová open:mnuSoubor"],
+            ["ArrowUp", "mnuKonec open:mnuSoubor"],
+            ["Escape", "mnuSoubor"],
+            ["Escape", "Picture3"], // back to the control that had the focus
+        ];
+        for (const [key, expected] of steps) {
+            await page.keyboard.press(key);
+            assert.equal(await focus(), expected, `after ${key}`);
+        }
+        await agree(page, opened.game, "the menus");
+        await closeGame(opened);
+    });
+
+    // New windows go as a desktop puts them: each a step down and to the
+    // right of the one before.
+    test("new windows cascade", async () => {
+        const opened = await openGame();
+        const { page } = opened;
+        await playAlongside(opened, "click Hlavni.mnunápověda; click Hlavni.mnuInformace");
+        const corner = (name) =>
+            page.$eval(`[data-window="${name}"]`, (root) => [root.offsetLeft, root.offsetTop]);
+        const [main, help, about] = [await corner("Hlavni"), await corner("Form13"), await corner("Info")];
+        const step = ([x, y], [nextX, nextY]) => [nextX - x, nextY - y];
+        assert.deepEqual(step(main, help), [28, 28], "the help window a step from the main window");
+        assert.deepEqual(step(help, about), [28, 28], "the about window a step from the help window");
+        await closeGame(opened);
+    });
+
+    // The lines between the quadrants are drawn, one pixel wide, in the
+    // text colour: the screen read back along every line of Form1.
+    test("every line of a window is on the screen", async () => {
+        const opened = await openGame();
+        const { page } = opened;
+        await playAlongside(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
+        const design = designs.find((d) => d.name === "Form1");
+        assert.ok(design.lines.length > 0);
+        const client = await page.$('[data-window="Form1"] .client');
+        const shot = await client.screenshot({ encoding: "base64" });
+        // Read back in a blank page of its own: the site lets in no data: pictures.
+        const reader = await browser.newPage();
+        const dark = await reader.evaluate(
+            async (png, lines, width, height) => {
+                const image = new Image();
+                image.src = `data:image/png;base64,${png}`;
+                await image.decode();
+                const canvas = new OffscreenCanvas(image.width, image.height);
+                const context = canvas.getContext("2d");
+                context.drawImage(image, 0, 0);
+                const pixels = context.getImageData(0, 0, image.width, image.height).data;
+                const isDark = (x, y) => {
+                    const at = (y * image.width + x) * 4;
+                    return pixels[at] + pixels[at + 1] + pixels[at + 2] < 3 * 96;
+                };
+                // The share of each line's pixels inside the client area that are dark.
+                return lines.map((line) => {
+                    const steps = Math.max(Math.abs(line.x2 - line.x1), Math.abs(line.y2 - line.y1));
+                    let inside = 0;
+                    let found = 0;
+                    for (let i = 0; i <= steps; i += 1) {
+                        const x = Math.round(line.x1 + ((line.x2 - line.x1) * i) / steps);
+                        const y = Math.round(line.y1 + ((line.y2 - line.y1) * i) / steps);
+                        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+                        inside += 1;
+                        if (isDark(x, y)) found += 1;
+                    }
+                    return inside ? found / inside : 1;
+                });
+            },
+            shot,
+            design.lines,
+            design.clientWidth,
+            design.clientHeight,
+        );
+        await reader.close();
+        for (const [index, share] of dark.entries())
+            assert.ok(share > 0.6, `line ${index} of Form1: ${Math.round(share * 100)} % of it drawn`);
+        await closeGame(opened);
+    });
 });
 
 // The page in each language of the translation files: what it shows is
@@ -626,8 +746,7 @@ describe("the page in other languages", () => {
     // As the desktop's input box: the Czech word is no answer in English,
     // the English word is no answer in Czech.
     test("an answer in the other language is refused", async (t) => {
-        const toKviz2 = roads.find((r) => r.name === "Kvíz 2 wrong, cancelled, then right").script;
-        const untilKviz2 = toKviz2.slice(0, toKviz2.indexOf("type "));
+        const untilKviz2 = named.toForm12;
         const rows = [
             { name: "the Czech word in English", ...english, typed: (box, word) => word, given: "" },
             { name: "the English word in Czech", typed: (box, word) => translator("en")(box.window, word) },
@@ -663,7 +782,7 @@ describe("the page in other languages", () => {
         const rows = [
             { windows: ["Hlavni", "Form13", "Info"], script: "click Hlavni.mnunápověda; click Hlavni.mnuInformace" },
             { windows: ["Form1"], script: "select Hlavni.Option1; click Hlavni.mnuNová" },
-            { windows: ["Form12"], script: roads.find((r) => r.name === "hard storyline won").script },
+            { windows: ["Form12"], script: named.hardWon },
         ];
         for (const [language, table] of Object.entries(translations)) {
             for (const { windows, script } of rows) {

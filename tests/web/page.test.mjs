@@ -188,8 +188,13 @@ const asShown = (tr) => (box, word) => [tr(box.window, word), word];
 // of the boxes after the introduction. `typeAs` gives, for a question and
 // the script's answer, what is typed on the page and what the game alongside
 // is given.
-async function playAlongside({ page, game, tr }, script, typeAs = asShown(tr)) {
-    let heard = null;
+async function playAlongside(opened, script, typeAs = asShown(opened.tr)) {
+    const { page, game, tr } = opened;
+    // What a screen reader found after the last input, kept with the page
+    // from one script to the next.
+    const hear = async (after) => {
+        opened.heard = await assertHeard(page, game, opened.heard ?? null, after, tr);
+    };
     const seen = await playScript(game, script, {
         input: ({ verb, rest }) => input(page, designs, verb, rest),
         async refused({ verb, rest }) {
@@ -197,14 +202,14 @@ async function playAlongside({ page, game, tr }, script, typeAs = asShown(tr)) {
         },
         async box(box, word) {
             await agree(page, game, `before "${box.text}"`, tr);
-            heard = await assertHeard(page, game, heard, `before "${box.text}"`, tr);
+            await hear(`before "${box.text}"`);
             await tryEverythingBehindTheBox(page, game, box, tr);
             await answerBox(page, box.kind, word === undefined ? undefined : typeAs(box, word)[0]);
         },
         typed: (box, word) => typeAs(box, word)[1],
         async after({ verb, rest }) {
             await agree(page, game, `${verb} ${rest}`, tr);
-            if (!game.ended()) heard = await assertHeard(page, game, heard, `${verb} ${rest}`, tr);
+            if (!game.ended()) await hear(`${verb} ${rest}`);
         },
     });
     await agree(page, game, "the script", tr);

@@ -91,6 +91,7 @@ function newSession() {
             }),
         room,
         document,
+        news: document.getElementById("news"),
     });
     session = new Session({
         desktop,

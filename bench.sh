@@ -4,7 +4,8 @@
 # times them as whole processes on a virtual X display and prints the table.
 # With --wayland, the start-up alone against the same baseline, both as
 # native clients of a headless weston; with --web, the web edition in
-# Chromium (bench/web/bench.mjs).
+# Chromium, Firefox ESR and WebKitGTK (bench/web/bench.mjs), on a virtual X
+# display for WebKit.
 #   ./bench.sh [--wayland | --web] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -20,7 +21,8 @@ if [ "${1:-}" = "--web" ]; then
     kvelbar_install_node_packages
     KVELBAR_WEB_BUILD=${KVELBAR_BUILD_DIR:-build}/web
     web/build.sh "$KVELBAR_WEB_BUILD" -DKVELBAR_WEB_TESTS=ON
-    KVELBAR_WEB_BUILD=$(cd "$KVELBAR_WEB_BUILD" && pwd) exec node bench/web/bench.mjs "$@"
+    KVELBAR_WEB_BUILD=$(cd "$KVELBAR_WEB_BUILD" && pwd) exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+        node bench/web/bench.mjs "$@"
 fi
 kvelbar_install_missing "${kvelbar_packages[@]}" "${kvelbar_test_packages[@]}"
 kvelbar_build

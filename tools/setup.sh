@@ -23,18 +23,20 @@ kvelbar_web_packages=(
     cmake ninja-build
     emscripten                      # em++ and its library cache, for WebAssembly
     fonts-liberation2 fonts-texgyre # the fonts the site ships
+    python3-fonttools python3-brotli # pyftsubset: the fonts cut to the game's texts, as WOFF2
     python3                         # http.server, to serve the site
 )
 
 # What the tests need besides: the package's checks and what a screen
 # reader sees and says, on a virtual X display with its own D-Bus, and on Wayland;
-# Node.js and Chromium for the web edition's tests.
+# Node.js and the three browser engines for the web edition's tests:
+# Chromium, Firefox ESR and WebKitGTK (its WebDriver and MiniBrowser).
 kvelbar_test_packages=(
     dpkg-dev file desktop-file-utils appstream man-db
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
     weston python3-pil              # a headless Wayland compositor and a look at its screenshot
     orca openbox xdotool            # a screen reader, a window manager and real keys on that display
-    nodejs chromium
+    nodejs chromium firefox-esr webkit2gtk-driver
 )
 
 # Installs those of the packages given that are missing, through apt-get
@@ -75,8 +77,9 @@ kvelbar_install_missing() {
     return 1
 }
 
-# The web tests' Node packages (puppeteer-core, pinned by the lockfile), put
-# in again only when the lockfile has changed since they were.
+# The web tests' Node packages (puppeteer-core, selenium-webdriver and
+# axe-core, pinned by the lockfile), put in again only when the lockfile has
+# changed since they were.
 kvelbar_install_node_packages() {
     local dir
     dir="$(dirname "${BASH_SOURCE[0]}")/../testing/web"

@@ -1083,5 +1083,17 @@
         <source>Kvelbar 2 se hraje se zapnutým JavaScriptem.</source>
         <translation>Kvelbar 2 needs JavaScript turned on.</translation>
     </message>
+    <message>
+        <source>Tento prohlížeč hru nespustí. Hraje se v Chrome 97, Firefoxu 102, Safari 16 a novějších.</source>
+        <translation>This browser cannot run the game. It plays in Chrome 97, Firefox 102, Safari 16 and later.</translation>
+    </message>
+    <message>
+        <source>Hru se nepodařilo načíst.</source>
+        <translation>The game could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Zkusit znovu</source>
+        <translation>Try again</translation>
+    </message>
 </context>
 </TS>

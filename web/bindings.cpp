@@ -190,6 +190,17 @@ std::string designs() {
     return json.text();
 }
 
+// One window's design as JSON, for the page when the window first appears;
+// the empty text for a name the game has no window of.
+std::string design(const std::string& name) {
+    const WindowDesign* found = gameCatalog().find(name);
+    if (!found)
+        return {};
+    Json json;
+    writeDesign(json, *found);
+    return json.text();
+}
+
 // The caption of every message and input box.
 std::string boxTitle() {
     return gameCatalog().boxTitle;
@@ -305,6 +316,7 @@ private:
 EMSCRIPTEN_BINDINGS(kvelbar) {
     emscripten::constant("pictureBorder", kPictureBorderPixels);
     emscripten::function("designs", &designs);
+    emscripten::function("design", &design);
     emscripten::function("boxTitle", &boxTitle);
     emscripten::class_<WebGame>("Game")
         .constructor<val>()

@@ -20,7 +20,29 @@ export class Boxes {
             dialog.querySelector(".caption").textContent = title;
             dialog.addEventListener("close", () => this.closed(dialog));
             dialog.addEventListener("keydown", (event) => this.keepFocusIn(dialog, event));
+            dialog.addEventListener("focusin", (event) => (this.focused = event.target));
         }
+        // While a box is open nothing else on the page takes the focus, as
+        // on the desktop: a press anywhere else (a window, the page itself)
+        // is kept from moving it, and focus that gets out goes back.
+        document.addEventListener("mousedown", (event) => this.openBox(event.target) && event.preventDefault(), true);
+        document.addEventListener("focusin", (event) => this.openBox(event.target)?.focusBack(), true);
+        for (const dialog of [this.message, this.input])
+            dialog.addEventListener("focusout", (event) => {
+                if (dialog.open && !dialog.contains(event.relatedTarget)) queueMicrotask(() => this.refocus(dialog));
+            });
+    }
+
+    // The open box, when `target` lies outside it.
+    openBox(target) {
+        const open = [this.message, this.input].find((dialog) => dialog.open);
+        return open && !open.contains(target) ? { focusBack: () => this.refocus(open) } : null;
+    }
+
+    refocus(dialog) {
+        if (!dialog.open || dialog.contains(this.document.activeElement)) return;
+        const last = dialog.contains(this.focused) ? this.focused : null;
+        (last ?? (dialog === this.input ? this.field : dialog.querySelector("button"))).focus();
     }
 
     // Tab and Shift+Tab go round the box's own controls, as in a desktop box.

@@ -7,7 +7,9 @@ export function element(tag, className, attributes = {}) {
     return made;
 }
 
-export const visible = (node) => node.checkVisibility();
+// Whether the node is drawn at all: it and every ancestor shown (Safari has
+// Element.checkVisibility() only since 17.4).
+export const visible = (node) => node.getClientRects().length > 0;
 
 // One frame drawn, and the task after it.
 export const afterNextPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));

@@ -11,13 +11,19 @@ export function place(node, box, withSize = true) {
     }
 }
 
-const FACES = { "MS Sans Serif": '"Kvelbar Sans"', Papyrus: '"Kvelbar Title"' };
+// The designs' faces as the page names them (kvelbar.css), each with the
+// faces adjusted to it behind. The title face has one weight and is asked
+// for in it: asked for bold, WebKitGTK draws an emboldened copy of an
+// installed one, whatever font-synthesis says.
+const FACES = {
+    "MS Sans Serif": { family: "var(--text-font)" },
+    Papyrus: { family: "var(--title-font)", weight: 400 },
+};
 
-// The CSS font of a design's font, with the page's own faces behind it.
 export function fontOf(font) {
     if (!font) return "";
-    const face = FACES[font.face] ?? `"${font.face}"`;
-    return `${font.bold ? 700 : 400} ${font.points}pt ${face}, "Kvelbar Sans", sans-serif`;
+    const face = FACES[font.face] ?? { family: `"${font.face}", var(--text-font)` };
+    return `${face.weight ?? (font.bold ? 700 : 400)} ${font.points}pt ${face.family}`;
 }
 
 // The files of the picture the story names `name` ("sports-car"), at its

@@ -7,13 +7,14 @@
 // recorded.js is written when the site is built (web/record.mjs): what the
 // game does at its start, as the game itself gave it, with the designs of
 // the windows it shows and the texts they need in every language. The page
-// draws the main window and the introduction at once and loads the engine
-// after that first frame; the engine, once there, confirms every step of
-// the start.
+// draws the main window and the introduction at once, in whatever face is
+// there, and loads the engine meanwhile; the engine, once there, confirms
+// every step of the start and hands over the design of each further window
+// when it first appears.
 import recorded from "./recorded.js";
 import { Boxes } from "./boxes.js";
 import { Desktop } from "./desktop.js";
-import { afterNextPaint, layoutQueue } from "./dom.js";
+import { layoutQueue } from "./dom.js";
 import { GameWindow } from "./gamewindow.js";
 import { PAGE, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
 import { Session } from "./session.js";
@@ -34,25 +35,41 @@ const loadTable = () =>
 document.documentElement.lang = language;
 for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = tr(PAGE, node.textContent);
 
+// The engine's wasm, fetched as the page starts, and compiled as it
+// arrives: the page's own fetch, handed to the engine, so that every
+// browser fetches it once (WebKit does not hand a preloaded file to the
+// engine's own fetch).
+const wasmResponse = fetch("engine.wasm").then((response) => {
+    if (!response.ok) throw new Error(`engine.wasm: ${response.status}`);
+    return response;
+});
+wasmResponse.catch(() => {}); // told when the engine loads
+async function instantiateEngine(imports) {
+    const response = await wasmResponse;
+    if (response.headers.get("Content-Type")?.startsWith("application/wasm"))
+        return WebAssembly.instantiateStreaming(response, imports);
+    return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+}
+
 let engineLoading = null;
 const loadEngine = () =>
-    (engineLoading ??= Promise.all([import("./engine.js").then(({ default: create }) => create()), loadTable()]).then(
-        ([engine]) => engine,
-    ));
+    (engineLoading ??= import("./engine.js").then(({ default: create }) => {
+        let failed;
+        const failure = new Promise((_, reject) => (failed = reject));
+        const instantiateWasm = (imports, receive) => {
+            instantiateEngine(imports).then(({ instance, module }) => receive(instance, module), failed);
+            return {};
+        };
+        return Promise.all([Promise.race([create({ instantiateWasm }), failure]), loadTable()]).then(([engine]) => engine);
+    }));
 
-const designs = new Map();
-let allDesigns = false;
-const learnDesigns = (list) => list.forEach((design) => designs.set(design.name, design));
-learnDesigns(recorded.designs);
-
-// The engine, with every window's design known.
-async function engineWithDesigns() {
-    const engine = await loadEngine();
-    if (!allDesigns) {
-        learnDesigns(JSON.parse(engine.designs()));
-        allDesigns = true;
-    }
-    return engine;
+// The designs of the windows the start shows came with the page; the
+// engine hands over each other window's when the window first appears.
+const designs = new Map(recorded.designs.map((design) => [design.name, design]));
+let engine = null;
+function designOf(name) {
+    if (!designs.has(name)) designs.set(name, JSON.parse(engine.design(name)));
+    return designs.get(name);
 }
 
 const room = () => ({ width: window.innerWidth, height: window.innerHeight });
@@ -65,7 +82,7 @@ function newSession() {
     const desktop = new Desktop({
         root: document.getElementById("desktop"),
         makeWindow: (name, on) =>
-            new GameWindow(designs.get(name), {
+            new GameWindow(designOf(name), {
                 tr,
                 pictureBorder: recorded.pictureBorder,
                 whenLaidOut,
@@ -89,27 +106,50 @@ function newSession() {
 
 let session = null;
 
+// The page cannot play: a browser too old for the engine (one that does not
+// know the policy that lets it compile WebAssembly refuses to), or an engine
+// that could not load. Said plainly in the player's language, with no game
+// controls left on the page.
+function cannotPlay(error) {
+    session?.dispose();
+    session = null;
+    gameOver.hidden = true;
+    const refused = /policy|CSP|unsafe-eval|disallowed|blocked/i.test(error?.message ?? "");
+    if ((error instanceof WebAssembly.CompileError || error?.name === "EvalError") && refused) {
+        for (const line of document.querySelectorAll("#too-old p")) line.hidden = line.lang !== language;
+        document.getElementById("too-old").hidden = false;
+        return;
+    }
+    document.getElementById("load-failed").hidden = false;
+    document.getElementById("try-again").focus();
+}
+
 async function play() {
     session?.dispose();
     gameOver.hidden = true;
     const starting = newSession();
     session = starting;
-    if (!allDesigns) {
-        starting.preview(recorded.start);
-        // The first frame goes to the screen before the engine loads.
-        await document.fonts.ready;
-        await afterNextPaint();
+    // The start as recorded, drawn at once; the browser paints it while the
+    // engine loads.
+    if (!engine) starting.preview(recorded.start);
+    try {
+        engine = await loadEngine();
+    } catch (error) {
+        if (session === starting) cannotPlay(error);
+        return;
     }
-    const engine = await engineWithDesigns();
     if (session !== starting) return;
     starting.start(engine);
     // For whoever waits on the page: the game now takes input.
     document.documentElement.dataset.engine = "ready";
+    performance.mark("kvelbar-input");
 }
 
 // The windows' shortcuts, kept from the browser (help, the address bar).
 document.addEventListener("keydown", (event) => session?.onKey(event));
 document.addEventListener("pointerdown", (event) => session?.desktop.closeMenusOutside(event.target));
 document.getElementById("play-again").addEventListener("click", play);
+document.getElementById("try-again").addEventListener("click", () => location.reload());
 
-play();
+// browsercheck.js has said already when the browser is too old.
+if (!document.documentElement.hasAttribute("data-too-old")) play();

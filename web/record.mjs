@@ -4,7 +4,8 @@
 // waits on, the designs of its windows and, per language, the translations
 // those need. Each translation file (translations/kvelbar2_LANG.ts) becomes
 // the language's whole table, lang/LANG.json, which the page loads with the
-// engine; the line shown without JavaScript is written in every language.
+// engine; the lines shown without JavaScript and to a browser too old for
+// the page are written in every language.
 // The page's modules (WEB_SOURCE_DIR/*.js, main.js the one that runs) are
 // joined into the site's one script, kvelbar.js.
 //   node web/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR
@@ -56,10 +57,6 @@ for (const [language, texts] of Object.entries(translations)) {
 }
 
 const page = (file) => readFileSync(path.join(sourceDir, file), "utf8");
-function fillIn(file, source, placeholder, replacement) {
-    if (!source.includes(placeholder)) throw new Error(`${file} has no "${placeholder}"`);
-    writeFileSync(path.join(siteDir, file), source.replace(placeholder, () => replacement));
-}
 
 const recorded = {
     boxTitle: engine.boxTitle(),
@@ -77,20 +74,25 @@ writeFileSync(path.join(siteDir, "kvelbar.js"), joinModules(sourceDir, "main.js"
 const marked = new Set([...page("pagetexts.h").matchAll(/KV_TR\("Web", "([^"]*)"\)/g)].map((m) => m[1]));
 const pageTexts = [
     ...[...page("index.html").matchAll(/data-page-text[^>]*>([^<]*)</g)].map((m) => m[1]),
-    ...[...page("index.html").matchAll(/<p class="no-script">([^<]*)</g)].map((m) => m[1]),
+    ...[...page("index.html").matchAll(/<p class="(?:no-script|too-old)">([^<]*)</g)].map((m) => m[1]),
     ...Object.values(PAGE_TEXTS),
 ];
 const unmarked = pageTexts.map((text) => text.trim()).filter((text) => text && !marked.has(text));
 if (unmarked.length) throw new Error(`web/pagetexts.h lacks the page's texts: ${unmarked.join(", ")}`);
 
-// Without JavaScript the page cannot tell the browser's language: the line
-// is there in every language, each marked with its own.
-const html = page("index.html");
-const [noScript, czechLine] = html.match(/<p class="no-script">([^<&]*)<\/p>/) ?? [];
-if (!noScript) throw new Error('index.html has no plain <p class="no-script">');
+// Without JavaScript the page cannot tell the browser's language, nor can a
+// browser too old for its modules: those lines are there in every language,
+// each marked with its own.
 const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;");
-const lines = languages.map((language) => {
-    const text = language === SOURCE_LANGUAGE ? czechLine : (translations[language][PAGE_CONTEXT]?.[czechLine] ?? czechLine);
-    return `<p class="no-script" lang="${language}">${escapeHtml(text)}</p>`;
-});
-fillIn("index.html", html, noScript, lines.join(""));
+let html = page("index.html");
+for (const kind of ["no-script", "too-old"]) {
+    const [line, czechLine] = html.match(new RegExp(`<p class="${kind}">([^<&]*)</p>`)) ?? [];
+    if (!line) throw new Error(`index.html has no plain <p class="${kind}">`);
+    const lines = languages.map((language) => {
+        const text =
+            language === SOURCE_LANGUAGE ? czechLine : (translations[language][PAGE_CONTEXT]?.[czechLine] ?? czechLine);
+        return `<p class="${kind}" lang="${language}">${escapeHtml(text)}</p>`;
+    });
+    html = html.replace(line, () => lines.join(""));
+}
+writeFileSync(path.join(siteDir, "index.html"), html);

@@ -1,114 +1,208 @@
-// The web edition's benchmark, in one Chromium run:
-//   start-up: from navigation to the frame that shows the main window and the
-//     introduction's box (fonts and pictures loaded), against a blank page
-//     holding one empty 662 x 447 box; fresh pages, alternating, after a
-//     warm-up; medians and their ratio; the same in English (?lang=en), whose
-//     page also loads its translations;
-//   transfer: the bytes of every file the page fetches, gzip-compressed as a
-//     web host would send them, fonts apart;
-//   response: from each click of a whole play-through (both storylines won,
-//     with the mouse, the answers typed) to the frame after it, which shows
-//     its result; median and 95th percentile.
+// The web edition's benchmark: the game's start against a blank page, in
+// Chromium, Firefox ESR and WebKitGTK, with the game's fonts installed and
+// with none of them (a fontconfig that has only DejaVu Sans, the face the
+// page falls back on), on the loopback link and on an emulated link of
+// 40 ms and 10 Mbit/s; both pages served with gzip as a web host serves them,
+// nothing cached, fresh pages, alternating, after a warm-up. Per case:
+//   bytes on the wire: everything the server sent for the game's page,
+//     headers included, until its start is drawn with its pictures;
+//   first painted text: the browser's first contentful paint (every engine
+//     reports it), of the game and of the blank page (one box and one line
+//     of text in the browser's own face);
+//   first accepted input: the moment the game takes input (the page marks
+//     it "kvelbar-input"), against the blank page's first paint.
+// Medians, and the ratios against the blank page of the same run. Then, in
+// Chromium and Firefox (whose protocols run a script before the page's
+// own): for every click of five play-throughs (both storylines won with the
+// mouse, the answers typed), the time from the click to the frame after it,
+// which shows its result.
 //
-//   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it)
-import { gzipSync } from "node:zlib";
+//   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it; WebKit
+//                                          needs an X display: bench.sh
+//                                          starts one)
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import http from "node:http";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { launch, serve } from "../../testing/web/browser.mjs";
+import { gzipSync } from "node:zlib";
 import { answerBox, input } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
 
-const rounds = Number(process.argv[2] ?? 21);
-const warmUp = 3;
-const playThroughs = 5;
+const rounds = Number(process.argv[2] ?? 11);
+const warmUp = 2;
+const ENGINES = (process.env.KVELBAR_BENCH_ENGINES ?? "chromium,firefox,webkit").split(",");
 
-// Installed before the page's own scripts: notes the time of the first frame
-// after `ready` holds, and the time from each click to the frame after it.
-function instrument(ready) {
-    return `(() => {
-        const ready = ${ready};
-        const afterNextPaint = (done) => requestAnimationFrame(() => setTimeout(done));
-        const watch = () => requestAnimationFrame(() => {
-            if (ready()) setTimeout(() => { window.__paintedAt = performance.now(); });
-            else watch();
-        });
-        watch();
-        new MutationObserver(() => {
-            if (document.documentElement?.dataset.engine && !window.__inputAt) window.__inputAt = performance.now();
-        }).observe(document, { attributes: true, subtree: true });
-        window.__responses = [];
-        addEventListener("click", (event) => {
-            const started = event.timeStamp;
-            afterNextPaint(() => window.__responses.push(performance.now() - started));
-        }, true);
-    })();`;
+const TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".json": "application/json",
+    ".wasm": "application/wasm",
+    ".png": "image/png",
+    ".woff2": "font/woff2",
+    ".txt": "text/plain; charset=utf-8",
+};
+const COMPRESSED = new Set([".png", ".woff2"]);
+
+// The link: each response's first byte a round trip after its request, and
+// every body through one shared line of `bitsPerSecond`.
+const LINKS = {
+    loopback: null,
+    "40 ms, 10 Mbit/s": { latency: 40, bitsPerSecond: 10e6 },
+};
+
+const baselineDir = fileURLToPath(new URL(".", import.meta.url));
+const folders = { "/baseline/": baselineDir, "/": siteDir };
+const bodies = new Map();
+function fileFor(urlPath) {
+    for (const [prefix, folder] of Object.entries(folders)) {
+        if (!urlPath.startsWith(prefix)) continue;
+        let file = path.join(folder, decodeURIComponent(urlPath.slice(prefix.length)));
+        if (!file.startsWith(folder)) return null;
+        try {
+            if (statSync(file).isDirectory()) file = path.join(file, "index.html");
+            if (!bodies.has(file)) {
+                const raw = readFileSync(file);
+                const extension = path.extname(file);
+                bodies.set(file, {
+                    type: TYPES[extension] ?? "application/octet-stream",
+                    raw,
+                    gzip: COMPRESSED.has(extension) ? null : gzipSync(raw, { level: 9 }),
+                });
+            }
+            return bodies.get(file);
+        } catch {
+            return null;
+        }
+    }
+    return null;
 }
 
-const gameReady = `() => {
-    const main = document.querySelector('#desktop > .window[data-window="Hlavni"]:not([hidden])');
-    return Boolean(main && document.querySelector("#message-box[open]") &&
-        [...document.fonts].every((font) => font.status === "loaded" || font.status === "unloaded") &&
-        [...main.querySelectorAll("img")].every((image) => image.complete));
-}`;
-const baselineReady = `() => Boolean(document.getElementById("box"))`;
+let link = null;
+let lineFreeAt = 0;
+let sent = 0;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function throttled(response, body) {
+    if (!link) return response.end(body);
+    const chunk = 8192;
+    for (let at = 0; at < body.length; at += chunk) {
+        const piece = body.subarray(at, at + chunk);
+        const start = Math.max(performance.now(), lineFreeAt);
+        lineFreeAt = start + (piece.length * 8 * 1000) / link.bitsPerSecond;
+        await sleep(lineFreeAt - performance.now());
+        response.write(piece);
+    }
+    response.end();
+}
+
+const server = http.createServer(async (request, response) => {
+    const url = new URL(request.url, "http://localhost");
+    const file = fileFor(url.pathname);
+    if (link) await sleep(link.latency);
+    if (!file) {
+        response.writeHead(404);
+        response.end();
+        return;
+    }
+    const gzip = file.gzip && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+    const body = gzip ? file.gzip : file.raw;
+    const headers = { "Content-Type": file.type, "Cache-Control": "no-store", "Content-Length": body.length };
+    if (gzip) headers["Content-Encoding"] = "gzip";
+    response.writeHead(200, headers);
+    sent += body.length + 200; // the status line and headers, about
+    await throttled(response, body);
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const address = `http://127.0.0.1:${server.address().port}`;
+
+// Only the fallback face: a fontconfig of its own with DejaVu Sans alone.
+const noFonts = mkdtempSync(path.join(tmpdir(), "kvelbar-fonts-"));
+writeFileSync(
+    path.join(noFonts, "fonts.conf"),
+    `<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>
+<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${noFonts}/cache</cachedir></fontconfig>\n`,
+);
+const FONT_CASES = { installed: {}, "none installed": { FONTCONFIG_FILE: path.join(noFonts, "fonts.conf") } };
 
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
     const middle = Math.floor(sorted.length / 2);
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-const percentile = (values, p) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
-};
 
-const baselineDir = fileURLToPath(new URL(".", import.meta.url));
-const { server, address } = await serve({ "/baseline/": baselineDir, "/": siteDir });
-const browser = await launch();
-
-async function startUp(url, ready) {
-    const page = await browser.newPage();
-    await page.setCacheEnabled(false);
-    await page.evaluateOnNewDocument(instrument(ready));
-    await page.goto(url, { waitUntil: "load" });
-    const painted = await (await page.waitForFunction(() => window.__paintedAt, { polling: "raf" })).jsonValue();
-    const input = ready === gameReady ? await (await page.waitForFunction(() => window.__inputAt)).jsonValue() : 0;
-    await page.close();
-    return { painted, input };
+// What the page has measured: its first contentful paint, the moment the
+// game took input, and whether its pictures are in.
+function measuredInPage(game) {
+    const paint = performance.getEntriesByName("first-contentful-paint")[0];
+    const input = performance.getEntriesByName("kvelbar-input")[0];
+    const pictures = [...document.images].every((image) => image.complete || image.closest("[hidden]"));
+    if (!paint || (game && (!input || !pictures))) return null;
+    return { painted: paint.startTime, input: input?.startTime ?? null };
 }
 
-const pages = {
-    game: () => startUp(`${address}/`, gameReady),
-    english: () => startUp(`${address}/?lang=en`, gameReady),
-    baseline: () => startUp(`${address}/baseline/baseline.html`, baselineReady),
-};
-for (let i = 0; i < warmUp; i += 1) for (const measure of Object.values(pages)) await measure();
-const times = { game: [], english: [], baseline: [] };
-const takesInput = { game: [], english: [] };
-for (let round = 0; round < rounds; round += 1) {
-    const order = round % 2 ? ["baseline", "english", "game"] : ["game", "english", "baseline"];
-    for (const name of order) {
-        const { painted, input } = await pages[name]();
-        times[name].push(painted);
-        if (name !== "baseline") takesInput[name].push(input);
+async function load(browser, url, game) {
+    const page = await browser.newPage();
+    sent = 0;
+    await page.goto(url);
+    const measured = await page.waitForFunction(measuredInPage, { timeout: 30000 }, game);
+    const result = typeof measured.jsonValue === "function" ? await measured.jsonValue() : measured;
+    await sleep(link ? 200 : 50); // the last bytes of what was asked for
+    result.bytes = sent;
+    await page.close();
+    return result;
+}
+
+const { engines, launch } = await import("../../testing/web/engines.mjs");
+const results = [];
+for (const engineName of ENGINES) {
+    for (const [fonts, env] of Object.entries(FONT_CASES)) {
+        const browser = await launch({ name: engineName, env });
+        const version = await browser.version();
+        for (const [linkName, linkSpec] of Object.entries(LINKS)) {
+            link = linkSpec;
+            const game = { painted: [], input: [], bytes: [] };
+            const blank = { painted: [] };
+            for (let round = -warmUp; round < rounds; round += 1) {
+                const order = round % 2 ? ["blank", "game"] : ["game", "blank"];
+                for (const which of order) {
+                    const measured =
+                        which === "game"
+                            ? await load(browser, `${address}/`, true)
+                            : await load(browser, `${address}/baseline/baseline.html`, false);
+                    if (round < 0) continue;
+                    const into = which === "game" ? game : blank;
+                    for (const key of Object.keys(into)) into[key].push(measured[key]);
+                }
+            }
+            results.push({ engine: engines[engineName].title, version, fonts, link: linkName, game, blank });
+            process.stderr.write(`${engines[engineName].title}, fonts ${fonts}, ${linkName}: done\n`);
+        }
+        await browser.close();
     }
 }
+// The time from each click to the frame after it, through a whole
+// play-through, noted by a script installed before the page's own.
+function noteResponses() {
+    window.__responses = [];
+    addEventListener(
+        "click",
+        (event) => {
+            const started = event.timeStamp;
+            requestAnimationFrame(() => setTimeout(() => window.__responses.push(performance.now() - started)));
+        },
+        true,
+    );
+}
 
-// What the page transfers, from a first visit through a whole play-through.
-async function playThrough(engine, designs, script, transfer) {
+async function playThrough(browser, gameEngine, designs, script) {
     const page = await browser.newPage();
-    await page.setCacheEnabled(false);
-    await page.evaluateOnNewDocument(instrument(gameReady));
-    if (transfer)
-        page.on("response", async (response) => {
-            const body = await response.buffer().catch(() => Buffer.alloc(0));
-            const font = response.request().resourceType() === "font";
-            const gzip = gzipSync(body, { level: 9 }).length;
-            transfer.push({ url: response.url(), raw: body.length, gzip, font });
-        });
-    await page.goto(`${address}/`, { waitUntil: "load" });
-    await page.waitForFunction(() => window.__paintedAt);
-    // The game alongside, which tells what the page is waiting on.
-    const game = new engine.Game(new Proxy({}, { get: () => () => {} }));
+    await page.evaluateOnNewDocument(noteResponses);
+    await page.goto(`${address}/`);
+    await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+    // The game alongside tells what the page is waiting on.
+    const game = new gameEngine.Game(new Proxy({}, { get: () => () => {} }));
     game.start();
     await playScript(game, script, {
         input: ({ verb, rest }) => input(page, designs, verb, rest),
@@ -121,41 +215,49 @@ async function playThrough(engine, designs, script, transfer) {
     return responses;
 }
 
-const engine = await loadEngine();
-const designs = JSON.parse(engine.designs());
+link = null;
+const gameEngine = await loadEngine();
+const designs = JSON.parse(gameEngine.designs());
 const both = (await loadRoads()).find((road) => road.name === "both storylines won");
-const transfer = [];
 const responses = [];
-for (let i = 0; i < playThroughs; i += 1)
-    responses.push(...(await playThrough(engine, designs, both.script, i === 0 ? transfer : null)));
-const version = await browser.version();
-await browser.close();
+for (const engineName of ENGINES.filter((name) => engines[name].can.scriptBeforePage)) {
+    const browser = await launch({ name: engineName });
+    const clicks = [];
+    for (let i = 0; i < 5; i += 1) clicks.push(...(await playThrough(browser, gameEngine, designs, both.script)));
+    responses.push({ engine: engines[engineName].title, clicks });
+    await browser.close();
+}
 server.close();
+rmSync(noFonts, { recursive: true, force: true });
 
-const kb = (bytes) => (bytes / 1024).toFixed(1);
-const game = median(times.game);
-const baseline = median(times.baseline);
-const sent = transfer.filter((file) => !file.font);
-const gzip = sent.reduce((sum, file) => sum + file.gzip, 0);
-const fonts = transfer.filter((file) => file.font).reduce((sum, file) => sum + file.raw, 0);
-const p95 = percentile(responses, 95);
-const verdict = (met) => (met ? "met" : "MISSED");
-const row = (...cells) => console.log(`| ${cells.join(" | ")} |`);
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(1)} ms`;
-console.log(`${version}; ${rounds} alternating rounds after ${warmUp} of warm-up; ${playThroughs} play-throughs.\n`);
-row("measure", "web edition", "baseline", "ratio or figure", "goal", "");
+const row = (...cells) => console.log(`| ${cells.join(" | ")} |`);
+console.log(`${rounds} alternating rounds after ${warmUp} of warm-up per case; medians.\n`);
+row("engine", "fonts", "link", "bytes", "first text", "blank page", "ratio", "first input", "ratio", "");
+row("---", "---", "---", "---", "---", "---", "---", "---", "---", "---");
+for (const { engine, fonts, link: linkName, game, blank } of results) {
+    const bytes = median(game.bytes);
+    const text = median(game.painted);
+    const base = median(blank.painted);
+    const input = median(game.input);
+    const missed = [];
+    if (bytes > (fonts === "installed" ? 100 : 200) * 1024) missed.push("bytes");
+    if (text / base > 1.5) missed.push("first text");
+    if (input / base > 2.5) missed.push("first input");
+    row(engine, fonts, linkName, kb(bytes), ms(text), ms(base), (text / base).toFixed(2), ms(input),
+        (input / base).toFixed(2), missed.length ? `missed: ${missed.join(", ")}` : "met");
+}
+const percentile = (values, p) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+};
+console.log("");
+row("engine", "clicks", "median response", "95th percentile", "goal", "");
 row("---", "---", "---", "---", "---", "---");
-const ratio = game / baseline;
-row("start-up to the main window and the introduction painted (median)", ms(game), ms(baseline),
-    ratio.toFixed(2), "at most 1.5", verdict(ratio <= 1.5));
-row("start-up until the game takes input (median)", ms(median(takesInput.game)), "", "", "", "");
-const english = median(times.english);
-row("the same in English: painted (median)", ms(english), ms(baseline), (english / baseline).toFixed(2), "at most 1.5",
-    verdict(english / baseline <= 1.5));
-row("the same in English: until the game takes input (median)", ms(median(takesInput.english)), "", "", "", "");
-row(`bytes transferred, gzip, fonts apart (${sent.length} files)`, `${kb(gzip)} KB`, "", `${kb(gzip)} KB`,
-    "at most 100 KB", verdict(gzip <= 100 * 1024));
-row(`response to a click, to the next frame (${responses.length} clicks)`, `median ${ms(median(responses))}`, "",
-    `95th percentile ${ms(p95)}`, "at most 16.7 ms at the 95th percentile", verdict(p95 <= 16.7));
-const files = sent.map((file) => `${file.url.replace(address, "")} ${kb(file.gzip)} KB`).join(", ");
-console.log(`\nFiles (gzip): ${files}; fonts fetched: ${kb(fonts)} KB, as they are.`);
+for (const { engine, clicks } of responses) {
+    const p95 = percentile(clicks, 95);
+    row(engine, clicks.length, ms(median(clicks)), ms(p95), "at most 16.7 ms at the 95th percentile", p95 <= 16.7 ? "met" : "missed");
+}
+const versions = [...new Set(results.map((r) => r.version))].join("; ");
+console.log(`\nGoals: bytes at most 100 KB with the fonts installed and 200 KB without; first text at most 1.5 x the blank page's; first input at most 2.5 x the blank page's first paint. ${versions}.`);

@@ -195,4 +195,10 @@ describe("the engine module plays the shared roads", () => {
         assert.equal(engine.boxTitle(), "Kvelbar2");
         assert.equal(designs.length, 15);
     });
+
+    // The page asks for a window's design when the window first appears.
+    test("each window's design alone is its entry among all of them", () => {
+        for (const design of designs) assert.deepEqual(JSON.parse(engine.design(design.name)), design, design.name);
+        assert.equal(engine.design("Form14"), "");
+    });
 });

@@ -1,4 +1,6 @@
-// The web edition's page in Debian's Chromium, played as a player plays it:
+// The web edition's page in one browser engine (testing/web/engines.mjs:
+// Chromium, Firefox ESR or WebKitGTK, as KVELBAR_WEB_ENGINE says), played as
+// a player plays it:
 // every road of the shared table (testing/outcomes.h) by clicking the
 // page's real buttons, menus, option buttons and close boxes and typing into
 // the real input box, both storylines and the losing endings among them; the
@@ -6,12 +8,15 @@
 // exactly what a game played alongside under Node holds. While a box is open
 // nothing else takes input; the accessibility tree names every control with
 // its role; the controls lie at their design boxes; the page asks for nothing
-// but its own files and stores nothing.
+// but its own files and stores nothing. What an engine's protocol cannot
+// give a test is said where that test stands.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { launch, serve } from "../../testing/web/browser.mjs";
+import { accessibilityViolations } from "../../testing/web/axe.mjs";
+import { serve } from "../../testing/web/browser.mjs";
+import { can, engine as browserEngine, launch } from "../../testing/web/engines.mjs";
 import { answerBox, clickElement, disagreement, input, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import {
     loadEngine,
@@ -62,25 +67,20 @@ const quiet = {
 
 // A fresh page with the game started: the main window and the introduction,
 // in `language` (Czech, the browser's, unless the query asks for another).
-// Every request it makes and every error it reports are kept.
+// What it fetches and every error it reports are checked at its close.
 async function openGame({ query = "", language = "cs" } = {}) {
     const page = await browser.newPage();
-    const requests = [];
-    const errors = [];
-    page.on("request", (request) => requests.push(request.url()));
-    page.on("pageerror", (error) => errors.push(error.message));
-    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
     await page.goto(`${address}/${query}`);
     await page.waitForSelector("html[data-engine=ready] #message-box[open]");
     assert.equal(await page.evaluate(() => document.documentElement.lang), language);
     const game = new engine.Game(quiet);
     game.start();
-    return { page, game, requests, errors, tr: translator(language) };
+    return { page, game, tr: translator(language) };
 }
 
-async function closeGame({ page, game, requests, errors }) {
-    assert.deepEqual(errors, [], "the page reports no error");
-    const foreign = requests.filter((url) => !url.startsWith(`${address}/`));
+async function closeGame({ page, game }) {
+    assert.deepEqual(await page.errors(), [], "the page reports no error");
+    const foreign = (await page.fetched()).filter((url) => !url.startsWith(`${address}/`));
     assert.deepEqual(foreign, [], "the page asks for nothing but its own files");
     const stored = await page.evaluate(async () => ({
         local: localStorage.length,
@@ -187,13 +187,15 @@ const asShown = (tr) => (box, word) => [tr(box.window, word), word];
 // Plays a script on the page and in the game alongside; returns the texts
 // of the boxes after the introduction. `typeAs` gives, for a question and
 // the script's answer, what is typed on the page and what the game alongside
-// is given.
-async function playAlongside(opened, script, typeAs = asShown(opened.tr)) {
+// is given; `answer(page, kind, typed)` answers a box on the page (with the
+// mouse unless told); `visit(after)` is called whenever page and game agree.
+async function playAlongside(opened, script, { typeAs = asShown(opened.tr), answer = answerBox, visit } = {}) {
     const { page, game, tr } = opened;
     // What a screen reader found after the last input, kept with the page
-    // from one script to the next.
+    // from one script to the next; read from the accessibility tree, which
+    // only Chromium's protocol gives.
     const hear = async (after) => {
-        opened.heard = await assertHeard(page, game, opened.heard ?? null, after, tr);
+        if (can.accessibilityTree) opened.heard = await assertHeard(page, game, opened.heard ?? null, after, tr);
     };
     const seen = await playScript(game, script, {
         input: ({ verb, rest }) => input(page, designs, verb, rest),
@@ -203,20 +205,22 @@ async function playAlongside(opened, script, typeAs = asShown(opened.tr)) {
         async box(box, word) {
             await agree(page, game, `before "${box.text}"`, tr);
             await hear(`before "${box.text}"`);
+            await visit?.(`before "${box.text}"`);
             await tryEverythingBehindTheBox(page, game, box, tr);
-            await answerBox(page, box.kind, word === undefined ? undefined : typeAs(box, word)[0]);
+            await answer(page, box.kind, word === undefined ? undefined : typeAs(box, word)[0]);
         },
         typed: (box, word) => typeAs(box, word)[1],
         async after({ verb, rest }) {
             await agree(page, game, `${verb} ${rest}`, tr);
             if (!game.ended()) await hear(`${verb} ${rest}`);
+            await visit?.(`${verb} ${rest}`);
         },
     });
     await agree(page, game, "the script", tr);
     return seen.slice(1);
 }
 
-describe("the page in Chromium", () => {
+describe(`the page in ${browserEngine.title}`, () => {
     test("every road of the shared table, played with the mouse", async (t) => {
         for (const road of roads) {
             await t.test(road.name, async () => {
@@ -247,19 +251,21 @@ describe("the page in Chromium", () => {
     // given to the game once it is there.
     test("the introduction answered before the engine has loaded", async () => {
         const page = await browser.newPage();
-        await page.setRequestInterception(true);
         let releaseEngine;
         const engineHeld = new Promise((resolve) => (releaseEngine = resolve));
-        page.on("request", async (request) => {
-            if (request.url().endsWith("/engine.js")) await engineHeld;
-            request.continue();
-        });
-        await page.goto(`${address}/`, { waitUntil: "domcontentloaded" });
-        await page.waitForSelector('#desktop > .window[data-window="Hlavni"]:not([hidden])');
-        await page.waitForSelector("#message-box[open]");
-        assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), undefined);
-        await clickElement(page, "#message-box button[value=ok]");
-        releaseEngine();
+        // The engine's wasm held back (WebKit keeps the engine's module from
+        // an earlier page in its memory cache, no-store or not).
+        server.answer = (path) => (path.endsWith("/engine.wasm") ? engineHeld.then(() => true) : true);
+        try {
+            await page.goto(`${address}/`, { waitUntil: "domcontentloaded" });
+            await page.waitForSelector('#desktop > .window[data-window="Hlavni"]:not([hidden])');
+            await page.waitForSelector("#message-box[open]");
+            assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), undefined);
+            await clickElement(page, "#message-box button[value=ok]");
+        } finally {
+            releaseEngine();
+            server.answer = null;
+        }
         await page.waitForSelector("html[data-engine=ready]");
         const game = new engine.Game(quiet);
         game.start();
@@ -434,7 +440,8 @@ describe("the page in Chromium", () => {
         await closeGame(opened);
     });
 
-    test("the accessibility tree names every control with its role", async () => {
+    const treeNeeded = can.accessibilityTree ? {} : { skip: `${browserEngine.title}'s protocol gives no accessibility tree (axe-core checks names and roles there)` };
+    test("the accessibility tree names every control with its role", treeNeeded, async () => {
         const opened = await openGame();
         const { page } = opened;
         const tree = async (window) => {
@@ -512,7 +519,7 @@ describe("the page in Chromium", () => {
         await closeGame(opened);
     });
 
-    test("the help window's frames are groups named by their captions", async () => {
+    test("the help window's frames are groups named by their captions", treeNeeded, async () => {
         const opened = await openGame();
         await playAlongside(opened, "click Hlavni.mnunápověda");
         const root = await opened.page.$('[data-window="Form13"]');
@@ -596,8 +603,6 @@ describe("the page in Chromium", () => {
     // something else.
     test("a recorded start the engine does not confirm is drawn anew", async () => {
         const page = await browser.newPage();
-        const errors = [];
-        page.on("pageerror", (error) => errors.push(error.message));
         const script = readFileSync(path.join(siteDir, "kvelbar.js"), "utf8");
         const intro = '"boxOpened",{"kind":"message","text":"';
         const created = '"start":[["windowCreated","Hlavni"]';
@@ -606,15 +611,14 @@ describe("the page in Chromium", () => {
         const altered = script
             .replace(intro, `${intro}Byl pátek. `)
             .replace(created, `${created},["controlShown","Hlavni",${frame},true]`);
-        await page.setRequestInterception(true);
-        page.on("request", (request) =>
-            request.url().endsWith("/kvelbar.js")
-                ? request.respond({ status: 200, contentType: "text/javascript; charset=utf-8", body: altered })
-                : request.continue(),
-        );
-        await page.goto(`${address}/`);
-        await page.waitForSelector("html[data-engine=ready] #message-box[open]");
-        assert.deepEqual(errors, []);
+        server.answer = (path) => (path.endsWith("/kvelbar.js") ? altered : true);
+        try {
+            await page.goto(`${address}/`);
+            await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+        } finally {
+            server.answer = null;
+        }
+        assert.deepEqual(await page.errors(), []);
         const game = new engine.Game(quiet);
         game.start();
         await agree(page, game, "the engine's start");
@@ -760,7 +764,7 @@ describe("the page in other languages", () => {
             await t.test(row.name, async () => {
                 const opened = await openGame(row);
                 const typeAs = (box, word) => [row.typed(box, word), row.given ?? row.typed(box, word)];
-                await playAlongside(opened, `${untilKviz2} type nastartovat; click Form12.Command2`, typeAs);
+                await playAlongside(opened, `${untilKviz2} type nastartovat; click Form12.Command2`, { typeAs });
                 assert.equal(opened.game.configuration("Form12"), "Q0", "the question is not passed");
                 await closeGame(opened);
             });
@@ -840,7 +844,12 @@ describe("the page in other languages", () => {
     });
 
     // navigator.languages alone, in order: "en-GB" asks for "en-GB", then "en".
-    test("the browser's languages choose, ?lang= before them", async (t) => {
+    // Chromium is asked per page; Firefox takes the languages as a setting of
+    // the browser, so each row has a browser of its own there.
+    const languagesNeeded = can.languages
+        ? {}
+        : { skip: `${browserEngine.title} takes its languages from the C library's locale and cannot be asked for others` };
+    test("the browser's languages choose, ?lang= before them", languagesNeeded, async (t) => {
         const rows = [
             { asked: "en-GB,de", language: "en" },
             { asked: "de-DE,en-US,cs", language: "en" },
@@ -851,9 +860,12 @@ describe("the page in other languages", () => {
         ];
         for (const { asked, query = "", language } of rows) {
             await t.test(`${asked} ${query}`, async () => {
-                const page = await browser.newPage();
-                const client = await page.createCDPSession();
-                await client.send("Network.setUserAgentOverride", { userAgent: await browser.userAgent(), acceptLanguage: asked });
+                const own = can.languagesPerPage ? null : await launch({ languages: asked });
+                const page = await (own ?? browser).newPage();
+                if (!own) {
+                    const client = await page.createCDPSession();
+                    await client.send("Network.setUserAgentOverride", { userAgent: await browser.userAgent(), acceptLanguage: asked });
+                }
                 await page.goto(`${address}/${query}`);
                 await page.waitForSelector("html[data-engine=ready] #message-box[open]");
                 const shown = await page.evaluate(() => ({
@@ -863,7 +875,231 @@ describe("the page in other languages", () => {
                 }));
                 assert.deepEqual(shown, { asked, lang: language, file: translator(language)("Hlavni", "Soubor") });
                 await page.close();
+                await own?.close();
             });
         }
+    });
+});
+
+// Every shown control whose text does not fit it: a button's caption wraps
+// within the button, a label's text within its box (as on the desktop).
+function misfits(page) {
+    return page.evaluate(() => {
+        const found = [];
+        for (const control of document.querySelectorAll("#desktop .button, #desktop .label:not(.auto-size)")) {
+            if (control.getClientRects().length === 0) continue;
+            if (control.scrollWidth > control.clientWidth + 1 || control.scrollHeight > control.clientHeight + 1)
+                found.push(`${control.closest(".window").dataset.window}.${control.dataset.control} "${control.textContent}"`);
+        }
+        return found;
+    });
+}
+
+// What a configuration of the whole page is: the windows shown, each with
+// its controls' flags and selections, and the box open.
+function configurationKey(game) {
+    const windows = game.ended() ? {} : game.windows();
+    const box = game.pendingBox();
+    return JSON.stringify([windows, box && [box.kind, box.exclamation]]);
+}
+
+describe(`every configuration in ${browserEngine.title}`, () => {
+    // Every window in every configuration the road table reaches, with each
+    // kind of box open, and the main window's menus open.
+    test("axe-core finds nothing against WCAG 2.2 AA, and every text fits its control", async (t) => {
+        const checked = new Set();
+        for (const road of roads) {
+            await t.test(road.name, async () => {
+                const opened = await openGame();
+                const check = async (after) => {
+                    const key = configurationKey(opened.game);
+                    if (checked.has(key)) return;
+                    checked.add(key);
+                    assert.deepEqual(await accessibilityViolations(opened.page), [], `after ${after}`);
+                    assert.deepEqual(await misfits(opened.page), [], `after ${after}`);
+                };
+                await playAlongside(opened, road.script, { visit: check });
+                await closeGame(opened);
+            });
+        }
+        await t.test("the menus open", async () => {
+            const opened = await openGame();
+            await playAlongside(opened, "");
+            const menus = designs.find((design) => design.name === "Hlavni").menus.filter((menu) => !menu.parent);
+            assert.equal(menus.length, 2);
+            for (const { name: menu } of menus) {
+                await clickElement(opened.page, `[data-window="Hlavni"] [data-menu="${menu}"]`);
+                assert.equal(await opened.page.$eval(`[data-menu="${menu}"]`, (item) => item.getAttribute("aria-expanded")), "true");
+                assert.deepEqual(await accessibilityViolations(opened.page), [], menu);
+                await opened.page.keyboard.press("Escape");
+            }
+            await agree(opened.page, opened.game, "the menus");
+            await closeGame(opened);
+        });
+        assert.ok(checked.size > 20, `${checked.size} configurations`);
+    });
+
+    // While a box is open, a press on every other window and on the page
+    // itself leaves the focus in the box: Enter still answers a message, the
+    // answer is still typed into the field, Tab stays within the box.
+    test("a box keeps the focus whatever else is clicked, and answers by keyboard alone", async (t) => {
+        // On each shown window, its title bar and its client area where the
+        // box does not cover them, and the page itself where no window and
+        // no box lies.
+        // (The box's backdrop covers the page, so the mouse lands on it: the
+        // spots are found by where the windows and the box lie.)
+        const spotsBehind = (page) =>
+            page.evaluate(() => {
+                const inside = (rect, x, y) => x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+                const box = document.querySelector("dialog[open]").getBoundingClientRect();
+                const windows = [...document.querySelectorAll("#desktop > .window:not([hidden])")];
+                const spotIn = (rect, free) => {
+                    for (let y = rect.top + 2; y < rect.bottom - 2; y += 9)
+                        for (let x = rect.left + 2; x < rect.right - 2; x += 9) if (free(x, y)) return [x, y];
+                    return null;
+                };
+                const spots = [];
+                for (const window of windows)
+                    for (const part of [".caption", ".client"]) {
+                        const spot = spotIn(window.querySelector(part).getBoundingClientRect(), (x, y) => !inside(box, x, y));
+                        if (spot) spots.push(spot);
+                    }
+                const rects = [box, ...windows.map((window) => window.getBoundingClientRect())];
+                const page = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
+                const background = spotIn(page, (x, y) => !rects.some((rect) => inside(rect, x, y)));
+                if (background) spots.push(background);
+                return spots;
+            });
+        const inTheBox = (page) => page.evaluate(() => Boolean(document.activeElement?.closest("dialog[open]")));
+        const byKeyboard = async (page, kind, typed) => {
+            const spots = await spotsBehind(page);
+            assert.ok(spots.length > 1, "something behind the box to click");
+            for (const [x, y] of spots) {
+                await page.mouse.click(x, y);
+                assert.ok(await inTheBox(page), `the focus left the box at ${x},${y}`);
+            }
+            await page.keyboard.press("Tab");
+            assert.ok(await inTheBox(page), "Tab left the box");
+            if (kind === "ask") {
+                await page.keyboard.down("Shift");
+                await page.keyboard.press("Tab");
+                await page.keyboard.up("Shift");
+                if (typed === undefined) return page.keyboard.press("Escape");
+                const field = await page.evaluate(() => document.activeElement.id);
+                if (field !== "input-text") {
+                    // Tab and back lands on the box's last button: go round to the field.
+                    await page.keyboard.press("Tab");
+                }
+                assert.equal(await page.evaluate(() => document.activeElement.id), "input-text");
+                await page.keyboard.type(typed);
+            }
+            return page.keyboard.press("Enter");
+        };
+        for (const road of roads) {
+            await t.test(road.name, async () => {
+                const opened = await openGame();
+                const boxes = await playAlongside(opened, road.script, { answer: byKeyboard });
+                assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);
+                await closeGame(opened);
+            });
+        }
+    });
+});
+
+// When the page cannot play, it says so in the player's language, and no
+// window or box is left on it.
+describe(`a page that cannot play, in ${browserEngine.title}`, () => {
+    const rows = [
+        { language: "cs", query: "" },
+        { language: "en", query: "?lang=en" },
+    ];
+    const notice = (page, id) =>
+        page.evaluate((id) => {
+            const shown = document.getElementById(id);
+            return {
+                shown: shown.getClientRects().length > 0,
+                text: [...shown.querySelectorAll("h1, p, button")].filter((node) => node.getClientRects().length > 0).map((node) => node.textContent),
+                windows: document.querySelectorAll("#desktop > .window").length,
+                boxes: document.querySelectorAll("dialog[open]").length,
+                lang: document.documentElement.lang,
+            };
+        }, id);
+
+    test("an engine that could not load", async (t) => {
+        for (const { language, query } of rows) {
+            await t.test(language, async () => {
+                server.answer = (path) => !path.endsWith("/engine.wasm");
+                const page = await browser.newPage();
+                try {
+                    await page.goto(`${address}/${query}`);
+                    await page.waitForSelector("#load-failed:not([hidden])");
+                } finally {
+                    server.answer = null;
+                }
+                const tr = (text) => translator(language)("Web", text);
+                assert.deepEqual(await notice(page, "load-failed"), {
+                    shown: true,
+                    text: [tr("Hru se nepodařilo načíst."), tr("Zkusit znovu")],
+                    windows: 0,
+                    boxes: 0,
+                    lang: language,
+                });
+                assert.equal(await page.evaluate(() => document.activeElement.id), "try-again");
+                // Trying again, with the engine there, plays.
+                await clickElement(page, "#try-again");
+                await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+                await page.close();
+            });
+        }
+    });
+
+    // A browser that does not know the policy's 'wasm-unsafe-eval' refuses
+    // to compile the engine: the page served with a policy without it.
+    test("a browser that may not compile the engine", async (t) => {
+        const page = readFileSync(`${siteDir}/index.html`, "utf8");
+        const strict = page.replace(" 'wasm-unsafe-eval'", "");
+        assert.notEqual(strict, page);
+        const tooOld = "Tento prohlížeč hru nespustí. Hraje se v Chrome 97, Firefoxu 102, Safari 16 a novějších.";
+        for (const { language, query } of rows) {
+            await t.test(language, async () => {
+                server.answer = (path) => (path === "/" ? strict : true);
+                const opened = await browser.newPage();
+                try {
+                    await opened.goto(`${address}/${query}`);
+                    await opened.waitForSelector("#too-old:not([hidden])");
+                } finally {
+                    server.answer = null;
+                }
+                assert.deepEqual(await notice(opened, "too-old"), {
+                    shown: true,
+                    text: [translator(language)("Web", tooOld)],
+                    windows: 0,
+                    boxes: 0,
+                    lang: language,
+                });
+                await opened.close();
+            });
+        }
+    });
+
+    // Without modal dialogs (Firefox before 98, Safari before 15.4) the page
+    // starts no game: a script run before the page's own takes them away.
+    const beforePage = can.scriptBeforePage
+        ? {}
+        : { skip: `${browserEngine.title}'s WebDriver cannot run a script before the page's own` };
+    test("a browser without modal dialogs", beforePage, async () => {
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(() => delete HTMLDialogElement.prototype.showModal);
+        await page.goto(`${address}/?lang=en`);
+        await page.waitForSelector("#too-old:not([hidden])");
+        const shown = await notice(page, "too-old");
+        assert.deepEqual(shown, {
+            shown: true,
+            text: ["This browser cannot run the game. It plays in Chrome 97, Firefox 102, Safari 16 and later."],
+            windows: 0,
+            boxes: 0,
+            lang: "en",
+        });
+        await page.close();
     });
 });

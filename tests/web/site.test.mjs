@@ -1,0 +1,97 @@
+// The site as web/build.sh leaves it, read as files: the page's policy lets
+// only the site's own scripts and the engine's wasm run, with nothing inline
+// and no code made at run time; the fonts are WOFF2 cut to the game's texts,
+// with a glyph for every character any text of any language needs, their
+// licences beside them; and the site's build refuses a face that lacks one.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import { siteDir, translations } from "../../testing/web/script.mjs";
+
+const root = fileURLToPath(new URL("../..", import.meta.url));
+const page = readFileSync(path.join(siteDir, "index.html"), "utf8");
+const FONTS = ["kvelbar-sans.woff2", "kvelbar-sans-bold.woff2", "kvelbar-title.woff2"];
+
+// fonts.py's own reading of a font, through Debian's Python and fontTools.
+function python(code, ...args) {
+    return spawnSync("/usr/bin/python3", ["-c", code, ...args], { encoding: "utf8" });
+}
+
+describe("the site", () => {
+    test("its policy: the site's own files, its scripts and the engine's wasm alone", () => {
+        const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
+        assert.ok(policy, "the page states its policy");
+        const directives = Object.fromEntries(policy.split(";").map((part) => part.trim().split(/\s+/)).map(([name, ...v]) => [name, v]));
+        assert.deepEqual(directives["script-src"], ["'self'", "'wasm-unsafe-eval'"]);
+        assert.deepEqual(directives["style-src"], ["'self'"]);
+        assert.deepEqual(directives["default-src"], ["'self'"]);
+        assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'|data:|\*/);
+    });
+
+    test("no inline script or style on the page", () => {
+        for (const [, attributes, body] of page.matchAll(/<script([^>]*)>([\s\S]*?)<\/script>/g)) {
+            assert.match(attributes, /\ssrc="[^"]+"/, "every script is a file");
+            assert.equal(body.trim(), "");
+        }
+        assert.doesNotMatch(page, /<style|\sstyle="|\son[a-z]+="/i);
+    });
+
+    // What the policy would refuse: code made from text at run time.
+    test("no script of the site makes code at run time", () => {
+        for (const file of readdirSync(siteDir).filter((name) => name.endsWith(".js"))) {
+            const script = readFileSync(path.join(siteDir, file), "utf8");
+            assert.doesNotMatch(script, /\bnew Function\s*\(|[^.\w]eval\s*\(/, file);
+        }
+    });
+
+    test("the fonts are WOFF2 with a glyph for every character of every text, their licences beside them", () => {
+        const texts = [];
+        for (const table of Object.values(translations))
+            for (const context of Object.values(table)) for (const [source, translation] of Object.entries(context)) texts.push(source, translation);
+        const characters = [...new Set(texts.join(""))].filter((c) => c.trim()).join("");
+        for (const font of FONTS) {
+            const file = path.join(siteDir, "fonts", font);
+            assert.equal(readFileSync(file).subarray(0, 4).toString("latin1"), "wOF2", font);
+            const missing = python(
+                "import sys; from fontTools.ttLib import TTFont; cmap = TTFont(sys.argv[1]).getBestCmap(); print(''.join(c for c in sys.argv[2] if ord(c) not in cmap))",
+                file,
+                characters,
+            );
+            assert.equal(missing.status, 0, missing.stderr);
+            assert.equal(missing.stdout.trim(), "", `${font} lacks glyphs`);
+        }
+        const beside = readdirSync(path.join(siteDir, "fonts"));
+        for (const licence of ["LiberationSans-copyright.txt", "GUST-FONT-LICENSE.txt", "README.txt"]) assert.ok(beside.includes(licence), licence);
+    });
+
+    // A language whose texts need a glyph the faces do not have.
+    test("the site's build refuses a face that lacks a glyph a text needs", () => {
+        const folder = mkdtempSync(path.join(tmpdir(), "kvelbar-fonts-"));
+        try {
+            writeFileSync(
+                path.join(folder, "kvelbar2_ja.ts"),
+                '<?xml version="1.0" encoding="utf-8"?>\n<TS version="2.1" language="ja"><context><name>Web</name>' +
+                    "<message><source>Hrát znovu</source><translation>もう一度</translation></message></context></TS>\n",
+            );
+            const made = spawnSync(
+                "/usr/bin/python3",
+                [
+                    path.join(root, "web/fonts.py"),
+                    folder,
+                    path.join(root, "web/index.html"),
+                    folder,
+                    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf=out.woff2=Kvelbar Sans",
+                ],
+                { encoding: "utf8" },
+            );
+            assert.notEqual(made.status, 0);
+            assert.match(made.stderr, /no glyph for U\+3046 う U\+3082 も U\+4E00 一 U\+5EA6 度$/m);
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+    });
+});

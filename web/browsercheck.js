@@ -1,0 +1,32 @@
+// Run before the page's module by every browser, however old (so written
+// as the oldest read scripts): where the browser lacks what the page needs
+// (modules, modal dialogs, WebAssembly compiled as it arrives, and the
+// script features that came with them), the page says so in the player's
+// language, one of the lines the site was built with, and the module does
+// not start. The engine's load tells the rest: a browser that does not know
+// the page's policy for WebAssembly cannot compile it (main.js).
+(function () {
+    var script = document.createElement("script");
+    var dialog = window.HTMLDialogElement && HTMLDialogElement.prototype.showModal;
+    var wasm = window.WebAssembly && WebAssembly.instantiateStreaming;
+    var features = Array.prototype.at && Object.hasOwn;
+    if ("noModule" in script && dialog && wasm && features) return;
+    var notice = document.getElementById("too-old");
+    var lines = notice.getElementsByTagName("p");
+    // As the page asks: "?lang=" first, then the browser's languages.
+    var query = /[?&]lang=([^&]*)/.exec(location.search);
+    var asked = (query ? [decodeURIComponent(query[1])] : []).concat(navigator.languages || [navigator.language || ""]);
+    var shown = lines[0];
+    search: for (var i = 0; i < asked.length; i += 1) {
+        var base = String(asked[i]).toLowerCase().split("-")[0];
+        for (var j = 0; j < lines.length; j += 1)
+            if (lines[j].getAttribute("lang") === base) {
+                shown = lines[j];
+                break search;
+            }
+    }
+    for (var k = 0; k < lines.length; k += 1) lines[k].hidden = lines[k] !== shown;
+    document.documentElement.lang = shown.getAttribute("lang");
+    document.documentElement.setAttribute("data-too-old", "");
+    notice.hidden = false;
+})();

@@ -164,6 +164,8 @@ void Game::restore(const Snapshot& snapshot) {
     started_ = true;
     running_.clear();
     pending_.reset();
+    lastTold_ = windows_;
+    told_.clear();
 }
 
 // The registry: a window comes into existence the first time it is named.
@@ -347,6 +349,8 @@ void Game::finishInput() {
         end();
         return;
     }
+    told_ = toldBetween(lastTold_, windows_);
+    lastTold_ = windows_;
     if (view_)
         view_->inputHandled();
 }

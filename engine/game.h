@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/design.h"
+#include "engine/told.h"
 
 namespace kvelbar {
 
@@ -46,7 +47,8 @@ public:
     virtual void optionChanged(const std::string& /*window*/, int /*control*/, bool /*value*/) {}
     // An action paused on a box; Game::acknowledge() or Game::answer() resumes it.
     virtual void boxOpened(const PendingBox& /*box*/) {}
-    // An input's action ran to its end.
+    // An input's action ran to its end; Game::told() says what it brought
+    // on screen.
     virtual void inputHandled() {}
     // Every window has closed and the program is over.
     virtual void programEnded() {}
@@ -104,6 +106,11 @@ public:
     bool canClick(const std::string& window, const ControlId& control) const;
     bool isControlShown(const std::string& window, int control) const;
 
+    // What the last input brought on screen, window by window, for a
+    // player who listens: set when the input has been handled to its end
+    // (the program's start counts as one), until the next one is.
+    const std::vector<Told>& told() const { return told_; }
+
     bool ended() const { return ended_; }
     const WindowState* find(const std::string& window) const;
     const std::map<std::string, WindowState>& windows() const { return windows_; }
@@ -152,6 +159,10 @@ private:
     std::string own_;
     std::string answer_;
     std::optional<PendingBox> pending_;
+
+    // The windows as the last handled input left them, and what changed since.
+    std::map<std::string, WindowState> lastTold_;
+    std::vector<Told> told_;
 };
 
 } // namespace kvelbar

@@ -11,7 +11,8 @@ the introduction's OK, "Těžká", "Nová hra", then Form9, and the losing
 from atspi import (answer_introduction, application, choose, expect, kill_at_the_door, press, start_hard_game,
                    top_level, wait_for)
 
-app = wait_for("the game", application)
+# A cold machine takes a while for the first start (fonts, the buses).
+app = wait_for("the game", application, 30)
 main = answer_introduction(app)
 for role, name in [
     ("label", "Kvelbar 2"), ("label", "Výběr obtížnosti"), ("radio button", "Lehká"),

@@ -11,15 +11,19 @@ here=$(cd "$(dirname "$0")" && pwd)
 # The shared AT-SPI helpers are imported from the source tree, which stays clean.
 export game here PYTHONDONTWRITEBYTECODE=1
 log=$(mktemp "${TMPDIR:-/tmp}/kvelbar2-a11y.XXXXXX")
+errors=$(mktemp "${TMPDIR:-/tmp}/kvelbar2-a11y-game.XXXXXX")
 # Gone however the test ends, an interruption too.
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log" "$errors"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
-    trap "kill $bus 2>/dev/null" EXIT
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" --language cs 2>/dev/null & pid=$!
-    if ! /usr/bin/python3 "$here/accessibility.py"; then kill $pid 2>/dev/null; exit 1; fi
+export errors
+xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" bash -c '
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" --language cs 2>"$errors" & pid=$!
+    if ! /usr/bin/python3 "$here/accessibility.py"; then
+        kill $pid 2>/dev/null
+        echo "The game said:"; cat "$errors"
+        exit 1
+    fi
     for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
     if kill -0 $pid 2>/dev/null; then echo "FAIL: the game did not end"; kill $pid; exit 1; fi
     wait $pid' >"$log" 2>&1 && status=0 || status=$?

@@ -396,6 +396,51 @@ private slots:
         QCOMPARE(game.boxes.size(), size_t(1)); // no second introduction
     }
 
+    // What a player who listens is told after the last input: the window
+    // that opened with every story text it shows, or the texts a click
+    // revealed; the main window's face is never told, its evaluation is.
+    void toldAfterTheLastInput_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the start") << ""
+                                   << "Hlavni opened:";
+        QTest::newRow("a difficulty chosen") << "select Hlavni.Option1"
+                                             << "";
+        QTest::newRow("a window opens")
+            << QString::fromStdString(easy) << "Form1 opened: Label1(0) Label2(0)";
+        QTest::newRow("a quadrant revealed")
+            << QString::fromStdString(form1Q1) << "Form1: Label3(1) Label4";
+        QTest::newRow("a message, nothing revealed")
+            << QString::fromStdString(form1Q1 + "click Form1.Command4") << "";
+        QTest::newRow("revealed after a question")
+            << QString::fromStdString(form11Q1) << "Form11: Label1(1) Label2(1)";
+        QTest::newRow("a window comes back as it was left")
+            << QString::fromStdString(toForm2 + "click Form2.Command1(0)")
+            << "Form1 opened: Label5(1) Label6(1)";
+        QTest::newRow("the easy evaluation")
+            << QString::fromStdString(easyWon) << "Hlavni opened: Frame1 Label8";
+        QTest::newRow("the hard evaluation")
+            << QString::fromStdString(hardWon) << "Hlavni opened: Frame2 Label11";
+        QTest::newRow("the help window")
+            << "click Hlavni.mnunápověda"
+            << "Form13 opened: Label1 Frame1 Label2 Label3 Label4 Frame2 Label5 Label6";
+    }
+    void toldAfterTheLastInput() {
+        QFETCH(QString, script);
+        ScriptedGame game(gameCatalog());
+        QVERIFY(play(game, "start;" + script.toStdString()));
+        QStringList told;
+        for (const Told& entry : game.told()) {
+            QStringList texts;
+            for (int index : entry.texts)
+                texts << QString::fromStdString(
+                    game.find(entry.window)->design->controls[index].id.text());
+            told << QString::fromStdString(entry.window) + (entry.opened ? " opened:" : ":") +
+                        (texts.isEmpty() ? "" : " " + texts.join(' '));
+        }
+        QTEST(told.join(" | "), "told");
+    }
+
     // Every reference in every action, tab order and frame membership
     // resolves to a control of the named window, every button can be
     // clicked to some effect, and no control is named twice.

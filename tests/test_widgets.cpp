@@ -433,6 +433,33 @@ private slots:
         QVERIFY(screen.window("Form2")->isVisible());
     }
 
+    // What a screen reader is told: a window that opens is described by its
+    // story texts; a revealed quadrant's texts describe the control that
+    // takes the focus, and only until the next input.
+    void screenReaderDescriptions() {
+        Started screen;
+        screen.game.select("Hlavni", {"Option1"});
+        QVERIFY(clickOnScreen(screen, "Hlavni", "mnuNová"));
+        GameWindow* form1 = screen.window("Form1");
+        QCOMPARE(form1->accessibleDescription(),
+                 QString("Po příchodu... Hned u vchodu si potkal svýho kámoše(oslavence)Tvoje "
+                         "gorily zmlátily nějakýho typa na schodech...Co uděláš?"));
+        QCOMPARE(form1->focusWidget()->accessibleDescription(), QString());
+
+        QVERIFY(clickOnScreen(screen, "Form1", "Command1(0)"));
+        QCOMPARE(form1->accessibleDescription(), QString());
+        QWidget* drinking = form1->focusWidget();
+        QCOMPARE(drinking->objectName(), QString("Command6"));
+        QCOMPARE(drinking->accessibleDescription(),
+                 QString("Rozhlížíš se po Královce... Co budeš dělat chlape?"));
+
+        QVERIFY(clickOnScreen(screen, "Form1", "Command6"));
+        QCOMPARE(drinking->accessibleDescription(), QString());
+        QCOMPARE(form1->focusWidget()->objectName(), QString("Command11(1)"));
+        QCOMPARE(form1->focusWidget()->accessibleDescription(),
+                 QString("Kalíš... Sedíš u baru a lámeš chlast,co piješ?"));
+    }
+
     // The shortcuts are shown with the items and act only in the main window.
     void menuShortcuts() {
         Started screen;

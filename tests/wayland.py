@@ -102,7 +102,6 @@ def play(game):
 
 
 def main():
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     environment = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     if "ASAN_OPTIONS" in environment:
         # Under the leak checker: Qt's Wayland client and Mesa leave some of
@@ -125,8 +124,6 @@ def main():
             if game.poll() is None:
                 game.kill()
                 game.wait()
-            bus.terminate()
-            bus.wait()
     print("wayland ok")
 
 

@@ -28,13 +28,14 @@ kvelbar_web_packages=(
 )
 
 # What the tests need besides: the package's checks and what a screen
-# reader sees, on a virtual X display with its own D-Bus, and on Wayland;
+# reader sees and says, on a virtual X display with its own D-Bus, and on Wayland;
 # Node.js and the three browser engines for the web edition's tests:
 # Chromium, Firefox ESR and WebKitGTK (its WebDriver and MiniBrowser).
 kvelbar_test_packages=(
     dpkg-dev file desktop-file-utils appstream man-db
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
     weston python3-pil              # a headless Wayland compositor and a look at its screenshot
+    orca openbox xdotool            # a screen reader, a window manager and real keys on that display
     nodejs chromium firefox-esr webkit2gtk-driver
 )
 

@@ -266,6 +266,22 @@ public:
             return shownForms[at].as<std::string>();
         });
     }
+    // What the last input brought on screen, for a player who listens
+    // (engine/told.h): [{window, opened, texts: the controls' indices}].
+    val told() const {
+        val result = val::array();
+        for (const Told& entry : game_.told()) {
+            val window = val::object();
+            window.set("window", entry.window);
+            window.set("opened", entry.opened);
+            val texts = val::array();
+            for (int index : entry.texts)
+                texts.call<void>("push", index);
+            window.set("texts", texts);
+            result.call<void>("push", window);
+        }
+        return result;
+    }
     // The configuration's name ("Q1+Q2"), or "-" for a window that does not exist.
     std::string configuration(const std::string& window) const {
         const WindowState* state = game_.find(window);
@@ -317,6 +333,7 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
         .function("pendingBox", &WebGame::pendingBox)
         .function("windows", &WebGame::windows)
         .function("isControlShown", &WebGame::isControlShown)
+        .function("told", &WebGame::told)
         .function("configuration", &WebGame::configuration);
 }
 

@@ -29,10 +29,12 @@ export class Cascade {
 export class Desktop {
     // `root`: the element the windows go in; `makeWindow(name, desktop)`:
     // a new window (a GameWindow) for the game's window `name`; `room()`:
-    // the page's size; `changed()`: told when the windows shown or the
+    // the page's size; `news`: a polite live region, for what a screen
+    // reader is to be told; `changed()`: told when the windows shown or the
     // active one change (the window list).
-    constructor({ root, makeWindow, room, document, small = false, changed = () => {} }) {
+    constructor({ root, makeWindow, room, document, news, small = false, changed = () => {} }) {
         this.root = root;
+        this.news = news;
         this.small = small;
         this.changed = changed;
         this.makeWindow = makeWindow;
@@ -104,6 +106,27 @@ export class Desktop {
         this.active = this.toActivate = null;
         this.cascade = new Cascade();
         this.changed();
+    }
+
+    // What an input brought on screen (the game's told()): a window that
+    // opened is described by its story texts, which a screen reader reads
+    // as the focus enters it; the texts revealed in a window already shown
+    // go to the live region, which reads them once the reader is idle.
+    // Descriptions last until the next input.
+    tell(told) {
+        const revealed = [];
+        for (const window of this.windows.values()) {
+            const news = told.find((entry) => entry.window === window.name);
+            window.describe(news?.opened ? window.texts(news.texts) : "");
+            if (news && !news.opened) revealed.push(window.texts(news.texts));
+        }
+        const said = revealed.filter(Boolean).join(" ");
+        if (said && this.news) {
+            // A new paragraph each time: the same words twice are read twice.
+            const paragraph = this.document.createElement("p");
+            paragraph.textContent = said;
+            this.news.replaceChildren(paragraph);
+        }
     }
 
     placeNew(width, height) {

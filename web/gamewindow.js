@@ -267,6 +267,18 @@ export class GameWindow {
         else this.focusFirst();
     }
 
+    // The captions of design controls, as the page shows them.
+    texts(indices) {
+        return indices.map((index) => this.deps.tr(this.name, this.design.controls[index].caption)).join(" ");
+    }
+
+    // The window's accessible description: read with its name as the
+    // focus enters it; none when empty.
+    describe(text) {
+        if (text) this.root.setAttribute("aria-description", text);
+        else this.root.removeAttribute("aria-description");
+    }
+
     // The mark of every option button as the game holds it.
     syncOptions() {
         const values = this.deps.input.optionValues(this.name);

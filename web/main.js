@@ -99,6 +99,7 @@ function newSession() {
             }),
         room,
         document,
+        news: document.getElementById("news"),
         small: smallScreen.matches,
         changed: () => windowList.update(),
     });

@@ -132,6 +132,9 @@ export class Session {
         this.boxes.open(box, this.desktop.windows.get(box.over)?.root);
     }
     inputHandled() {
+        // Told before the focus moves, so that a screen reader entering a
+        // window that opened reads its texts with it.
+        if (this.game) this.desktop.tell(this.game.told());
         this.desktop.settleFocus();
     }
     programEnded() {

@@ -13,6 +13,7 @@
 
 #include "shell/qt/fonts.h"
 #include "shell/qt/language.h"
+#include "shell/qt/screenreader.h"
 #include "shell/qt/widgets.h"
 
 namespace kvelbar::qt {
@@ -176,14 +177,13 @@ QWidget* GameWindow::control(int index) const {
     return index >= 0 && index < int(controls_.size()) ? controls_[index] : nullptr;
 }
 
-void GameWindow::focusFirstInTabOrder() {
+QWidget* GameWindow::firstInTabOrder() const {
     for (int index : tabStops(design_)) {
         QWidget* widget = control(index);
-        if (widget && widget->isVisibleTo(this)) {
-            widget->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+        if (widget && widget->isVisibleTo(this))
+            return widget;
     }
+    return nullptr;
 }
 
 void GameWindow::setControlShown(int index, bool shown) {
@@ -193,6 +193,7 @@ void GameWindow::setControlShown(int index, bool shown) {
     if (!shown && (widget == focusWidget() || widget->isAncestorOf(focusWidget())))
         focusLost_ = true;
     widget->setVisible(shown);
+    tellVisibility(widget);
 }
 
 void GameWindow::setOption(int index, bool value) {
@@ -237,16 +238,45 @@ bool GameWindow::focusNextPrevChild(bool next) {
 void GameWindow::showFirstTime() {
     if (!shownBefore_) {
         shownBefore_ = true;
-        focusFirstInTabOrder();
+        if (QWidget* first = firstInTabOrder())
+            first->setFocus(Qt::OtherFocusReason);
     }
     show();
+    tellVisibility(this);
 }
 
-void GameWindow::mendFocus() {
+// The captions of the given controls as the player reads them.
+QString GameWindow::texts(const std::vector<int>& controls) const {
+    QStringList lines;
+    for (int index : controls)
+        lines << shown(design_.name, design_.controls[index].caption);
+    return lines.join(' ');
+}
+
+void GameWindow::afterInput(const Told* told) {
     QWidget* focused = focusWidget();
-    if (focusLost_ || (focused && !focused->isVisibleTo(this)))
-        focusFirstInTabOrder();
+    const bool mend = focusLost_ || (focused && !focused->isVisibleTo(this));
     focusLost_ = false;
+    QWidget* target = mend ? firstInTabOrder() : focused;
+    const QString news = told ? texts(told->texts) : QString();
+    const bool opened = told && told->opened;
+    // The description goes on before the focus moves, so that the screen
+    // reader reads it with the control in one utterance, not cut short.
+    describe(this, opened ? news : QString());
+    QWidget* described = opened ? nullptr : target;
+    if (described_ && described_ != described)
+        describe(described_, QString());
+    if (described)
+        describe(described, news);
+    described_ = described;
+    if (mend && target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        emit activated();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <vector>
 
@@ -32,10 +33,21 @@ public:
     // The option buttons' marks as the game holds them.
     void syncOptions();
     void showFirstTime();
-    // Gives the focus back when the focused control has been hidden.
-    void mendFocus();
+    // After an input: gives the focus back when the focused control has been
+    // hidden, and tells a screen reader what the input brought on screen
+    // here (null: nothing). A window that opened describes itself with its
+    // story texts, read with its title; otherwise the control that has the
+    // focus, or takes it, is described by the new texts, so they are read
+    // with it, or at once when the focus stays. A description lasts until
+    // the next input.
+    void afterInput(const Told* told);
+
+signals:
+    // The window has become the active window.
+    void activated();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -43,7 +55,8 @@ private:
     QWidget* createControl(int index, const WindowState& state);
     QWidget* containerOf(const ControlDesign& control);
     void buildMenus();
-    void focusFirstInTabOrder();
+    QWidget* firstInTabOrder() const;
+    QString texts(const std::vector<int>& controls) const;
 
     Game& game_;
     const WindowDesign& design_;
@@ -52,6 +65,7 @@ private:
     std::map<std::string, QAction*> menuActions_;
     bool shownBefore_ = false;
     bool focusLost_ = false;
+    QPointer<QWidget> described_;
 };
 
 } // namespace kvelbar::qt

@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "shell/qt/fonts.h"
 #include "shell/qt/gamewindow.h"
@@ -72,8 +73,12 @@ void Session::optionChanged(const std::string& name, int control, bool value) {
 }
 
 void Session::inputHandled() {
-    for (auto& [name, window] : windows_)
-        window->mendFocus();
+    const std::vector<Told>& told = game_.told();
+    for (auto& [name, window] : windows_) {
+        auto news = std::find_if(told.begin(), told.end(),
+                                 [&name](const Told& entry) { return entry.window == name; });
+        window->afterInput(news == told.end() ? nullptr : &*news);
+    }
 }
 
 void Session::programEnded() {
@@ -81,9 +86,13 @@ void Session::programEnded() {
 }
 
 // A box for a window that has just been shown opens once that window has
-// been painted, so the player sees the window at once and the box over it
-// (the introduction, at start). A short guard keeps a window that is never
-// painted from holding the box back.
+// been painted and has become the active window: the player sees the window
+// at once and the box over it (the introduction, at start), and a screen
+// reader, which follows the active window, reads the box after the window
+// instead of losing it to the window's late activation. A guard keeps a
+// window that is never painted or never activated (a compositor without a
+// keyboard seat, an X display without a window manager) from holding the
+// box back for long.
 void Session::boxOpened(const PendingBox& box) {
     if (boxes_ == Boxes::Held)
         return;
@@ -92,14 +101,24 @@ void Session::boxOpened(const PendingBox& box) {
         showBox(box);
         return;
     }
-    constexpr int kGuardMilliseconds = 500;
-    // Whichever comes first opens the box; the other finds it open, or
-    // answered and gone.
+    auto ready = [over = QPointer<GameWindow>(over)] {
+        return over && over->surface()->painted() && over->isActiveWindow();
+    };
+    constexpr int kGuardMilliseconds = 1500;
+    // Whichever comes last of the paint and the activation opens the box,
+    // or the guard; the others find it open, or answered and gone.
     auto openOnce = [this, box] {
         if (!box_ && game_.pendingBox() == box)
             showBox(box);
     };
-    over->surface()->whenFirstPainted([this, openOnce] { QTimer::singleShot(0, this, openOnce); });
+    auto openWhenReady = [this, ready, openOnce] {
+        QTimer::singleShot(0, this, [ready, openOnce] {
+            if (ready())
+                openOnce();
+        });
+    };
+    over->surface()->whenFirstPainted(openWhenReady);
+    connect(over, &GameWindow::activated, this, openWhenReady, Qt::SingleShotConnection);
     QTimer::singleShot(kGuardMilliseconds, this, openOnce);
 }
 

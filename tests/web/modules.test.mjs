@@ -93,6 +93,7 @@ describe("a session's start against a fake engine", () => {
             show: (name, shown) => told.push(["show", name, shown]),
             clear: () => told.push(["clear"]),
             settleFocus: () => told.push(["settle"]),
+            tell: () => {},
         };
         const boxes = {
             answer: null,
@@ -114,6 +115,9 @@ describe("a session's start against a fake engine", () => {
             }
             acknowledge() {
                 given.push("acknowledge");
+            }
+            told() {
+                return [];
             }
             delete() {}
         }

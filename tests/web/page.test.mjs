@@ -116,6 +116,73 @@ async function tryEverythingBehindTheBox(page, game, box, tr) {
     await agree(page, game, `inputs behind "${box.text}"`, tr);
 }
 
+// What a screen reader finds on the page, from Chromium's accessibility
+// tree: per window on the page (by its name) its description; the live
+// region's text; the open box's dialog with its description and the field's
+// name. And from the page: every window's shown story labels (all its shown
+// labels, or in a window with a menu bar those of its frames).
+async function heardState(page) {
+    const labels = await page.evaluate(() => {
+        const shown = {};
+        for (const root of document.querySelectorAll("#desktop > .window:not([hidden])")) {
+            const framedOnly = Boolean(root.querySelector(".menubar"));
+            shown[root.dataset.window] = [...root.querySelectorAll(".label")]
+                .filter((label) => label.checkVisibility() && (!framedOnly || label.closest("fieldset")))
+                .map((label) => label.textContent);
+        }
+        return shown;
+    });
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const windows = {};
+    let news = "";
+    let box = null;
+    const textOf = (node) => [node.name ?? "", ...(node.children ?? []).map(textOf)].join(" ");
+    const walk = async (node) => {
+        if (node.role === "status") news = textOf(node);
+        if (node.role === "dialog" || node.role === "alertdialog") {
+            const handle = await node.elementHandle();
+            const name = await handle?.evaluate((element) => element.dataset.window ?? element.id);
+            if (name === "message-box" || name === "input-box") box = { description: node.description ?? "", field: "" };
+            else if (name) windows[name] = node.description ?? "";
+        }
+        if (node.role === "textbox" && box) box.field = node.name;
+        for (const child of node.children ?? []) await walk(child);
+    };
+    await walk(tree);
+    const described = Object.entries(windows).map(([name, description]) => [name, squeeze(description)]);
+    return {
+        labels,
+        windows: Object.fromEntries(described),
+        news: squeeze(news),
+        box: box && { description: squeeze(box.description), field: squeeze(box.field) },
+    };
+}
+
+const squeeze = (text) => text.split(/\s+/).filter(Boolean).join(" ");
+
+// After an input: every story label that came on screen is told, in the
+// opened window's description or in the live region; an open box's text is
+// its dialog's description, or its field's name.
+async function assertHeard(page, game, before, after, tr) {
+    await nextFrame(page);
+    const now = await heardState(page);
+    for (const [name, labels] of Object.entries(now.labels)) {
+        const earlier = before?.labels[name];
+        const fresh = labels.filter((label) => !earlier?.includes(label));
+        const told = earlier ? now.news : now.windows[name] ?? "";
+        for (const label of fresh)
+            assert.ok(told.includes(squeeze(label)), `after ${after}: "${label}" in ${name} is not told (told: "${told}")`);
+    }
+    const box = game.pendingBox();
+    if (box) {
+        const text = squeeze(tr(box.window, box.text));
+        assert.ok(now.box, `after ${after}: no box in the accessibility tree`);
+        const read = box.kind === "message" ? now.box.description : now.box.field;
+        assert.equal(read, text, `after ${after}: the box is read as "${read}"`);
+    }
+    return now;
+}
+
 // The script's answer typed on the page as the player reads the game's
 // words: in the page's language; the game is given the word itself.
 const asShown = (tr) => (box, word) => [tr(box.window, word), word];
@@ -125,7 +192,14 @@ const asShown = (tr) => (box, word) => [tr(box.window, word), word];
 // the script's answer, what is typed on the page and what the game alongside
 // is given; `answer(page, kind, typed)` answers a box on the page (with the
 // mouse unless told); `visit(after)` is called whenever page and game agree.
-async function playAlongside({ page, game, tr }, script, { typeAs = asShown(tr), answer = answerBox, visit } = {}) {
+async function playAlongside(opened, script, { typeAs = asShown(opened.tr), answer = answerBox, visit } = {}) {
+    const { page, game, tr } = opened;
+    // What a screen reader found after the last input, kept with the page
+    // from one script to the next; read from the accessibility tree, which
+    // only Chromium's protocol gives.
+    const hear = async (after) => {
+        if (can.accessibilityTree) opened.heard = await assertHeard(page, game, opened.heard ?? null, after, tr);
+    };
     const seen = await playScript(game, script, {
         input: ({ verb, rest }) => input(page, designs, verb, rest),
         async refused({ verb, rest }) {
@@ -133,6 +207,7 @@ async function playAlongside({ page, game, tr }, script, { typeAs = asShown(tr),
         },
         async box(box, word) {
             await agree(page, game, `before "${box.text}"`, tr);
+            await hear(`before "${box.text}"`);
             await visit?.(`before "${box.text}"`);
             await tryEverythingBehindTheBox(page, game, box, tr);
             await answer(page, box.kind, word === undefined ? undefined : typeAs(box, word)[0]);
@@ -140,6 +215,7 @@ async function playAlongside({ page, game, tr }, script, { typeAs = asShown(tr),
         typed: (box, word) => typeAs(box, word)[1],
         async after({ verb, rest }) {
             await agree(page, game, `${verb} ${rest}`, tr);
+            if (!game.ended()) await hear(`${verb} ${rest}`);
             await visit?.(`${verb} ${rest}`);
         },
     });

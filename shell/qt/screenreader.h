@@ -1,0 +1,23 @@
+// What the Qt layer adds to Qt's own accessibility so that a screen reader
+// follows the story: the visibility of shown and hidden controls, and the
+// texts an input brought on screen.
+#pragma once
+
+class QWidget;
+class QString;
+
+namespace kvelbar::qt {
+
+// Tells the screen reader that `widget` and every widget inside it are now
+// seen or not. Qt's AT-SPI bridge reports only the "showing" state when a
+// widget is shown or hidden, so a screen reader that has read a control
+// while it was hidden keeps it without "visible", and its flat review and
+// structural navigation skip it as not on screen; this reports "visible"
+// alongside. Does nothing while no assistive technology listens.
+void tellVisibility(QWidget* widget);
+
+// Sets the accessible description a screen reader reads with `widget`.
+// Qt sends the change only when the text differs.
+void describe(QWidget* widget, const QString& text);
+
+} // namespace kvelbar::qt

@@ -5,7 +5,7 @@
 # With --wayland, the start-up alone against the same baseline, both as
 # native clients of a headless weston; with --web, the web edition in
 # Chromium, Firefox ESR and WebKitGTK (bench/web/bench.mjs), on a virtual X
-# display for WebKit.
+# display for WebKit, then on an emulated phone in Chromium (bench/web/phone.mjs).
 #   ./bench.sh [--wayland | --web] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -21,8 +21,10 @@ if [ "${1:-}" = "--web" ]; then
     kvelbar_install_node_packages
     KVELBAR_WEB_BUILD=${KVELBAR_BUILD_DIR:-build}/web
     web/build.sh "$KVELBAR_WEB_BUILD" -DKVELBAR_WEB_TESTS=ON
-    KVELBAR_WEB_BUILD=$(cd "$KVELBAR_WEB_BUILD" && pwd) exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-        node bench/web/bench.mjs "$@"
+    export KVELBAR_WEB_BUILD=$(cd "$KVELBAR_WEB_BUILD" && pwd)
+    xvfb-run -a -s "-screen 0 1280x1024x24" node bench/web/bench.mjs "$@"
+    # Then on an emulated phone, on a mobile link, with its worker.
+    exec node bench/web/phone.mjs "$@"
 fi
 kvelbar_install_missing "${kvelbar_packages[@]}" "${kvelbar_test_packages[@]}"
 kvelbar_build

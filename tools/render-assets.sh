@@ -13,3 +13,8 @@ mkdir -p icons
 for size in 16 22 24 32 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" -o "icons/icon-$size.png" icon.svg
 done
+# The sizes browsers ask a web app's manifest for (the home screen, the
+# splash screen of an installed web app).
+for size in 192 512; do
+    rsvg-convert -w "$size" -h "$size" -o "icons/icon-$size.png" icon.svg
+done

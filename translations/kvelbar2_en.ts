@@ -1095,5 +1095,13 @@
         <source>Zkusit znovu</source>
         <translation>Try again</translation>
     </message>
+    <message>
+        <source>Okna</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Textovka o sobotní noci na oslavě narozenin v baru: rozhoduješ se tlačítky v oknech, tři odpovědi napíšeš.</source>
+        <translation>A text adventure about a Saturday night at a birthday party in a bar: you decide with the buttons in its windows and type three answers.</translation>
+    </message>
 </context>
 </TS>

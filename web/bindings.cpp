@@ -127,6 +127,7 @@ void writeControl(Json& json, const ControlDesign& control) {
         json.member("centre", centreColumn(control.box));
     json.member("autoSize", control.autoSize).member("container", control.container);
     json.member("picture", control.picture).member("description", control.description);
+    json.member("quadrant", control.quadrant);
     json.close('}');
 }
 

@@ -105,9 +105,10 @@ function buildLabel(control, { window, tr }) {
 // Whether the control is a label sized to its text that keeps its centre.
 export const isCentredAutoLabel = (control) => control.kind === "Label" && control.autoSize && control.centred;
 
-// A centred label sized to its text, put back on the centre of its design box.
-export function centreLabel(label, control) {
-    label.style.left = `${centredLeft(control, label.offsetWidth)}px`;
+// A centred label sized to its text, put back on the centre of its design
+// box, `shift` pixels left of it when its block has moved it.
+export function centreLabel(label, control, shift = 0) {
+    label.style.left = `${centredLeft(control, label.offsetWidth) - shift}px`;
 }
 
 // The element that takes the focus for a control's element.

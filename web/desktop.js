@@ -30,10 +30,13 @@ export class Desktop {
     // `root`: the element the windows go in; `makeWindow(name, desktop)`:
     // a new window (a GameWindow) for the game's window `name`; `room()`:
     // the page's size; `news`: a polite live region, for what a screen
-    // reader is to be told.
-    constructor({ root, makeWindow, room, document, news }) {
+    // reader is to be told; `changed()`: told when the windows shown or the
+    // active one change (the window list).
+    constructor({ root, makeWindow, room, document, news, small = false, changed = () => {} }) {
         this.root = root;
         this.news = news;
+        this.small = small;
+        this.changed = changed;
         this.makeWindow = makeWindow;
         this.room = room;
         this.document = document;
@@ -50,6 +53,25 @@ export class Desktop {
         this.root.append(made.root);
     }
 
+    // On a small screen every window is laid out as a column (viewport.js)
+    // and fills the width, the active one in front of the others.
+    setSmall(small) {
+        this.small = small;
+        for (const window of this.windows.values()) window.layOut(small);
+    }
+
+    // The screen's size changed: the columns fitted to it again.
+    fit() {
+        for (const window of this.windows.values()) window.fitToScreen();
+    }
+
+    // The windows shown, bottom to top, and the active one.
+    shownWindows() {
+        return [...this.windows.values()]
+            .filter((window) => !window.root.hidden)
+            .sort((a, b) => +a.root.style.zIndex - +b.root.style.zIndex);
+    }
+
     destroy(name) {
         const gone = this.windows.get(name);
         if (!gone) return;
@@ -57,6 +79,7 @@ export class Desktop {
         gone.remove();
         if (this.active === gone) this.active = null;
         if (this.toActivate === gone) this.toActivate = null;
+        this.changed();
     }
 
     show(name, shown) {
@@ -67,9 +90,13 @@ export class Desktop {
             this.raise(target);
             this.toActivate = target;
         } else if (this.active === target || this.toActivate === target) {
-            if (this.active === target) this.active = null;
+            if (this.active === target) {
+                this.active.root.classList.remove("active");
+                this.active = null;
+            }
             this.toActivate = this.topmostShown();
         }
+        this.changed();
     }
 
     // Every window off the page, and the cascade from the top again.
@@ -78,6 +105,7 @@ export class Desktop {
         this.windows.clear();
         this.active = this.toActivate = null;
         this.cascade = new Cascade();
+        this.changed();
     }
 
     // What an input brought on screen (the game's told()): a window that
@@ -136,6 +164,7 @@ export class Desktop {
             this.active = target;
             target.root.classList.add("active");
             this.raise(target);
+            this.changed();
         } else if (raise && +target.root.style.zIndex !== this.stackTop) {
             this.raise(target);
         }

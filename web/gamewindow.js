@@ -6,11 +6,12 @@ import { element, visible } from "./dom.js";
 import { pictureSources } from "./geometry.js";
 import { PAGE, PAGE_TEXTS } from "./language.js";
 import { MenuBar } from "./menubar.js";
+import { MAX_SCALE, MIN_TEXT_SCALE, scaleFor, smallScreenBlocks } from "./viewport.js";
 
 export class GameWindow {
     // `deps`: { tr, pictureBorder, whenLaidOut, input (the game's inputs:
     // click, select, close, optionValues), desktop (activate, menuOpened,
-    // placeNew) }.
+    // placeNew, small: whether the screen is small, room(): its size) }.
     constructor(design, deps) {
         this.design = design;
         this.deps = deps;
@@ -19,6 +20,7 @@ export class GameWindow {
         this.lastFocus = null;
         this.menubar = null;
         this.centring = () => this.centreLabels();
+        this.blocks = null; // the column of blocks while on a small screen
         this.build();
     }
 
@@ -69,6 +71,7 @@ export class GameWindow {
             this.containerOf(control).append(made);
         }
         this.root.append(this.client);
+        if (desktop.small) this.layOut(true);
 
         this.root.addEventListener("focusin", (event) => {
             if (this.takesFocus(event.target)) this.lastFocus = event.target;
@@ -88,8 +91,88 @@ export class GameWindow {
     centreLabels() {
         this.design.controls.forEach((control, index) => {
             if (isCentredAutoLabel(control) && visible(this.controls[index]))
-                centreLabel(this.controls[index], control);
+                centreLabel(this.controls[index], control, this.shiftOf(index));
         });
+    }
+
+    // How far left of its design place control `index` lies in its block.
+    shiftOf(index) {
+        const block = this.blocks?.find((candidate) => candidate.members.includes(index));
+        if (!block) return 0;
+        return this.design.controls[index].box.left - block.at(index).left;
+    }
+
+    // The window laid out for a small screen (a column of blocks,
+    // viewport.js) or as designed.
+    layOut(small) {
+        if (small === Boolean(this.blocks)) return;
+        if (!small) {
+            for (const block of this.blocks) block.root.remove();
+            this.blocks = null;
+            this.client.classList.remove("column");
+            this.design.controls.forEach((control, index) => {
+                const made = this.controls[index];
+                if (control.container) return;
+                made.classList.remove("flowing");
+                made.style.minHeight = "";
+                made.style.left = `${control.box.left}px`;
+                made.style.top = `${control.box.top}px`;
+                this.client.append(made);
+            });
+            this.deps.whenLaidOut(this.centring);
+            return;
+        }
+        this.client.classList.add("column");
+        this.blocks = smallScreenBlocks(this.design).map((block) => {
+            const root = element("div", block.quadrant === undefined ? "block" : "block quadrant");
+            root.style.width = `${block.box.width}px`;
+            root.style.height = `${block.box.height}px`;
+            // Its share of the window's lines, drawn as the window's are.
+            if (block.lines.length)
+                root.append(buildLines({ clientWidth: block.box.width, clientHeight: block.box.height, lines: block.lines }));
+            for (const index of block.members) {
+                const made = this.controls[index];
+                const at = block.at(index);
+                made.style.left = `${at.left}px`;
+                made.style.top = `${at.top}px`;
+                if (block.flows) {
+                    made.classList.add("flowing");
+                    made.style.minHeight = `${block.box.height}px`;
+                }
+                root.append(made);
+            }
+            this.client.append(root);
+            return { ...block, root };
+        });
+        this.fitToScreen();
+        this.showBlocks();
+        this.deps.whenLaidOut(this.centring);
+    }
+
+    // Each block as large as the screen allows (viewport.js); a text that
+    // flows wraps at the screen's width at the smallest size that reads.
+    fitToScreen() {
+        if (!this.blocks) return;
+        // The window's border and the block's.
+        const room = this.deps.desktop.room().width - 4;
+        const quadrants = this.blocks.filter((block) => block.quadrant !== undefined);
+        // A scene window's quadrants all at one size, that of the widest.
+        const widest = Math.max(0, ...quadrants.map((block) => block.box.width));
+        for (const block of this.blocks) {
+            let scale = scaleFor(block.quadrant !== undefined ? widest : block.box.width, room);
+            if (block.flows && scale < MAX_SCALE) {
+                scale = Math.max(MIN_TEXT_SCALE, scale);
+                block.root.style.width = `${Math.min(block.box.width, Math.floor(room / scale))}px`;
+                block.root.style.height = "auto";
+                block.root.style.minHeight = `${block.box.height}px`;
+            }
+            block.root.style.zoom = scale;
+        }
+    }
+
+    // A block is on the page while one of its controls is shown.
+    showBlocks() {
+        for (const block of this.blocks ?? []) block.root.hidden = block.members.every((index) => this.controls[index].hidden);
     }
 
     closeMenu() {
@@ -114,7 +197,8 @@ export class GameWindow {
     // Moving the window: by its title bar, as on a desktop.
     dragByTitleBar(titlebar) {
         titlebar.addEventListener("pointerdown", (event) => {
-            if (event.button !== 0 || event.target.closest(".close")) return;
+            // Moving windows is for large screens: on a small one each fills the width.
+            if (event.button !== 0 || event.target.closest(".close") || this.deps.desktop.small) return;
             const start = { x: event.clientX, y: event.clientY, left: this.root.offsetLeft, top: this.root.offsetTop };
             titlebar.setPointerCapture(event.pointerId);
             const move = (moved) => {
@@ -209,6 +293,7 @@ export class GameWindow {
 
     setControlShown(index, shown) {
         this.controls[index].hidden = !shown;
+        this.showBlocks();
         if (shown && isCentredAutoLabel(this.design.controls[index])) this.deps.whenLaidOut(this.centring);
     }
 

@@ -9,7 +9,12 @@ export const PAGE = "Web";
 
 // The texts the page's modules show of their own (index.html holds the
 // others); the site's build checks that each is marked for translation.
-export const PAGE_TEXTS = { close: "Zavřít" };
+export const PAGE_TEXTS = {
+    close: "Zavřít",
+    // What an installed game says of itself (manifest.webmanifest).
+    description:
+        "Textovka o sobotní noci na oslavě narozenin v baru: rozhoduješ se tlačítky v oknech, tři odpovědi napíšeš.",
+};
 
 // The first of the `asked` languages (a "?lang=" first, then the browser's)
 // that the game has among `available`, or null: the engine's rule

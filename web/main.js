@@ -18,6 +18,9 @@ import { layoutQueue } from "./dom.js";
 import { GameWindow } from "./gamewindow.js";
 import { PAGE, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
 import { Session } from "./session.js";
+import { SMALL_SCREEN } from "./viewport.js";
+import { WindowList } from "./windowlist.js";
+import { registerWorker } from "./offline.js";
 
 const language =
     chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
@@ -33,6 +36,7 @@ const loadTable = () =>
 
 // The page's own texts in index.html.
 document.documentElement.lang = language;
+if (language !== SOURCE_LANGUAGE) document.querySelector("link[rel=manifest]").href = `lang/${language}.webmanifest`;
 for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = tr(PAGE, node.textContent);
 
 // The engine's wasm, fetched as the page starts, and compiled as it
@@ -76,6 +80,10 @@ const room = () => ({ width: window.innerWidth, height: window.innerHeight });
 const whenLaidOut = layoutQueue((task) => requestAnimationFrame(task));
 const boxes = new Boxes({ document, tr, whenLaidOut, room, title: recorded.boxTitle });
 const gameOver = document.getElementById("game-over");
+// A phone: the windows as columns, one in front, and the window list.
+const smallScreen = matchMedia(SMALL_SCREEN);
+const windowList = new WindowList(document.getElementById("window-list"), tr);
+document.documentElement.classList.toggle("small", smallScreen.matches);
 
 function newSession() {
     let session = null;
@@ -92,7 +100,10 @@ function newSession() {
         room,
         document,
         news: document.getElementById("news"),
+        small: smallScreen.matches,
+        changed: () => windowList.update(),
     });
+    windowList.follow(desktop);
     session = new Session({
         desktop,
         boxes,
@@ -143,6 +154,7 @@ async function play() {
     // For whoever waits on the page: the game now takes input.
     document.documentElement.dataset.engine = "ready";
     performance.mark("kvelbar-input");
+    registerWorker();
 }
 
 // The windows' shortcuts, kept from the browser (help, the address bar).
@@ -150,6 +162,11 @@ document.addEventListener("keydown", (event) => session?.onKey(event));
 document.addEventListener("pointerdown", (event) => session?.desktop.closeMenusOutside(event.target));
 document.getElementById("play-again").addEventListener("click", play);
 document.getElementById("try-again").addEventListener("click", () => location.reload());
+smallScreen.addEventListener("change", () => {
+    document.documentElement.classList.toggle("small", smallScreen.matches);
+    session?.desktop.setSmall(smallScreen.matches);
+});
+addEventListener("resize", () => session?.desktop.fit());
 
 // browsercheck.js has said already when the browser is too old.
 if (!document.documentElement.hasAttribute("data-too-old")) play();

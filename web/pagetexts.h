@@ -22,6 +22,8 @@ inline constexpr std::array kPageTexts = {
     KV_TR("Web", "Hra skončila."),
     KV_TR("Web", "Hrát znovu"),
     KV_TR("Web", "Zavřít"),
+    KV_TR("Web", "Okna"),
+    KV_TR("Web", "Textovka o sobotní noci na oslavě narozenin v baru: rozhoduješ se tlačítky v oknech, tři odpovědi napíšeš."),
     KV_TR("Web", "OK"),
     KV_TR("Web", "Zrušit"),
     KV_TR("Web", "Kvelbar 2 se hraje se zapnutým JavaScriptem."),

@@ -96,3 +96,31 @@ for (const kind of ["no-script", "too-old"]) {
     html = html.replace(line, () => lines.join(""));
 }
 writeFileSync(path.join(siteDir, "index.html"), html);
+
+// What the browser shows of the game installed on a home screen: a manifest
+// per language, the Czech one beside the page (index.html names it), each
+// other in lang/ (the page names that one when it speaks the language). The
+// colours are the windows': the active title bar and the desktop behind.
+const ICON_SIZES = [192, 512];
+for (const language of languages) {
+    const inLang = language !== SOURCE_LANGUAGE;
+    const up = inLang ? "../" : "./";
+    const described = inLang ? (translations[language][PAGE_CONTEXT]?.[PAGE_TEXTS.description] ?? PAGE_TEXTS.description) : PAGE_TEXTS.description;
+    const manifest = {
+        name: "Kvelbar 2",
+        short_name: "Kvelbar 2",
+        description: described,
+        lang: language,
+        start_url: inLang ? `${up}?lang=${language}` : up,
+        scope: up,
+        display: "standalone",
+        theme_color: "#2f5b8f",
+        background_color: "#4f7a92",
+        icons: [
+            ...ICON_SIZES.map((size) => ({ src: `${up}pictures/icon-${size}.png`, sizes: `${size}x${size}`, type: "image/png" })),
+            { src: `${up}pictures/icon.svg`, sizes: "any", type: "image/svg+xml" },
+        ],
+    };
+    const file = inLang ? path.join(siteDir, "lang", `${language}.webmanifest`) : path.join(siteDir, "manifest.webmanifest");
+    writeFileSync(file, `${JSON.stringify(manifest, null, 2)}\n`);
+}

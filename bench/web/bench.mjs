@@ -56,6 +56,9 @@ const baselineDir = fileURLToPath(new URL(".", import.meta.url));
 const folders = { "/baseline/": baselineDir, "/": siteDir };
 const bodies = new Map();
 function fileFor(urlPath) {
+    // Every load a first visit: no service worker to answer from its cache
+    // (bench/web/phone.mjs measures the second load with it).
+    if (urlPath === "/sw.js") return null;
     for (const [prefix, folder] of Object.entries(folders)) {
         if (!urlPath.startsWith(prefix)) continue;
         let file = path.join(folder, decodeURIComponent(urlPath.slice(prefix.length)));

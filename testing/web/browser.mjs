@@ -14,6 +14,8 @@ const TYPES = {
     ".json": "application/json",
     ".wasm": "application/wasm",
     ".png": "image/png",
+    ".svg": "image/svg+xml",
+    ".webmanifest": "application/manifest+json",
     ".woff2": "font/woff2",
     ".txt": "text/plain; charset=utf-8",
 };
@@ -23,10 +25,15 @@ const TYPES = {
 // is asked first of each request: it may hold the request (a promise), and
 // refuses it when it resolves to false, as a host would with 404, or gives
 // a text to send instead of the file.
-export function serve(folders) {
+// Without `worker`, the site's service worker (sw.js) is served as one that
+// keeps and answers nothing, so that every visit is a first one, from the
+// server.
+const IDLE_WORKER = "// A worker that keeps nothing and leaves every request to the network.\n";
+export function serve(folders, { worker = true } = {}) {
     const server = http.createServer(async (request, response) => {
         const url = new URL(request.url, "http://localhost");
-        const allowed = server.answer ? await server.answer(url.pathname) : true;
+        const idle = !worker && url.pathname.endsWith("/sw.js");
+        const allowed = idle ? IDLE_WORKER : server.answer ? await server.answer(url.pathname) : true;
         for (const [prefix, folder] of Object.entries(folders)) {
             if (allowed === false || !url.pathname.startsWith(prefix)) continue;
             let file = path.join(folder, decodeURIComponent(url.pathname.slice(prefix.length)));

@@ -40,7 +40,10 @@ let named;
 let keyboard;
 
 before(async () => {
-    ({ server, address } = await serve({ "/": siteDir }));
+    // Each page a first visit, its worker one that keeps nothing: the site's
+    // own worker, which answers from its cache, is played on phones
+    // (phone.test.mjs).
+    ({ server, address } = await serve({ "/": siteDir }, { worker: false }));
     browser = await launch();
     engine = await loadEngine();
     designs = JSON.parse(engine.designs());
@@ -741,9 +744,11 @@ describe("the page in other languages", () => {
     const english = { query: "?lang=en", language: "en" };
 
     test("the storylines won in English, the answers typed as the translation gives them", async (t) => {
-        for (const name of ["easy storyline won", "hard storyline won", "hard storyline won by Kvíz 3"]) {
-            await t.test(name, async () => {
-                const road = roads.find((r) => r.name === name);
+        // Every road of the table that ends with an evaluation on the main window.
+        const wins = roads.filter((r) => /\bHlavni\.Frame[12]\b/.test(r.onScreen));
+        assert.ok(wins.length > 0, "the table has winning roads");
+        for (const road of wins) {
+            await t.test(road.name, async () => {
                 const opened = await openGame(english);
                 const boxes = await playAlongside(opened, road.script);
                 assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);

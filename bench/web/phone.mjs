@@ -1,0 +1,145 @@
+// The web edition's benchmark on a phone: Chromium emulating a 360 x 740
+// phone (device pixel ratio 3, touch) on a slow mobile link (150 ms round
+// trip, 1.6 Mbit/s down, 750 kbit/s up) with its processor slowed 4 times,
+// as Chromium's DevTools emulate them; the site and the blank page served
+// with gzip as a web host serves them. Alternating, after a warm-up, each
+// first visit in a browser context of its own (no cache, no worker):
+//   first painted window: the first contentful paint, of the game and of
+//     the blank page (bench/web/baseline.html);
+//   first accepted input: the moment the game takes input (the page marks
+//     it "kvelbar-input"), against the blank page's first paint;
+//   second load: the game opened again in the same context once its
+//     service worker is in place, the same two moments, and how many of
+//     the page's requests reached the server (the worker's own check for a
+//     new build apart).
+// Medians, and the ratios against the blank page of the same run.
+//
+//   node bench/web/phone.mjs [ROUNDS]     (./bench.sh --web runs it)
+import { readFileSync, statSync } from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+import { launch } from "../../testing/web/browser.mjs";
+import { PHONES, emulatePhone } from "../../testing/web/phone.mjs";
+import { siteDir } from "../../testing/web/script.mjs";
+
+const rounds = Number(process.argv[2] ?? 11);
+const warmUp = 2;
+const PHONE = PHONES[0];
+const NETWORK = { download: 1.6e6 / 8, upload: 750e3 / 8, latency: 150 };
+const CPU_SLOWDOWN = 4;
+
+const TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".json": "application/json",
+    ".webmanifest": "application/manifest+json",
+    ".wasm": "application/wasm",
+    ".png": "image/png",
+    ".svg": "image/svg+xml",
+    ".woff2": "font/woff2",
+    ".txt": "text/plain; charset=utf-8",
+};
+const COMPRESSED = new Set([".png", ".woff2"]);
+const baselineDir = fileURLToPath(new URL(".", import.meta.url));
+const folders = { "/baseline/": baselineDir, "/": siteDir };
+
+let requests = [];
+const server = http.createServer((request, response) => {
+    const url = new URL(request.url, "http://localhost");
+    requests.push(url.pathname);
+    for (const [prefix, folder] of Object.entries(folders)) {
+        if (!url.pathname.startsWith(prefix)) continue;
+        let file = path.join(folder, decodeURIComponent(url.pathname.slice(prefix.length)));
+        if (!file.startsWith(folder)) break;
+        try {
+            if (statSync(file).isDirectory()) file = path.join(file, "index.html");
+            const extension = path.extname(file);
+            const raw = readFileSync(file);
+            const gzip = !COMPRESSED.has(extension) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+            const body = gzip ? gzipSync(raw, { level: 9 }) : raw;
+            const headers = { "Content-Type": TYPES[extension] ?? "application/octet-stream", "Cache-Control": "no-cache" };
+            if (gzip) headers["Content-Encoding"] = "gzip";
+            response.writeHead(200, headers);
+            response.end(body);
+            return;
+        } catch {
+            break;
+        }
+    }
+    response.writeHead(404);
+    response.end();
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const address = `http://127.0.0.1:${server.address().port}`;
+
+function measuredInPage(game) {
+    const paint = performance.getEntriesByName("first-contentful-paint")[0];
+    const input = performance.getEntriesByName("kvelbar-input")[0];
+    if (!paint || (game && !input)) return null;
+    return { painted: paint.startTime, input: input?.startTime ?? null };
+}
+
+async function open(context, url, game) {
+    const page = await context.newPage();
+    await emulatePhone(page, PHONE);
+    await page.emulateNetworkConditions(NETWORK);
+    await page.emulateCPUThrottling(CPU_SLOWDOWN);
+    requests = [];
+    await page.goto(url);
+    const measured = await (await page.waitForFunction(measuredInPage, { timeout: 60000 }, game)).jsonValue();
+    return { page, measured };
+}
+
+const browser = await launch();
+const version = await browser.version();
+const first = { painted: [], input: [] };
+const second = { painted: [], input: [], requests: [] };
+const blank = { painted: [] };
+for (let round = -warmUp; round < rounds; round += 1) {
+    for (const which of round % 2 ? ["blank", "game"] : ["game", "blank"]) {
+        const context = await browser.createBrowserContext();
+        if (which === "blank") {
+            const { measured } = await open(context, `${address}/baseline/baseline.html`, false);
+            if (round >= 0) blank.painted.push(measured.painted);
+        } else {
+            const { page, measured } = await open(context, `${address}/`, true);
+            await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+            await page.close();
+            const again = await open(context, `${address}/`, true);
+            const fromServer = requests.filter((file) => file !== "/sw.js").length;
+            if (round >= 0) {
+                for (const key of ["painted", "input"]) first[key].push(measured[key]);
+                for (const key of ["painted", "input"]) second[key].push(again.measured[key]);
+                second.requests.push(fromServer);
+            }
+        }
+        await context.close();
+    }
+}
+await browser.close();
+server.close();
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const ms = (value) => `${value.toFixed(0)} ms`;
+const row = (...cells) => console.log(`| ${cells.join(" | ")} |`);
+const base = median(blank.painted);
+const judged = (value, goal) => `${(value / base).toFixed(2)} | at most ${goal} | ${value / base <= goal ? "met" : "missed"}`;
+console.log(
+    `\nOn a phone: ${PHONE.width} x ${PHONE.height} at ${PHONE.viewport.deviceScaleFactor}x, ${NETWORK.latency} ms, ` +
+        `${(NETWORK.download * 8) / 1e6} Mbit/s, CPU slowed ${CPU_SLOWDOWN}x; ${rounds} alternating rounds after ${warmUp} of warm-up; medians. ${version}.\n`,
+);
+row("measure", "web edition", "blank page", "ratio", "goal", "");
+row("---", "---", "---", "---", "---", "---");
+row("first visit: first painted window", ms(median(first.painted)), ms(base), judged(median(first.painted), 1.5));
+row("first visit: first accepted input", ms(median(first.input)), ms(base), judged(median(first.input), 2));
+row("second load, from the worker: first painted window", ms(median(second.painted)), ms(base), judged(median(second.painted), 1.5));
+row("second load, from the worker: first accepted input", ms(median(second.input)), ms(base), judged(median(second.input), 2));
+const most = Math.max(...second.requests);
+row("second load: the page's requests that reached the server", String(most), "", "", "none", most === 0 ? "met" : "missed");

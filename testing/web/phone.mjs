@@ -1,0 +1,149 @@
+// A player at the web page on a phone: Chromium's emulation of one
+// (viewport, device pixel ratio, touch, a mobile browser's layout), every
+// control reached by scrolling up or down at most and tapped, and what a
+// phone's screen must hold after every input: nothing wider than the screen,
+// every target large enough for a finger, text large enough to read.
+import { splitReference } from "./script.mjs";
+
+// The phones the tests and the benchmark hold: portrait at a device pixel
+// ratio of 3, and one held sideways.
+export const PHONES = [
+    { name: "360 x 740 portrait", width: 360, height: 740 },
+    { name: "390 x 844 portrait", width: 390, height: 844 },
+    { name: "740 x 360 landscape", width: 740, height: 360 },
+].map((phone) => ({ ...phone, viewport: { width: phone.width, height: phone.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true } }));
+
+const USER_AGENT = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Mobile Safari/537.36";
+
+export async function emulatePhone(page, phone) {
+    await page.emulate({ viewport: phone.viewport, userAgent: USER_AGENT });
+}
+
+const windowSelector = (window) => `#desktop > .window[data-window="${window}"]`;
+
+// Brings the target's window to the front through the window list when
+// another window is in front, scrolls the page up or down (never sideways)
+// until the target is in the middle of the screen, and tells where it lies.
+async function reach(page, selector) {
+    const handle = await page.$(selector);
+    if (!handle) throw new Error(`nothing on the page at ${selector}`);
+    const behind = await handle.evaluate((target) => {
+        const window = target.closest(".window");
+        return window && !window.classList.contains("active") && !document.querySelector("dialog[open]") ? window.dataset.window : null;
+    });
+    if (behind) {
+        await tapAt(page, "#window-list-button");
+        await tapAt(page, `#window-list-items [data-window="${behind}"]`);
+    }
+    return handle.evaluate((target) => {
+        const rect = target.getBoundingClientRect();
+        window.scrollTo(0, window.scrollY + rect.top + rect.height / 2 - window.innerHeight / 2);
+        const seen = target.getBoundingClientRect();
+        const centre = { x: seen.left + seen.width / 2, y: seen.top + seen.height / 2 };
+        const hit = document.elementFromPoint(centre.x, centre.y);
+        return {
+            box: { left: seen.left, top: seen.top, right: seen.right, bottom: seen.bottom },
+            room: { width: window.innerWidth, height: window.innerHeight },
+            scrolledSideways: window.scrollX !== 0,
+            hit: Boolean(hit && (hit === target || target.contains(hit) || hit.contains(target))),
+            centre,
+        };
+    });
+}
+
+// Taps the element at `selector` as a finger would, once it lies wholly
+// on the screen and nothing covers it.
+export async function tapAt(page, selector) {
+    const where = await reach(page, selector);
+    const { box, room } = where;
+    if (where.scrolledSideways) throw new Error(`${selector}: the page scrolled sideways`);
+    const inside = box.left >= -0.5 && box.top >= -0.5 && box.right <= room.width + 0.5 && box.bottom <= room.height + 0.5;
+    if (!inside) throw new Error(`${selector} lies outside the screen: ${JSON.stringify(box)} on ${room.width} x ${room.height}`);
+    if (!where.hit) throw new Error(`${selector} is covered where it is tapped`);
+    await page.touchscreen.tap(where.centre.x, where.centre.y);
+}
+
+// One input of a script by tapping the page's own controls.
+export async function tapInput(page, designs, verb, rest) {
+    if (verb === "close") return tapAt(page, `${windowSelector(rest)} .close`);
+    const { window, control } = splitReference(rest);
+    const design = designs.find((d) => d.name === window);
+    const menu = design?.menus.find((m) => m.name === control);
+    if (menu) {
+        const bar = `${windowSelector(window)} .menubar`;
+        if (menu.parent) {
+            await tapAt(page, `${bar} [data-menu="${menu.parent}"]`);
+            // The open list's items are targets too.
+            const problem = await screenProblems(page);
+            if (problem) throw new Error(`with the menu open: ${problem}`);
+        }
+        return tapAt(page, `${bar} [data-menu="${control}"]`);
+    }
+    // An option button is tapped on its caption, the whole control.
+    return tapAt(page, `${windowSelector(window)} [data-control="${control}"]`);
+}
+
+// Answers the open box by taps: OK on a message; on a question the text
+// typed on the phone's keyboard into the focused field and OK, or Cancel.
+export async function tapAnswer(page, kind, text) {
+    if (kind === "message") return tapAt(page, "#message-box button[value=ok]");
+    const focused = await page.evaluate(() => document.activeElement?.id);
+    if (focused !== "input-text") throw new Error(`the input box's field is not focused (${focused})`);
+    if (text === undefined) return tapAt(page, "#input-box button[value=cancel]");
+    await page.keyboard.type(text);
+    return tapAt(page, "#input-box button[value=ok]");
+}
+
+// What a phone's screen shows wrongly now, or null: the document wider than
+// the screen; a target smaller than 24 x 24 CSS px whose 24 px circle meets
+// another target (WCAG 2.2's target size, minimum); a text drawn smaller than
+// 12 px on a small screen, in a block that does not yet fill its width.
+export function screenProblems(page) {
+    return page.evaluate(() => {
+        const width = window.innerWidth;
+        if (document.documentElement.scrollWidth > width) return `the page is ${document.documentElement.scrollWidth} px wide on ${width}`;
+        const shown = (node) => node.checkVisibility({ visibilityProperty: true });
+        const dialog = document.querySelector("dialog[open]");
+        const front = document.querySelector("#desktop > .window.active:not([hidden])");
+        const scopes = dialog ? [dialog] : [document.getElementById("window-list"), front].filter(Boolean);
+        const targets = scopes
+            .flatMap((scope) => [...scope.querySelectorAll("button, .option, input:not([type=radio])")])
+            .filter(shown)
+            .map((node) => ({ node, rect: node.getBoundingClientRect() }))
+            .filter(({ rect }) => rect.width > 0 && rect.height > 0);
+        const name = (node) => node.dataset.control ?? node.dataset.menu ?? node.id ?? node.className ?? node.textContent;
+        const circle = ({ rect }) => ({ x: rect.left + rect.width / 2, y: rect.top + rect.height / 2, r: 12 });
+        const meetsRect = (c, rect) => {
+            const dx = Math.max(rect.left - c.x, 0, c.x - rect.right);
+            const dy = Math.max(rect.top - c.y, 0, c.y - rect.bottom);
+            return dx * dx + dy * dy < c.r * c.r;
+        };
+        for (const target of targets) {
+            if (target.rect.width >= 23.5 && target.rect.height >= 23.5) continue;
+            const own = circle(target);
+            for (const other of targets) {
+                if (other === target || other.node.contains(target.node) || target.node.contains(other.node)) continue;
+                const small = other.rect.width < 23.5 || other.rect.height < 23.5;
+                const theirs = circle(other);
+                const meets = small ? Math.hypot(own.x - theirs.x, own.y - theirs.y) < 24 : meetsRect(own, other.rect);
+                if (meets) return `${name(target.node)} is ${Math.round(target.rect.width)} x ${Math.round(target.rect.height)} px and too close to ${name(other.node)}`;
+            }
+        }
+        // On a large screen (a tablet) the windows are as designed, their text too.
+        const small = document.documentElement.classList.contains("small");
+        if (front && !dialog && small)
+            for (const text of front.querySelectorAll(".client .label, .client .button, .client .option, .client legend")) {
+                if (!shown(text) || !text.textContent.trim()) continue;
+                const size = parseFloat(getComputedStyle(text).fontSize) * text.currentCSSZoom;
+                // As large as it can be: a block at the same scale fills the width.
+                const block = text.closest(".block");
+                const scale = block ? parseFloat(block.style.zoom) : 1;
+                const fills = [...front.querySelectorAll(".block")].some(
+                    (other) => parseFloat(other.style.zoom) === scale && parseFloat(other.style.width) * scale >= width - 6,
+                );
+                if (size < 11.95 && !fills)
+                    return `${front.dataset.window}.${text.dataset.control ?? "legend"}: text ${size.toFixed(1)} px in a block narrower than the screen`;
+            }
+        return null;
+    });
+}

@@ -1,0 +1,246 @@
+// The web edition on emulated phones in Debian's Chromium: every road of the
+// shared table (testing/outcomes.h) played by taps alone, in portrait and
+// held sideways, the page agreeing with a game played alongside after every
+// input, never wider than the screen, every tapped control wholly on the
+// screen when tapped (after scrolling up or down at most), every target
+// large enough for a finger and every text large enough to read; then the
+// site installed and played with the network cut, a new build replacing
+// the old one's files, and Chromium's own check that the game is installable.
+import assert from "node:assert/strict";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { launch, serve } from "../../testing/web/browser.mjs";
+import { PHONES, emulatePhone, screenProblems, tapAnswer, tapInput } from "../../testing/web/phone.mjs";
+import { disagreement, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
+import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir } from "../../testing/web/script.mjs";
+
+let server;
+let address;
+let browser;
+let engine;
+let designs;
+let roads;
+
+before(async () => {
+    ({ server, address } = await serve({ "/": siteDir }));
+    browser = await launch();
+    engine = await loadEngine();
+    designs = JSON.parse(engine.designs());
+    roads = await loadRoads();
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+const quiet = Object.fromEntries(
+    ["windowCreated", "windowDestroyed", "windowShown", "controlShown", "optionChanged", "boxOpened", "inputHandled", "programEnded"].map(
+        (method) => [method, () => {}],
+    ),
+);
+
+// A page on `phone` in a browser context of its own (its own service
+// worker and caches), or in the browser's own profile (`profile`: where a
+// game can be installed), with the game started.
+async function openOnPhone(phone, url = `${address}/`, { profile = false } = {}) {
+    const context = profile ? browser.defaultBrowserContext() : await browser.createBrowserContext();
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+    await emulatePhone(page, phone);
+    await page.goto(url);
+    await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+    const game = new engine.Game(quiet);
+    game.start();
+    return { page, game, errors, context };
+}
+
+async function closeOnPhone({ page, game, errors, context }) {
+    assert.deepEqual(errors, [], "the page reports no error");
+    game.delete();
+    await page.close();
+    if (context !== browser.defaultBrowserContext()) await context.close();
+}
+
+async function agree(page, game, after) {
+    await nextFrame(page);
+    assert.equal(disagreement(await pageState(page), game, designs), null, `after ${after}`);
+    assert.equal(await screenProblems(page), null, `after ${after}`);
+}
+
+// Plays a road's script by taps on the page and in the game alongside
+// (playScript, as the C++ tests play it); returns the texts of the boxes
+// after the introduction.
+async function playByTaps({ page, game }, script) {
+    const seen = await playScript(game, script, {
+        input: ({ verb, rest }) => tapInput(page, designs, verb, rest),
+        async refused({ verb, rest }) {
+            assert.equal(await reachable(page, verb, rest), false, `${verb} ${rest} is within the player's reach`);
+        },
+        async box(box, word) {
+            await agree(page, game, `before "${box.text}"`);
+            await tapAnswer(page, box.kind, word);
+        },
+        after: ({ verb, rest }) => agree(page, game, `${verb} ${rest}`),
+    });
+    await agree(page, game, "the script");
+    return seen.slice(1);
+}
+
+async function playRoad(opened, road) {
+    const boxes = await playByTaps(opened, road.script);
+    assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);
+}
+
+describe("the page on phones", () => {
+    for (const phone of PHONES)
+        test(`every road of the shared table by taps, ${phone.name}`, async (t) => {
+            for (const road of roads)
+                await t.test(road.name, async () => {
+                    const opened = await openOnPhone(phone);
+                    await playRoad(opened, road);
+                    await closeOnPhone(opened);
+                });
+        });
+
+    // A phone turned, or a tablet: the windows follow the screen, as columns
+    // on a small one and at their design boxes on a large one.
+    test("the layout follows the screen as it turns", async () => {
+        const opened = await openOnPhone(PHONES[2]);
+        const { page, game } = opened;
+        await playByTaps(opened, "select Hlavni.Option2; click Hlavni.mnuNová; click Form9.Command2(0)");
+        const tablet = { ...PHONES[2], viewport: { ...PHONES[2].viewport, width: 768, height: 1024 } };
+        await emulatePhone(page, tablet);
+        await agree(page, game, "turned to a tablet");
+        const placed = await page.evaluate(() =>
+            [...document.querySelectorAll("#desktop > .window:not([hidden]) .client")].flatMap((client) => [
+                ...(client.querySelector(".block") ? [{ column: client.parentElement.dataset.window }] : []),
+                ...[...client.querySelectorAll(":scope > [data-control]:not([hidden])")].map((control) => ({
+                    window: client.parentElement.dataset.window,
+                    ref: control.dataset.control,
+                    left: control.offsetLeft,
+                    top: control.offsetTop,
+                })),
+            ]),
+        );
+        const offDesign = placed.filter(({ column, window, ref, left, top }) => {
+            if (column) return true;
+            const control = designs.find((design) => design.name === window).controls.find((c) => c.ref === ref);
+            const centred = control.kind === "Label" && control.autoSize && control.centred;
+            return (!centred && left !== control.box.left) || top !== control.box.top;
+        });
+        assert.ok(placed.length >= 5, `${placed.length} controls placed`);
+        assert.deepEqual(offDesign, []);
+        await emulatePhone(page, PHONES[0]);
+        await agree(page, game, "turned back to a phone");
+        await playByTaps(opened, "click Form9.Command6; click Form9.Command10(1)");
+        await closeOnPhone(opened);
+    });
+
+    // The answer is compared exactly: the phone's keyboard must neither
+    // capitalise nor correct nor complete it.
+    test("the answer field asks the keyboard for the word as typed", async () => {
+        const opened = await openOnPhone(PHONES[0]);
+        const field = await opened.page.$eval("#input-text", (input) => ({
+            autocapitalize: input.getAttribute("autocapitalize"),
+            autocorrect: input.getAttribute("autocorrect"),
+            autocomplete: input.getAttribute("autocomplete"),
+            spellcheck: input.spellcheck,
+            enterkeyhint: input.enterKeyHint,
+        }));
+        assert.deepEqual(field, { autocapitalize: "off", autocorrect: "off", autocomplete: "off", spellcheck: false, enterkeyhint: "done" });
+        const viewport = await opened.page.$eval('meta[name="viewport"]', (meta) => meta.content);
+        assert.doesNotMatch(viewport, /user-scalable\s*=\s*no|maximum-scale\s*=\s*1(\D|$)/, "pinching to zoom stays allowed");
+        await closeOnPhone(opened);
+    });
+
+    test("Chromium finds the game installable", async () => {
+        const opened = await openOnPhone(PHONES[0], `${address}/`, { profile: true });
+        const session = await opened.page.createCDPSession();
+        await opened.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+        const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+        assert.deepEqual(installabilityErrors, []);
+        const manifest = await session.send("Page.getAppManifest");
+        assert.deepEqual(manifest.errors, []);
+        const parsed = JSON.parse(manifest.data);
+        assert.equal(parsed.display, "standalone");
+        assert.deepEqual(parsed.icons.filter((icon) => icon.type === "image/png").map((icon) => icon.sizes), ["192x192", "512x512"]);
+        await session.detach();
+        await closeOnPhone(opened);
+    });
+
+    // Once the page has been opened, it loads and plays both storylines with
+    // the network gone; what the worker keeps is the site's files alone.
+    test("both storylines won offline, after one visit", async () => {
+        const opened = await openOnPhone(PHONES[1]);
+        const { page } = opened;
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+        const kept = await page.evaluate(async () => {
+            const names = await caches.keys();
+            const files = [];
+            for (const name of names) for (const request of await (await caches.open(name)).keys()) files.push(new URL(request.url).pathname);
+            return { names, files };
+        });
+        assert.equal(kept.names.length, 1);
+        assert.match(kept.names[0], /^kvelbar2-[0-9a-f]{16}$/);
+        for (const file of kept.files) assert.ok(file === "/" || readFileSync(path.join(siteDir, file)), `${file} is a file of the site`);
+        assert.ok(kept.files.includes("/engine.wasm") && kept.files.includes("/"), "the page and the engine are kept");
+        const stored = await page.evaluate(async () => ({
+            local: localStorage.length,
+            session: sessionStorage.length,
+            cookie: document.cookie,
+            databases: (await indexedDB.databases()).length,
+        }));
+        assert.deepEqual(stored, { local: 0, session: 0, cookie: "", databases: 0 }, "nothing of the player's is stored");
+        opened.game.delete();
+
+        await page.setOfflineMode(true);
+        for (const name of ["easy storyline won", "hard storyline won"]) {
+            await page.reload();
+            await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+            const game = new engine.Game(quiet);
+            game.start();
+            opened.game = game;
+            await playRoad(opened, roads.find((road) => road.name === name));
+            game.delete();
+        }
+        opened.game = new engine.Game(quiet);
+        await closeOnPhone(opened);
+    });
+
+    // A new build is a new worker with a new cache: the next visit after it
+    // has taken over gets the new files, and the old cache is gone.
+    test("a new build replaces the files the worker keeps", async () => {
+        const copy = mkdtempSync(path.join(tmpdir(), "kvelbar-site-"));
+        cpSync(siteDir, copy, { recursive: true });
+        const own = await serve({ "/": copy });
+        try {
+            const opened = await openOnPhone(PHONES[0], `${own.address}/`);
+            const { page } = opened;
+            await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+            const [before] = await page.evaluate(() => caches.keys());
+            // The next build: another page text, so another content hash.
+            const css = path.join(copy, "kvelbar.css");
+            writeFileSync(css, `${readFileSync(css, "utf8")}\n/* the next build */\n`);
+            const worker = path.join(copy, "sw.js");
+            writeFileSync(worker, readFileSync(worker, "utf8").replace(before, "kvelbar2-0123456789abcdef"));
+            await page.reload();
+            await page.waitForFunction(
+                async () => JSON.stringify(await caches.keys()) === '["kvelbar2-0123456789abcdef"]',
+                { timeout: 20000, polling: 100 },
+            );
+            await page.reload();
+            await page.waitForSelector("html[data-engine=ready]");
+            const served = await page.evaluate(() => fetch("kvelbar.css").then((response) => response.text()));
+            assert.match(served, /the next build/);
+            await closeOnPhone(opened);
+        } finally {
+            own.server.close();
+            rmSync(copy, { recursive: true, force: true });
+        }
+    });
+});

@@ -1,0 +1,34 @@
+// Writes the site's service worker (sw.js, from web/sw.js): the list of the
+// site's files it keeps and a cache named by their content, so that a new
+// build, and only a new build, replaces what players have kept.
+//   node web/worker.mjs WEB_SOURCE_DIR SITE_DIR
+import { createHash } from "node:crypto";
+import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import path from "node:path";
+
+const [sourceDir, siteDir] = process.argv.slice(2);
+const WORKER = "sw.js";
+
+// Every file of the site, its path from the site's folder, in a fixed order.
+function filesOf(folder, prefix = "") {
+    return readdirSync(folder)
+        .sort()
+        .flatMap((name) => {
+            const full = path.join(folder, name);
+            const relative = prefix + name;
+            return statSync(full).isDirectory() ? filesOf(full, `${relative}/`) : [relative];
+        });
+}
+
+const files = filesOf(siteDir).filter((file) => file !== WORKER);
+const hash = createHash("sha256");
+for (const file of files) hash.update(file).update("\0").update(readFileSync(path.join(siteDir, file))).update("\0");
+const source = readFileSync(path.join(sourceDir, WORKER), "utf8");
+for (const placeholder of ['"@CACHE@"', '"@FILES@"'])
+    if (!source.includes(placeholder)) throw new Error(`${WORKER} has no ${placeholder}`);
+// The page itself is asked for by its folder's address ("./"), not by name.
+const kept = ["./", ...files.filter((file) => file !== "index.html")];
+const written = source
+    .replace('"@CACHE@"', JSON.stringify(`kvelbar2-${hash.digest("hex").slice(0, 16)}`))
+    .replace('"@FILES@"', JSON.stringify(kept));
+writeFileSync(path.join(siteDir, WORKER), written);

@@ -26,6 +26,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
+import { CONTENT_TYPES } from "../../testing/web/browser.mjs";
 import { answerBox, input } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
 
@@ -33,16 +34,6 @@ const rounds = Number(process.argv[2] ?? 11);
 const warmUp = 2;
 const ENGINES = (process.env.KVELBAR_BENCH_ENGINES ?? "chromium,firefox,webkit").split(",");
 
-const TYPES = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript; charset=utf-8",
-    ".css": "text/css; charset=utf-8",
-    ".json": "application/json",
-    ".wasm": "application/wasm",
-    ".png": "image/png",
-    ".woff2": "font/woff2",
-    ".txt": "text/plain; charset=utf-8",
-};
 const COMPRESSED = new Set([".png", ".woff2"]);
 
 // The link: each response's first byte a round trip after its request, and
@@ -69,7 +60,7 @@ function fileFor(urlPath) {
                 const raw = readFileSync(file);
                 const extension = path.extname(file);
                 bodies.set(file, {
-                    type: TYPES[extension] ?? "application/octet-stream",
+                    type: CONTENT_TYPES[extension] ?? "application/octet-stream",
                     raw,
                     gzip: COMPRESSED.has(extension) ? null : gzipSync(raw, { level: 9 }),
                 });

@@ -20,7 +20,7 @@ import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { launch } from "../../testing/web/browser.mjs";
+import { CONTENT_TYPES, launch } from "../../testing/web/browser.mjs";
 import { PHONES, emulatePhone } from "../../testing/web/phone.mjs";
 import { siteDir } from "../../testing/web/script.mjs";
 
@@ -30,18 +30,6 @@ const PHONE = PHONES[0];
 const NETWORK = { download: 1.6e6 / 8, upload: 750e3 / 8, latency: 150 };
 const CPU_SLOWDOWN = 4;
 
-const TYPES = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript; charset=utf-8",
-    ".css": "text/css; charset=utf-8",
-    ".json": "application/json",
-    ".webmanifest": "application/manifest+json",
-    ".wasm": "application/wasm",
-    ".png": "image/png",
-    ".svg": "image/svg+xml",
-    ".woff2": "font/woff2",
-    ".txt": "text/plain; charset=utf-8",
-};
 const COMPRESSED = new Set([".png", ".woff2"]);
 const baselineDir = fileURLToPath(new URL(".", import.meta.url));
 const folders = { "/baseline/": baselineDir, "/": siteDir };
@@ -60,7 +48,7 @@ const server = http.createServer((request, response) => {
             const raw = readFileSync(file);
             const gzip = !COMPRESSED.has(extension) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
             const body = gzip ? gzipSync(raw, { level: 9 }) : raw;
-            const headers = { "Content-Type": TYPES[extension] ?? "application/octet-stream", "Cache-Control": "no-cache" };
+            const headers = { "Content-Type": CONTENT_TYPES[extension] ?? "application/octet-stream", "Cache-Control": "no-cache" };
             if (gzip) headers["Content-Encoding"] = "gzip";
             response.writeHead(200, headers);
             response.end(body);

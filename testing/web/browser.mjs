@@ -7,7 +7,9 @@ import path from "node:path";
 
 export { launch } from "./engines.mjs";
 
-const TYPES = {
+// What a static host sends each of the site's files as, by its extension;
+// the benchmarks' servers send the same.
+export const CONTENT_TYPES = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript; charset=utf-8",
     ".css": "text/css; charset=utf-8",
@@ -42,7 +44,7 @@ export function serve(folders, { worker = true } = {}) {
                 if (statSync(file).isDirectory()) file = path.join(file, "index.html");
                 const body = typeof allowed === "string" ? allowed : readFileSync(file);
                 response.writeHead(200, {
-                    "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
+                    "Content-Type": CONTENT_TYPES[path.extname(file)] ?? "application/octet-stream",
                     "Cache-Control": "no-store",
                 });
                 response.end(body);

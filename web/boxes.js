@@ -22,26 +22,33 @@ export class Boxes {
             dialog.addEventListener("keydown", (event) => this.keepFocusIn(dialog, event));
             dialog.addEventListener("focusin", (event) => (this.focused = event.target));
         }
-        // While a box is open nothing else on the page takes the focus, as
-        // on the desktop: a press anywhere else (a window, the page itself)
-        // is kept from moving it, and focus that gets out goes back.
-        document.addEventListener("mousedown", (event) => this.openBox(event.target) && event.preventDefault(), true);
-        document.addEventListener("focusin", (event) => this.openBox(event.target)?.focusBack(), true);
+        // While a box is open the focus stays on one of its controls, as on
+        // the desktop: a press anywhere else (the backdrop, a window, the
+        // box's own text or caption; the backdrop's presses are aimed at
+        // the dialog itself) is kept from moving it, and focus that lands
+        // anywhere else, the dialog included, goes back.
+        document.addEventListener("mousedown", (event) => this.openBoxAside(event.target) && event.preventDefault(), true);
+        document.addEventListener("focusin", (event) => this.openBoxAside(event.target)?.focusBack(), true);
         for (const dialog of [this.message, this.input])
             dialog.addEventListener("focusout", (event) => {
-                if (dialog.open && !dialog.contains(event.relatedTarget)) queueMicrotask(() => this.refocus(dialog));
+                if (dialog.open && !this.isControlOf(dialog, event.relatedTarget)) queueMicrotask(() => this.refocus(dialog));
             });
     }
 
-    // The open box, when `target` lies outside it.
-    openBox(target) {
+    // Whether `node` is one of the controls of `dialog` that take the focus.
+    isControlOf(dialog, node) {
+        return Boolean(node?.matches?.("input, button") && dialog.contains(node));
+    }
+
+    // The open box, when `target` is none of its controls.
+    openBoxAside(target) {
         const open = [this.message, this.input].find((dialog) => dialog.open);
-        return open && !open.contains(target) ? { focusBack: () => this.refocus(open) } : null;
+        return open && !this.isControlOf(open, target) ? { focusBack: () => this.refocus(open) } : null;
     }
 
     refocus(dialog) {
-        if (!dialog.open || dialog.contains(this.document.activeElement)) return;
-        const last = dialog.contains(this.focused) ? this.focused : null;
+        if (!dialog.open || this.isControlOf(dialog, this.document.activeElement)) return;
+        const last = this.isControlOf(dialog, this.focused) ? this.focused : null;
         (last ?? (dialog === this.input ? this.field : dialog.querySelector("button"))).focus();
     }
 

@@ -8,9 +8,10 @@
 //
 // A page has what the tests use of puppeteer's Page: goto, evaluate, $eval,
 // $$eval, $ (a handle with evaluate, click and boundingBox), waitForSelector,
-// waitForFunction, mouse, keyboard, screenshot and close; besides, errors()
-// (what the page reported as errors) and fetched() (every address it
-// fetched, from its resource timing). `can` tells what an engine's protocol
+// waitForFunction, mouse, keyboard (touchscreen where `can.touch`),
+// screenshot and close; besides, errors() (what the page reported as
+// errors) and fetched() (every address it fetched, from its resource
+// timing). `can` tells what an engine's protocol
 // offers beyond that, so that a test says what it cannot do there.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -28,19 +29,19 @@ const ENGINES = {
         launch: launchChromium,
         // The accessibility tree and the browser's languages per page come
         // through the DevTools protocol.
-        can: { accessibilityTree: true, languagesPerPage: true, languages: true, scriptBeforePage: true },
+        can: { accessibilityTree: true, languagesPerPage: true, languages: true, scriptBeforePage: true, touch: true },
     },
     firefox: {
         title: "Firefox ESR",
         launch: launchFirefox,
         // WebDriver BiDi has no accessibility tree; the languages are a
         // preference of the browser.
-        can: { accessibilityTree: false, languagesPerPage: false, languages: true, scriptBeforePage: true },
+        can: { accessibilityTree: false, languagesPerPage: false, languages: true, scriptBeforePage: true, touch: true },
     },
     webkit: {
         title: "WebKitGTK",
         launch: launchWebKit,
-        can: { accessibilityTree: false, languagesPerPage: false, languages: false, scriptBeforePage: false },
+        can: { accessibilityTree: false, languagesPerPage: false, languages: false, scriptBeforePage: false, touch: false },
     },
 };
 

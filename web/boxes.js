@@ -16,8 +16,14 @@ export class Boxes {
         this.input = document.getElementById("input-box");
         this.field = document.getElementById("input-text");
         this.discarded = 0;
+        // The message is the description of the box's button, which has the
+        // focus: a screen reader reads it with the button as the box opens,
+        // at the page's load too (see docs/accessibility.md).
+        this.message.removeAttribute("aria-describedby");
+        this.message.querySelector("button").setAttribute("aria-describedby", "message-text");
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
+            dialog.setAttribute("aria-modal", "true");
             dialog.addEventListener("close", () => this.closed(dialog));
             dialog.addEventListener("keydown", (event) => this.keepFocusIn(dialog, event));
             dialog.addEventListener("focusin", (event) => (this.focused = event.target));

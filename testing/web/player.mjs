@@ -3,9 +3,16 @@
 // read back, to compare with a game played alongside under Node.
 import { splitReference } from "./script.mjs";
 
-// One frame for the page to draw what it just did.
+// One frame for the page to draw what it just did, and the windows that
+// went with the focus off the page (web/desktop.js keeps them a moment).
 export const nextFrame = (page) =>
-    page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    page.evaluate(
+        () =>
+            new Promise((resolve) => {
+                const settled = () => (document.querySelector("#desktop > .window.leaving") ? setTimeout(settled, 10) : resolve());
+                requestAnimationFrame(() => setTimeout(settled));
+            }),
+    );
 
 // Everything the page shows of the game: per window on the page whether it
 // is shown, and per control its own Visible flag, whether it can be seen at

@@ -118,7 +118,7 @@ async function tryEverythingBehindTheBox(page, game, box, tr) {
 
 // What a screen reader finds on the page, from Chromium's accessibility
 // tree: per window on the page (by its name) its description; the live
-// region's text; the open box's dialog with its description and the field's
+// region's text; the open box's button's description and the field's
 // name. And from the page: every window's shown story labels (all its shown
 // labels, or in a window with a menu bar those of its frames).
 async function heardState(page) {
@@ -146,6 +146,7 @@ async function heardState(page) {
             else if (name) windows[name] = node.description ?? "";
         }
         if (node.role === "textbox" && box) box.field = node.name;
+        if (node.role === "button" && box && node.description) box.description = node.description;
         for (const child of node.children ?? []) await walk(child);
     };
     await walk(tree);
@@ -162,7 +163,7 @@ const squeeze = (text) => text.split(/\s+/).filter(Boolean).join(" ");
 
 // After an input: every story label that came on screen is told, in the
 // opened window's description or in the live region; an open box's text is
-// its dialog's description, or its field's name.
+// its button's description, or its field's name.
 async function assertHeard(page, game, before, after, tr) {
     await nextFrame(page);
     const now = await heardState(page);

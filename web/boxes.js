@@ -23,7 +23,6 @@ export class Boxes {
         this.message.querySelector("button").setAttribute("aria-describedby", "message-text");
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
-            dialog.setAttribute("aria-modal", "true");
             dialog.addEventListener("close", () => this.closed(dialog));
             dialog.addEventListener("keydown", (event) => this.keepFocusIn(dialog, event));
             dialog.addEventListener("focusin", (event) => (this.focused = event.target));

@@ -28,7 +28,7 @@ export class Cascade {
 
 export class Desktop {
     // Long enough for a screen reader to have taken the focus event.
-    static LEAVING_MS = 100;
+    static LEAVING_MS = 200;
     // `root`: the element the windows go in; `makeWindow(name, desktop)`:
     // a new window (a GameWindow) for the game's window `name`; `room()`:
     // the page's size; `news`: a polite live region, for what a screen
@@ -146,6 +146,18 @@ export class Desktop {
 
     leaveAll() {
         for (const going of [...this.going, this.leaving]) this.leaveNow(going);
+    }
+
+    // Every window off the page a little after `focusElsewhere()` has
+    // taken the focus out of them; that itself a moment after a box that
+    // held the focus has gone (a screen reader that finds the focus gone
+    // takes the new one as it finds it, and says nothing of it).
+    leaveEverySoon(focusElsewhere) {
+        for (const window of this.windows.values()) window.root.classList.add("leaving");
+        setTimeout(() => {
+            focusElsewhere();
+            setTimeout(() => this.clear(), Desktop.LEAVING_MS);
+        }, Desktop.LEAVING_MS);
     }
 
     // Every window off the page, and the cascade from the top again.

@@ -62,9 +62,12 @@ const VIEWPORT = { width: 1280, height: 900 };
 
 // A browser asking pages for `languages` ("en-GB,en"; Czech unless told),
 // with a fresh profile that is removed again on close; `name` another
-// engine than the tests', `env` what its process sees besides ours.
-export function launch({ languages = "cs", name = engineName, env = {} } = {}) {
-    return ENGINES[name].launch(languages, { ...process.env, ...env });
+// engine than the tests', `env` what its process sees besides ours. With
+// `screenReader`, a window on the X display with its accessibility on, for
+// a screen reader on the display's accessibility bus to read (Chromium
+// and Firefox).
+export function launch({ languages = "cs", name = engineName, env = {}, screenReader = false } = {}) {
+    return ENGINES[name].launch(languages, { ...process.env, ...env }, screenReader);
 }
 
 function withProfile(browser, profile) {
@@ -96,10 +99,10 @@ function puppeteerBrowser(browser) {
     return browser;
 }
 
-async function launchChromium(languages, env) {
+async function launchChromium(languages, env, screenReader) {
     const profile = mkdtempSync(path.join(tmpdir(), "kvelbar-chromium-"));
     const args = [
-        "--headless",
+        ...(screenReader ? ["--force-renderer-accessibility", "--window-position=0,0", "--disable-features=Translate"] : ["--headless"]),
         "--disable-gpu",
         "--disable-background-networking",
         "--disable-component-update",
@@ -114,7 +117,7 @@ async function launchChromium(languages, env) {
     if (process.getuid?.() === 0) args.push("--no-sandbox");
     const browser = await puppeteer.launch({
         executablePath: onPath("chromium", "chromium-browser"),
-        headless: true,
+        headless: !screenReader,
         args,
         ignoreDefaultArgs: ["--enable-automation"],
         defaultViewport: VIEWPORT,
@@ -123,16 +126,17 @@ async function launchChromium(languages, env) {
     return withProfile(puppeteerBrowser(browser), profile);
 }
 
-async function launchFirefox(languages, env) {
+async function launchFirefox(languages, env, screenReader) {
     const profile = mkdtempSync(path.join(tmpdir(), "kvelbar-firefox-"));
     const browser = await puppeteer.launch({
         browser: "firefox",
         protocol: "webDriverBiDi",
         executablePath: onPath("firefox-esr", "firefox"),
-        headless: true,
+        headless: !screenReader,
         userDataDir: profile,
         defaultViewport: VIEWPORT,
-        env,
+        // Firefox turns its accessibility on for a screen reader when told so.
+        env: screenReader ? { ...env, GNOME_ACCESSIBILITY: "1" } : env,
         extraPrefsFirefox: {
             "intl.accept_languages": languages,
             "network.captive-portal-service.enabled": false,

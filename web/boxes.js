@@ -4,6 +4,8 @@
 // session on the page), which is handed what to do with the game.
 
 export class Boxes {
+    // How long a box that opens over a window holds the focus itself.
+    static OPENING_MS = 200;
     // `page`: { document, tr, whenLaidOut, room() (the page's size), title
     // (the boxes' caption, the game's) }.
     constructor({ document, tr, whenLaidOut, room, title }) {
@@ -24,7 +26,10 @@ export class Boxes {
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
             dialog.addEventListener("close", () => this.closed(dialog));
-            dialog.addEventListener("keydown", (event) => this.keepFocusIn(dialog, event));
+            dialog.addEventListener("keydown", (event) => {
+                this.keyWhileOpening(dialog, event);
+                this.keepFocusIn(dialog, event);
+            });
             dialog.addEventListener("focusin", (event) => (this.focused = event.target));
         }
         // While a box is open the focus stays on one of its controls, as on
@@ -42,6 +47,7 @@ export class Boxes {
 
     // Whether `node` is one of the controls of `dialog` that take the focus.
     isControlOf(dialog, node) {
+        if (node === this.opening && node === dialog) return true;
         return Boolean(node?.matches?.("input, button") && dialog.contains(node));
     }
 
@@ -55,6 +61,36 @@ export class Boxes {
         if (!dialog.open || this.isControlOf(dialog, this.document.activeElement)) return;
         const last = this.isControlOf(dialog, this.focused) ? this.focused : null;
         (last ?? (dialog === this.input ? this.field : dialog.querySelector("button"))).focus();
+    }
+
+    // Showing a modal box makes the window's focused control behind it
+    // inert before the box's button has the focus, and Chromium's screen
+    // reader then takes that focus silently: the box itself holds the focus
+    // first, its button a moment later, a change of focus that is read.
+    focusAfterAWhile(dialog) {
+        dialog.tabIndex = -1;
+        this.opening = dialog;
+        dialog.classList.add("opening");
+        dialog.focus();
+        setTimeout(() => this.opened(dialog), Boxes.OPENING_MS);
+    }
+
+    opened(dialog) {
+        if (this.opening !== dialog) return;
+        this.opening = null;
+        dialog.classList.remove("opening");
+        dialog.removeAttribute("tabindex");
+        if (dialog.open) dialog.querySelector("button").focus();
+    }
+
+    // A key pressed meanwhile is the button's: Enter answers at once.
+    keyWhileOpening(dialog, event) {
+        if (this.opening !== dialog) return;
+        this.opened(dialog);
+        if (event.key === "Enter") {
+            event.preventDefault();
+            dialog.querySelector("button").click();
+        }
     }
 
     // Tab and Shift+Tab go round the box's own controls, as in a desktop box.
@@ -82,7 +118,9 @@ export class Boxes {
             this.question = box;
         }
         dialog.returnValue = "";
+        const fromWindow = Boolean(this.document.activeElement?.closest(".window"));
         dialog.showModal();
+        if (box.kind === "message" && fromWindow) this.focusAfterAWhile(dialog);
         if (box.kind === "ask") this.field.focus();
         this.whenLaidOut(() => dialog.open && this.placeOver(dialog, over));
     }

@@ -14,7 +14,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "../../testing/web/browser.mjs";
-import { engine as browserEngine, engineName } from "../../testing/web/engines.mjs";
+import { engine as browserEngine } from "../../testing/web/engines.mjs";
 import { VIEW_METHODS } from "../../web/session.js";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
@@ -25,10 +25,6 @@ const LANGUAGES = [
     { language: "cs", query: "" },
     { language: "en", query: "?lang=en" },
 ];
-
-// What is known not to be heard yet: a message box that opens over a
-// window, in Chromium (said as a TODO in the output, with what was spoken).
-const KNOWN_UNREAD_BOX = engineName === "chromium";
 
 let server;
 let address;
@@ -118,7 +114,6 @@ class Player {
         this.spoken = [];
         this.sinceInput = [];
         this.problems = [];
-        this.known = [];
     }
 
     focused() {
@@ -204,7 +199,7 @@ for (const { language, query } of LANGUAGES) {
         after(() => browser?.close());
 
         for (const name of ROADS) {
-            test(name, async (t) => {
+            test(name, async () => {
                 const road = roads.find((r) => r.name === name);
                 assert.ok(road, name);
                 const tr = translator(language);
@@ -223,12 +218,7 @@ for (const { language, query } of LANGUAGES) {
                         after = `${item.verb} ${item.rest}`;
                     },
                     async box(box, word) {
-                        const problems = player.problems.length;
                         player.expect(tr(box.window, box.text), after);
-                        // Chromium makes the focused control of the window
-                        // behind a box inert before the box's button takes the
-                        // focus, and Orca then takes that focus silently.
-                        if (KNOWN_UNREAD_BOX && after !== "the page's load") player.known.push(...player.problems.splice(problems));
                         if (box.kind === "message") {
                             await player.press("Enter");
                         } else {
@@ -257,10 +247,6 @@ for (const { language, query } of LANGUAGES) {
                 game.delete();
                 await page.close();
                 assert.deepEqual(player.problems, []);
-                if (player.known.length) {
-                    t.diagnostic(player.known.join("\n"));
-                    t.todo(`${player.known.length} boxes opened over a window not read by Orca in ${browserEngine.title}`);
-                }
             });
         }
     });

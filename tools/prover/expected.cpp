@@ -1,0 +1,39 @@
+// What the story reaches, window by window: the proof fails on anything
+// else, so a change here is a change to the story.
+#include "tools/prover/prover.h"
+
+namespace kvelbar::prove {
+
+Expected storyExpectations(Scope scope) {
+    Expected expected;
+    expected.configurations = {
+        {"Form1", {"Q0", "Q1", "Q2", "Q3"}},
+        {"Form2", {"Q0", "Q1", "Q2", "Q3"}},
+        {"Form3", {"Q0", "Q1", "Q2", "Q2+Q3", "Q3"}},
+        // Q2 with the two labels of quadrant 3.
+        {"Form4", {"Q0", "Q1", "Q2", "Q2+Q3[Label1(3),Label2(3)]", "Q3"}},
+        {"Form5", {"Q0", "Q0+Q1", "Q0+Q1+Q2", "Q0+Q2", "Q1", "Q1+Q2", "Q2", "Q2+Q3", "Q3"}},
+        {"Form6", {"Q0", "Q1", "Q2", "Q3"}},
+        {"Form7", {"Q0", "Q1", "Q2", "Q3"}},
+        {"Form8", {"none"}},
+        {"Form9", {"Q0", "Q1", "Q2", "Q3"}},
+        {"Form10", {"Q0", "Q1", "Q2"}},
+        {"Form11", {"Q0", "Q1", "Q2", "Q3"}},
+        {"Form12", {"Q0", "Q1", "Q2", "Q3"}},
+        {"Hlavni", {"none"}},
+    };
+    if (scope == Scope::Full) {
+        expected.configurations["Info"] = {"none"};
+        expected.configurations["Form13"] = {"none"};
+        // Two games at once: "Nová hra" while a game runs starts another in
+        // the same windows, which keep their state, so the first game's
+        // Form5 (quadrant 1, through Form2's "Jet domů") gets quadrant 3 from
+        // the second's Form3 ("Romanticky"), with or without quadrant 2.
+        expected.configurations["Form5"].insert({"Q1+Q3", "Q1+Q2+Q3"});
+    }
+    // Form10's third quadrant: no click of the story ever shows it.
+    expected.neverOnScreen = {"Form10.Command6", "Form10.Label1(3)", "Form10.Label2(3)"};
+    return expected;
+}
+
+} // namespace kvelbar::prove

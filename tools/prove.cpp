@@ -13,12 +13,12 @@
 #include "tools/prover/prover.h"
 
 using namespace kvelbar;
-using namespace kvelbar::prove;
+using namespace kvelbar::prover;
 
 namespace {
 
 bool proveAndPrint(Scope scope, const char* name) {
-    const Proof proof = prove::prove(gameCatalog(), scope, storyExpectations(scope));
+    const Proof proof = prover::prove(gameCatalog(), scope, storyExpectations(scope));
     std::printf("%s scope: %.0f states, %.0f transitions, %s%zu breadth-first layers, %.2f s\n",
                 name, proof.states, proof.transitions, proof.allLayers ? "" : "the first ",
                 proof.layers.size(), proof.seconds);

@@ -199,8 +199,9 @@ bool isLosingInput(const Game::Snapshot& from, const Input& input) {
 
 void answerBoxes(Game& game, const std::string& answer, const Typing& typing) {
     while (const std::optional<PendingBox>& box = game.pendingBox())
-        box->kind == PendingBox::Kind::Message ? game.acknowledge()
-                                               : game.answer(typing ? typing(*box, answer) : answer);
+        box->kind == PendingBox::Kind::Message
+            ? game.acknowledge()
+            : game.answer(typing ? typing(*box, answer) : answer);
 }
 
 void give(Game& game, const Input& input, const Typing& typing) {

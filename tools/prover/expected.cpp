@@ -2,7 +2,7 @@
 // else, so a change here is a change to the story.
 #include "tools/prover/prover.h"
 
-namespace kvelbar::prove {
+namespace kvelbar::prover {
 
 Expected storyExpectations(Scope scope) {
     Expected expected;
@@ -36,4 +36,4 @@ Expected storyExpectations(Scope scope) {
     return expected;
 }
 
-} // namespace kvelbar::prove
+} // namespace kvelbar::prover

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
-namespace kvelbar::prove {
+namespace kvelbar::prover {
 
 using explore::Input;
 
@@ -77,9 +77,9 @@ struct Command {
     std::string text;
     bool ends = false; // ran an end step
     bool losing = false, winning = false;
-    bool closes = false; // the close box, or what the close box runs
-    int witness = -1;    // a shown window the action does not name
-    std::vector<int> named; // the other windows its action names
+    bool closes = false;                    // the close box, or what the close box runs
+    int witness = -1;                       // a shown window the action does not name
+    std::vector<int> named;                 // the other windows its action names
     std::map<int, std::vector<int>> effect; // per named window: local state before -> after
     std::map<int, int> fromAbsent;          // per named window, when all named were absent
 };
@@ -217,10 +217,10 @@ private:
         for (const Input& input : explore::inputsAt(game_, scope_)) {
             Command command{.window = w, .before = s, .input = input, .text = input.text()};
             const WindowDesign& design = *windows[w].design;
-            const Action* action = input.kind == Input::Kind::Click ? design.clickAction(input.control.name)
-                                   : input.kind == Input::Kind::Close
-                                       ? design.clickAction(design.closeBoxRuns)
-                                       : nullptr;
+            const Action* action =
+                input.kind == Input::Kind::Click   ? design.clickAction(input.control.name)
+                : input.kind == Input::Kind::Close ? design.clickAction(design.closeBoxRuns)
+                                                   : nullptr;
             std::set<std::string> names;
             if (action)
                 namedWindows(*action, names);
@@ -252,26 +252,25 @@ private:
         if (base.pending)
             fail("a box outlives its input: " + command.text);
         command.ends = base.after.ended;
-        command.after =
-            command.ends ? command.before
-                         : add(windows[command.window],
-                               local(base.after, windows[command.window].name));
+        command.after = command.ends ? command.before
+                                     : add(windows[command.window],
+                                           local(base.after, windows[command.window].name));
         for (int v : command.named)
             command.fromAbsent[v] = add(windows[v], local(base.after, windows[v].name));
         // Every window the action does not name present and shown: each
         // must stay exactly as it was.
         Game::Snapshot crowd = context(command);
         for (std::size_t v = 0; v < windows.size(); ++v)
-            if (int(v) != command.window &&
-                std::find(command.named.begin(), command.named.end(), int(v)) ==
-                    command.named.end()) {
+            if (int(v) != command.window && std::find(command.named.begin(), command.named.end(),
+                                                      int(v)) == command.named.end()) {
                 WindowState present = WindowState::fromDesign(*windows[v].design);
                 present.shown = true;
                 crowd.windows.insert_or_assign(windows[v].name, present);
             }
         const Outcome crowded = run(crowd, command);
         if (crowded.after.ended != command.ends)
-            fail("whether " + command.text + " ends the program depends on windows it does not name");
+            fail("whether " + command.text +
+                 " ends the program depends on windows it does not name");
         for (const auto& [name, state] : crowd.windows)
             if (int v = indexOf(name);
                 v != command.window &&
@@ -294,7 +293,8 @@ private:
                 int t = int(effect.size());
                 const Outcome outcome = run(context(command, v, t), command);
                 checkIndependent(command, v, t, outcome);
-                effect.push_back(command.ends ? t : add(windows[v], local(outcome.after, windows[v].name)));
+                effect.push_back(
+                    command.ends ? t : add(windows[v], local(outcome.after, windows[v].name)));
             }
         }
     }
@@ -685,8 +685,8 @@ private:
             text += " after " + input;
         text += ", in " + tables_.describeState(state) + ", on the road " + roadTo(state);
         if (!proof_.allLayers)
-            text += " (a road is told only through the first " +
-                    std::to_string(layers_.size()) + " layers)";
+            text += " (a road is told only through the first " + std::to_string(layers_.size()) +
+                    " layers)";
         proof_.problems.push_back(text);
     }
 
@@ -765,7 +765,8 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
         proof.localStates += window.locals.size();
     if (std::getenv("KVELBAR_PROVE_TRACE"))
         for (const Window& window : tables.windows)
-            std::fprintf(stderr, "%s: %zu local states\n", window.name.c_str(), window.locals.size());
+            std::fprintf(stderr, "%s: %zu local states\n", window.name.c_str(),
+                         window.locals.size());
     if (!proof.problems.empty()) // the story breaks what the tables rest on
         return proof;
 
@@ -818,4 +819,4 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
     return proof;
 }
 
-} // namespace kvelbar::prove
+} // namespace kvelbar::prover

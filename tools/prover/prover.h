@@ -21,7 +21,7 @@
 #include "engine/design.h"
 #include "tools/explorer/explorer.h"
 
-namespace kvelbar::prove {
+namespace kvelbar::prover {
 
 using explore::Scope;
 
@@ -41,8 +41,8 @@ struct Proof {
     // program runs, transitions as (state, input) pairs, endings included.
     double states = 0;
     double transitions = 0;
-    std::vector<double> layers; // states first reached at each breadth-first depth
-    bool allLayers = true;      // false: only the first layers, while they stayed small
+    std::vector<double> layers;  // states first reached at each breadth-first depth
+    bool allLayers = true;       // false: only the first layers, while they stayed small
     std::size_t localStates = 0; // summed over the windows, absent included
     std::size_t commands = 0;    // (window, local state, input) entries of the tables
     std::size_t engineRuns = 0;  // engine runs that made and checked the tables
@@ -59,4 +59,4 @@ struct Proof {
 // The whole proof of one scope of the catalog's story.
 Proof prove(const Catalog& catalog, Scope scope, const Expected& expected);
 
-} // namespace kvelbar::prove
+} // namespace kvelbar::prover

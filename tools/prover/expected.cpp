@@ -26,9 +26,10 @@ Expected storyExpectations(Scope scope) {
         expected.configurations["Info"] = {"none"};
         expected.configurations["Form13"] = {"none"};
         // Two games at once: "Nová hra" while a game runs starts another in
-        // the same windows, which keep their state, so the first game's
-        // Form5 (quadrant 1, through Form2's "Jet domů") gets quadrant 3 from
-        // the second's Form3 ("Romanticky"), with or without quadrant 2.
+        // the same windows, which keep their state. Form3's "Penězma" shows
+        // Form5's quadrant 1 and "Romanticky" its quadrant 3, each hiding
+        // only quadrant 0: one game's Form3 leaves Form5 in quadrant 1 (or
+        // on to 2), the other's adds quadrant 3.
         expected.configurations["Form5"].insert({"Q1+Q3", "Q1+Q2+Q3"});
     }
     // Form10's third quadrant: no click of the story ever shows it.

@@ -28,8 +28,8 @@ Expected storyExpectations(Scope scope) {
         // Two games at once: "Nová hra" while a game runs starts another in
         // the same windows, which keep their state. Form3's "Penězma" shows
         // Form5's quadrant 1 and "Romanticky" its quadrant 3, each hiding
-        // only quadrant 0: one game's Form3 leaves Form5 in quadrant 1 (or
-        // on to 2), the other's adds quadrant 3.
+        // only quadrant 0: one game's Form3 leaves Form5 in one of them (or
+        // quadrant 1 on to 2), the other game's adds the other.
         expected.configurations["Form5"].insert({"Q1+Q3", "Q1+Q2+Q3"});
     }
     // Form10's third quadrant: no click of the story ever shows it.

@@ -482,7 +482,7 @@ public:
 
     // Per window the configurations of its reachable local states, and the
     // controls of its shown ones that are on screen.
-    void collect(const Catalog& catalog) {
+    void collect(const Catalog& catalog, const Expected& expected) {
         Game game(catalog);
         for (std::size_t w = 0; w < count_; ++w) {
             const Window& window = tables_.windows[w];
@@ -492,7 +492,12 @@ public:
                 if ((reachable_ & is(w, int(s))) == bddfalse)
                     continue;
                 const WindowState& state = *window.locals[s];
-                proof_.configurations[window.name].insert(configurationName(state));
+                const std::string name = configurationName(state);
+                proof_.configurations[window.name].insert(name);
+                auto names = expected.configurations.find(window.name);
+                if ((names == expected.configurations.end() || !names->second.count(name)) &&
+                    !roads[window.name].count(name))
+                    roads[window.name][name] = roadToLocal(w, int(s));
                 if (!state.shown)
                     continue;
                 shownAtAll = true;
@@ -511,6 +516,9 @@ public:
     }
 
     int allocated() const { return bdd_getallocnum(); }
+
+    // Per window, a shortest road to each configuration no list names.
+    std::map<std::string, std::map<std::string, std::string>> roads;
 
 private:
     struct Relation {
@@ -648,6 +656,13 @@ private:
         return state;
     }
 
+    std::string roadToLocal(std::size_t w, int local) const {
+        for (const bdd& layer : layers_)
+            if ((layer & is(w, local)) != bddfalse)
+                return roadTo(pick(layer & is(w, local)));
+        return "(deeper than the first " + std::to_string(layers_.size()) + " layers)";
+    }
+
     // A shortest road from program start to the state, layer by layer back.
     std::string roadTo(const std::vector<int>& target) const {
         std::size_t depth = 0;
@@ -742,11 +757,13 @@ private:
     std::map<int, std::vector<bool>> frames_;
 };
 
-void compare(const std::string& what, const std::string& window, const std::set<std::string>& found,
-             const std::set<std::string>& expected, std::vector<std::string>& problems) {
+void compare(const std::string& window, const std::set<std::string>& found,
+             const std::set<std::string>& expected, std::map<std::string, std::string>& roads,
+             std::vector<std::string>& problems) {
     for (const std::string& name : found)
         if (!expected.count(name))
-            problems.push_back(window + " reaches " + name + ", " + what + " no list names");
+            problems.push_back(window + " reaches " + name +
+                               ", a configuration no list names, on the road " + roads[name]);
     for (const std::string& name : expected)
         if (!found.count(name))
             problems.push_back(window + " never reaches " + name + ", which its list names");
@@ -770,6 +787,7 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
     if (!proof.problems.empty()) // the story breaks what the tables rest on
         return proof;
 
+    std::map<std::string, std::map<std::string, std::string>> roads;
     bdd_init(1 << 20, 1 << 19);
     bdd_setmaxincrease(1 << 21);
     bdd_gbc_hook(nullptr);
@@ -791,7 +809,8 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
         stage("dead ends");
         symbolic.checkLiveness(explore::mainWindow());
         stage("liveness");
-        symbolic.collect(catalog);
+        symbolic.collect(catalog, expected);
+        roads = symbolic.roads;
         proof.allocatedNodes = symbolic.allocated();
     }
     bdd_done();
@@ -804,10 +823,10 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
     for (const std::string& window : windows) {
         auto found = proof.configurations.find(window);
         auto names = expected.configurations.find(window);
-        compare("a configuration", window,
+        compare(window,
                 found == proof.configurations.end() ? std::set<std::string>{} : found->second,
                 names == expected.configurations.end() ? std::set<std::string>{} : names->second,
-                proof.problems);
+                roads[window], proof.problems);
     }
     for (const std::string& control : proof.neverOnScreen)
         if (!expected.neverOnScreen.count(control))

@@ -4,6 +4,8 @@
 //   kvelbar2-prove            both scopes
 //   kvelbar2-prove story      the story scope: the options, "Nová hra", every scene button
 //   kvelbar2-prove full       also help, about, "Konec" and every close box
+//
+// With KVELBAR_PROVE_TRACE=1 it tells the fixpoint's progress on stderr.
 #include <sys/resource.h>
 
 #include <cstdio>

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <random>
 
 namespace kvelbar::prover {
 
@@ -331,13 +333,28 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// With KVELBAR_PROVE_TRACE set, the fixpoint's progress on standard error.
+void trace(const char* format, ...) {
+    static const bool tracing = std::getenv("KVELBAR_PROVE_TRACE") != nullptr;
+    static const auto started = std::chrono::steady_clock::now();
+    if (!tracing)
+        return;
+    std::fprintf(stderr, "%7.2f s  ", secondsSince(started));
+    va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    std::fprintf(stderr, "\n");
+}
+
 // The reachable set and what is proven in it, as binary decision diagrams:
 // window w's local state is the finite domain 2w (now) and 2w + 1 (after
 // an input), their bits interleaved.
 class Symbolic {
 public:
-    Symbolic(const Tables& tables, Scope scope, Proof& proof)
-        : tables_(tables), scope_(scope), proof_(proof), count_(tables.windows.size()) {
+    Symbolic(const Catalog& catalog, const Tables& tables, Scope scope, Proof& proof)
+        : catalog_(catalog), tables_(tables), scope_(scope), proof_(proof),
+          count_(tables.windows.size()) {
         for (std::size_t w = 0; w < count_; ++w) {
             int sizes[2] = {std::max(2, int(tables.windows[w].locals.size())),
                             std::max(2, int(tables.windows[w].locals.size()))};
@@ -380,19 +397,16 @@ public:
                 break;
             }
             reachable_ |= next;
-            if (std::getenv("KVELBAR_PROVE_TRACE"))
-                std::fprintf(stderr, "layer %zu: %.0f states, %d nodes, reachable %d nodes\n",
-                             layers_.size(), bdd_satcountset(next, nowSet_), bdd_nodecount(next),
-                             bdd_nodecount(reachable_));
+            trace("layer %zu: %.0f states, %d nodes, reachable %d nodes", layers_.size(),
+                  bdd_satcountset(next, nowSet_), bdd_nodecount(next), bdd_nodecount(reachable_));
             layers_.push_back(next);
             proof_.layers.push_back(bdd_satcountset(next, nowSet_));
             frontier = next;
         }
         for (bdd before = bddfalse; before != reachable_;) {
             before = reachable_;
-            if (std::getenv("KVELBAR_PROVE_TRACE"))
-                std::fprintf(stderr, "chain: %.0f states, %d nodes\n",
-                             bdd_satcountset(reachable_, nowSet_), bdd_nodecount(reachable_));
+            trace("chain: %.0f states, %d nodes", bdd_satcountset(reachable_, nowSet_),
+                  bdd_nodecount(reachable_));
             for (std::size_t w = 0; w < count_; ++w)
                 for (bdd was = bddfalse; was != reachable_;) {
                     was = reachable_;
@@ -408,16 +422,20 @@ public:
                 bdd_satcountset(reachable_ & is(command.window, command.before), nowSet_);
     }
 
-    // The model's successors agree with the engine's on a few states of
-    // every breadth-first layer.
-    void replay(const Catalog& catalog) {
-        Game game(catalog);
+    // The model's successors agree with the engine's, every input, on a
+    // few states of every breadth-first layer and on states drawn at random
+    // (seeded) from the whole reachable set.
+    void replay() {
+        Game game(catalog_);
         for (bdd layer : layers_)
             for (int sample = 0; sample < 3 && layer != bddfalse; ++sample) {
                 std::vector<int> state = pick(layer);
                 layer &= !exactly(state);
                 replayState(game, state);
             }
+        std::mt19937 random(25);
+        for (int sample = 0; sample < 300; ++sample)
+            replayState(game, draw(reachable_, random));
     }
 
     void checkEndingsAndFrames(const std::string& main) {
@@ -482,8 +500,8 @@ public:
 
     // Per window the configurations of its reachable local states, and the
     // controls of its shown ones that are on screen.
-    void collect(const Catalog& catalog, const Expected& expected) {
-        Game game(catalog);
+    void collect(const Expected& expected) {
+        Game game(catalog_);
         for (std::size_t w = 0; w < count_; ++w) {
             const Window& window = tables_.windows[w];
             std::set<int> onScreen;
@@ -516,6 +534,11 @@ public:
     }
 
     int allocated() const { return bdd_getallocnum(); }
+
+    ~Symbolic() {
+        for (bddPair* pair : pairs_)
+            bdd_freepair(pair);
+    }
 
     // Per window, a shortest road to each configuration no list names.
     std::map<std::string, std::map<std::string, std::string>> roads;
@@ -622,7 +645,7 @@ private:
     std::vector<bool> frames(int main, int local) {
         auto [it, isNew] = frames_.try_emplace(local);
         if (isNew) {
-            Game game(*catalog_);
+            Game game(catalog_);
             Game::Snapshot snapshot;
             if (const Local& state = tables_.windows[main].locals[local])
                 snapshot.windows.emplace(tables_.windows[main].name, *state);
@@ -632,20 +655,26 @@ private:
         return it->second;
     }
 
-public:
-    void setCatalog(const Catalog& catalog) { catalog_ = &catalog; }
-
-    ~Symbolic() {
-        for (bddPair* pair : pairs_)
-            bdd_freepair(pair);
-    }
-
-private:
     std::vector<int> pick(const bdd& states) const {
         bdd one = bdd_fullsatone(states);
         std::vector<int> locals;
         for (std::size_t w = 0; w < count_; ++w)
             locals.push_back(fdd_scanvar(one, cur(w)));
+        return locals;
+    }
+
+    // A state of the set, each window's local state chosen at random among
+    // those the choices so far leave.
+    std::vector<int> draw(bdd states, std::mt19937& random) const {
+        std::vector<int> locals(count_);
+        for (std::size_t w = 0; w < count_; ++w) {
+            std::vector<int> left;
+            for (std::size_t s = 0; s < tables_.windows[w].locals.size(); ++s)
+                if ((states & is(w, int(s))) != bddfalse)
+                    left.push_back(int(s));
+            locals[w] = left[random() % left.size()];
+            states &= is(w, locals[w]);
+        }
         return locals;
     }
 
@@ -745,11 +774,11 @@ private:
             problem("the tables hold inputs the engine does not offer", exactly(state), "");
     }
 
+    const Catalog& catalog_;
     const Tables& tables_;
     Scope scope_;
     Proof& proof_;
     std::size_t count_;
-    const Catalog* catalog_ = nullptr;
     bdd nowSet_, anyShown_, reachable_, endings_ = bddfalse;
     std::vector<bdd> shown_, layers_, commands_;
     std::vector<Relation> windows_;
@@ -780,10 +809,8 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
     proof.commands = tables.commands.size();
     for (const Window& window : tables.windows)
         proof.localStates += window.locals.size();
-    if (std::getenv("KVELBAR_PROVE_TRACE"))
-        for (const Window& window : tables.windows)
-            std::fprintf(stderr, "%s: %zu local states\n", window.name.c_str(),
-                         window.locals.size());
+    for (const Window& window : tables.windows)
+        trace("%s: %zu local states", window.name.c_str(), window.locals.size());
     if (!proof.problems.empty()) // the story breaks what the tables rest on
         return proof;
 
@@ -792,16 +819,12 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
     bdd_setmaxincrease(1 << 21);
     bdd_gbc_hook(nullptr);
     {
-        Symbolic symbolic(tables, scope, proof);
-        symbolic.setCatalog(catalog);
-        auto stage = [&](const char* name) {
-            if (std::getenv("KVELBAR_PROVE_TRACE"))
-                std::fprintf(stderr, "%s done at %.2f s\n", name, secondsSince(started));
-        };
+        Symbolic symbolic(catalog, tables, scope, proof);
+        auto stage = [](const char* name) { trace("%s done", name); };
         stage("tables");
         symbolic.reach();
         stage("reach");
-        symbolic.replay(catalog);
+        symbolic.replay();
         stage("replay");
         symbolic.checkEndingsAndFrames(explore::mainWindow());
         stage("endings");
@@ -809,7 +832,7 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
         stage("dead ends");
         symbolic.checkLiveness(explore::mainWindow());
         stage("liveness");
-        symbolic.collect(catalog, expected);
+        symbolic.collect(expected);
         roads = symbolic.roads;
         proof.allocatedNodes = symbolic.allocated();
     }

@@ -94,36 +94,50 @@ private slots:
     // One fault a copy: the proof fails, and says why.
     void faultsAreFound_data() {
         QTest::addColumn<Fault>("fault");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("an evaluation frame without a win") << Fault([](StoryCopy& story) {
-            // The frame stands from the start; a greeting fills it.
-            WindowDesign& main = story.window("Hlavni");
-            main.controls[main.indexOf({"Frame1"})].visibleAtStart = true;
-            story.click("Form1", "Command1").push_back(show({"Hlavni.Label8"}));
-        }) << "an evaluation frame appeared without a win after click Form1.Command1(0)";
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("an evaluation frame without a win")
+            << Fault([](StoryCopy& story) {
+                   // The frame stands from the start; a greeting fills it.
+                   WindowDesign& main = story.window("Hlavni");
+                   main.controls[main.indexOf({"Frame1"})].visibleAtStart = true;
+                   story.click("Form1", "Command1").push_back(show({"Hlavni.Label8"}));
+               })
+            << QStringList{"an evaluation frame appeared without a win after click "
+                           "Form1.Command1(0)"};
         QTest::newRow("a dead end")
             << Fault([](StoryCopy& story) {
                    // Dancing and drinking do no more than the slot machine.
                    story.click("Form1", "Command5") = story.click("Form1", "Command4");
                    story.click("Form1", "Command6") = story.click("Form1", "Command4");
                })
-            << "a dead end: no input changes anything, in Hlavni none hidden, Option1 selected; "
-               "Form1 Q1 shown";
-        QTest::newRow("a configuration no list names") << Fault([](StoryCopy& story) {
-            story.click("Form1", "Command1").push_back(show({"Label1(1)"}));
-        }) << "Form1 reaches Q1+Q3[Label1(1)], a configuration no list names";
-        QTest::newRow("a guard that reads another window") << Fault([](StoryCopy& story) {
-            story.click("Form1",
-                        "Command4") = {ifSelected("Hlavni.Option2", {show({"Label1(1)"})})};
-        }) << "the effect on Form1 of click Form1.Command4 in Q1 shown depends on Hlavni";
+            << QStringList{"a dead end: no input changes anything, in Hlavni none hidden, "
+                           "Option1 selected; Form1 Q1 shown"};
+        QTest::newRow("a configuration no list names")
+            << Fault([](StoryCopy& story) {
+                   story.click("Form1", "Command1").push_back(show({"Label1(1)"}));
+               })
+            << QStringList{"Form1 reaches Q1+Q3[Label1(1)], a configuration no list names, on "
+                           "the road select Hlavni.Option1; click Hlavni.mnuNová; click "
+                           "Form1.Command1(0); "};
+        // Seen in the data, and in the runs that put Hlavni through its states.
+        QTest::newRow("a guard that reads another window")
+            << Fault([](StoryCopy& story) {
+                   story.click("Form1",
+                               "Command4") = {ifSelected("Hlavni.Option2", {show({"Label1(1)"})})};
+               })
+            << QStringList{"click Form1.Command4 tests Hlavni.Option2: a guard reads another "
+                           "window",
+                           "the effect on Form1 of click Form1.Command4 in Q1 shown depends on "
+                           "Hlavni"};
     }
     void faultsAreFound() {
         QFETCH(Fault, fault);
-        QFETCH(QString, message);
+        QFETCH(QStringList, messages);
         StoryCopy story;
         fault(story);
         const Proof proof = prove(story.catalog, Scope::Story, storyExpectations(Scope::Story));
-        QVERIFY2(problemsOf(proof).contains(message), qPrintable(problemsOf(proof)));
+        for (const QString& message : messages)
+            QVERIFY2(problemsOf(proof).contains(message), qPrintable(problemsOf(proof)));
     }
 };
 

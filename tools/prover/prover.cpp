@@ -62,6 +62,21 @@ void namedWindows(const Action& action, std::set<std::string>& windows) {
     }
 }
 
+// The first option test in the action that reads another window than its
+// own, "Hlavni.Option1"; empty when there is none.
+std::string guardElsewhere(const Action& action, const std::string& own) {
+    for (const Step& step : action) {
+        if (step.op == Op::IfSelected || step.op == Op::IfNoneSelected)
+            for (const Ref& ref : step.targets)
+                if (!ref.window.empty() && ref.window != own)
+                    return ref.text();
+        for (const Action* branch : {&step.then, &step.otherwise})
+            if (std::string found = guardElsewhere(*branch, own); !found.empty())
+                return found;
+    }
+    return {};
+}
+
 struct Window {
     std::string name;
     const WindowDesign* design = nullptr;
@@ -226,6 +241,11 @@ private:
             std::set<std::string> names;
             if (action)
                 namedWindows(*action, names);
+            // Nested tests of two other windows would hide from the runs
+            // below, which put one window at a time through its states.
+            if (std::string read = action ? guardElsewhere(*action, design.name) : "";
+                !read.empty())
+                fail(command.text + " tests " + read + ": a guard reads another window");
             for (const std::string& name : names)
                 if (int v = indexOf(name); v >= 0 && v != w)
                     command.named.push_back(v);

@@ -63,6 +63,14 @@ struct WindowState {
     // A window as it is created: its design state, hidden, nothing selected.
     static WindowState fromDesign(const WindowDesign& design);
 
+    // Whether the control is on screen in this window: its own flag is set
+    // and so is every frame's around it (a hidden frame hides what it holds).
+    bool shows(int control) const;
+    // The control that takes the focus when the focused one goes off
+    // screen (or when the window opens): the first tab stop on screen; -1
+    // when none is.
+    int focusAfterHiding() const;
+
     bool operator==(const WindowState& other) const {
         return design == other.design && shown == other.shown && visible == other.visible &&
                value == other.value;

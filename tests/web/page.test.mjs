@@ -16,7 +16,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { accessibilityViolations } from "../../testing/web/axe.mjs";
 import { serve } from "../../testing/web/browser.mjs";
-import { can, engine as browserEngine, launch } from "../../testing/web/engines.mjs";
+import { can, engine as browserEngine, launch, needs } from "../../testing/web/engines.mjs";
 import { answerBox, clickElement, disagreement, input, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import {
     loadEngine,
@@ -226,10 +226,13 @@ async function playAlongside(opened, script, { typeAs = asShown(opened.tr), answ
 describe(`the page in ${browserEngine.title}`, () => {
     test("every road of the shared table, played with the mouse", async (t) => {
         for (const road of roads) {
-            await t.test(road.name, async () => {
+            await t.test(road.name, async (played) => {
                 const opened = await openGame();
                 const boxes = await playAlongside(opened, road.script);
                 assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);
+                // Heard along the road where the engine gives what a screen
+                // reader finds; said as a skip where it does not.
+                if (!can.accessibilityTree) await played.test("heard by a screen reader", needs("accessibilityTree"), () => {});
                 if (road.ended) {
                     const over = await opened.page.$eval("#game-over", (panel) => ({
                         shown: panel.checkVisibility(),
@@ -443,7 +446,7 @@ describe(`the page in ${browserEngine.title}`, () => {
         await closeGame(opened);
     });
 
-    const treeNeeded = can.accessibilityTree ? {} : { skip: `${browserEngine.title}'s protocol gives no accessibility tree (axe-core checks names and roles there)` };
+    const treeNeeded = needs("accessibilityTree");
     test("the accessibility tree names every control with its role", treeNeeded, async () => {
         const opened = await openGame();
         const { page } = opened;
@@ -752,6 +755,9 @@ describe("the page in other languages", () => {
                 const opened = await openGame(english);
                 const boxes = await playAlongside(opened, road.script);
                 assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);
+                // Heard along the road where the engine gives what a screen
+                // reader finds; said as a skip where it does not.
+                if (!can.accessibilityTree) await played.test("heard by a screen reader", needs("accessibilityTree"), () => {});
                 await closeGame(opened);
             });
         }
@@ -851,9 +857,7 @@ describe("the page in other languages", () => {
     // navigator.languages alone, in order: "en-GB" asks for "en-GB", then "en".
     // Chromium is asked per page; Firefox takes the languages as a setting of
     // the browser, so each row has a browser of its own there.
-    const languagesNeeded = can.languages
-        ? {}
-        : { skip: `${browserEngine.title} takes its languages from the C library's locale and cannot be asked for others` };
+    const languagesNeeded = needs("languages");
     test("the browser's languages choose, ?lang= before them", languagesNeeded, async (t) => {
         const rows = [
             { asked: "en-GB,de", language: "en" },
@@ -1089,9 +1093,7 @@ describe(`a page that cannot play, in ${browserEngine.title}`, () => {
 
     // Without modal dialogs (Firefox before 98, Safari before 15.4) the page
     // starts no game: a script run before the page's own takes them away.
-    const beforePage = can.scriptBeforePage
-        ? {}
-        : { skip: `${browserEngine.title}'s WebDriver cannot run a script before the page's own` };
+    const beforePage = needs("scriptBeforePage");
     test("a browser without modal dialogs", beforePage, async () => {
         const page = await browser.newPage();
         await page.evaluateOnNewDocument(() => delete HTMLDialogElement.prototype.showModal);

@@ -160,6 +160,41 @@ describe("the page on phones", () => {
         await closeOnPhone(opened);
     });
 
+    // The small screen's thresholds, played on both sides of each: a phone
+    // held sideways is small however wide, a small tablet upright is not.
+    test("the layout's thresholds, on both sides of each", async () => {
+        const sizes = [
+            { name: "small tablet, a pixel narrower", width: 699, height: 800, small: true },
+            { name: "small tablet upright", width: 700, height: 800, small: false },
+            { name: "sideways, 499 px high", width: 700, height: 499, small: true },
+            { name: "a pixel higher", width: 700, height: 500, small: false },
+            { name: "a large phone sideways", width: 915, height: 412, small: true },
+            { name: "a desktop's window", width: 1024, height: 600, small: false },
+        ].map((size) => ({ ...size, viewport: { ...PHONES[0].viewport, width: size.width, height: size.height } }));
+        const layout = (page) =>
+            page.evaluate(() => ({
+                small: document.documentElement.classList.contains("small"),
+                columns: document.querySelector("#desktop > .window:not([hidden]) .client .block") !== null,
+            }));
+        const opened = await openOnPhone(sizes[0]);
+        const { page } = opened;
+        const seen = [];
+        for (const size of sizes) {
+            await emulatePhone(page, size);
+            await nextFrame(page);
+            seen.push({ name: size.name, ...(await layout(page)) });
+        }
+        // And as a page first opens, on the other side of the first threshold.
+        const fresh = await openOnPhone(sizes[1]);
+        seen.push({ name: "opened upright on a small tablet", ...(await layout(fresh.page)) });
+        await closeOnPhone(fresh);
+        assert.deepEqual(seen, [
+            ...sizes.map(({ name, small }) => ({ name, small, columns: small })),
+            { name: "opened upright on a small tablet", small: false, columns: false },
+        ]);
+        await closeOnPhone(opened);
+    });
+
     // The answer is compared exactly: the phone's keyboard must neither
     // capitalise nor correct nor complete it.
     test("the answer field asks the keyboard for the word as typed", async () => {

@@ -101,6 +101,34 @@ async function agree(page, game, after, tr) {
     await nextFrame(page);
     const problem = disagreement(await pageState(page), game, designs, tr);
     assert.equal(problem, null, `after ${after}`);
+    assert.deepEqual(await overlapsOnPage(page), [], `after ${after}: shown controls overlap`);
+}
+
+// The pairs of controls whose designs overlap, as "window: first and
+// second", shared with the desktop's test.
+const overlapsByDesign = Object.entries(
+    JSON.parse(readFileSync(new URL("../../testing/overlaps.json", import.meta.url), "utf8")).overlaps,
+).flatMap(([window, pairs]) => pairs.flatMap(([a, b]) => [`${window}: ${a} and ${b}`, `${window}: ${b} and ${a}`]));
+
+// Every two shown controls of one window and one container (the client
+// area or a frame) that overlap on the page, but those the designs overlap.
+async function overlapsOnPage(page) {
+    const found = await page.evaluate(() => {
+        const pairs = [];
+        for (const window of document.querySelectorAll("#desktop > .window")) {
+            const shown = [...window.querySelectorAll(".client [data-control]")].filter((control) => control.checkVisibility());
+            for (const [i, a] of shown.entries())
+                for (const b of shown.slice(i + 1)) {
+                    if (a.parentElement !== b.parentElement) continue;
+                    const [p, q] = [a.getBoundingClientRect(), b.getBoundingClientRect()];
+                    // Half a pixel of a text's width is no overlap.
+                    const apart = p.right <= q.left + 0.5 || q.right <= p.left + 0.5 || p.bottom <= q.top + 0.5 || q.bottom <= p.top + 0.5;
+                    if (!apart) pairs.push(`${window.dataset.window}: ${a.dataset.control} and ${b.dataset.control}`);
+                }
+        }
+        return pairs;
+    });
+    return found.filter((pair) => !overlapsByDesign.includes(pair));
 }
 
 // Every input a page's controls can give, given without the mouse (as a

@@ -36,6 +36,8 @@ let browser;
 let engine;
 let designs;
 let roads;
+// A listener of every view event, for a game alongside that is told nothing.
+let quiet;
 let named;
 let keyboard;
 
@@ -47,6 +49,7 @@ before(async () => {
     browser = await launch();
     engine = await loadEngine();
     designs = JSON.parse(engine.designs());
+    quiet = Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}]));
     roads = await loadRoads();
     named = await loadNamedRoads();
     keyboard = await loadKeyboardRoad();
@@ -57,16 +60,6 @@ after(async () => {
     server?.close();
 });
 
-const quiet = {
-    windowCreated() {},
-    windowDestroyed() {},
-    windowShown() {},
-    controlShown() {},
-    optionChanged() {},
-    boxOpened() {},
-    inputHandled() {},
-    programEnded() {},
-};
 
 // A fresh page with the game started: the main window and the introduction,
 // in `language` (Czech, the browser's, unless the query asks for another).

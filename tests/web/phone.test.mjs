@@ -25,6 +25,8 @@ let browser;
 let engine;
 let designs;
 let roads;
+// A listener of every view event, for a game alongside that is told nothing.
+let quiet;
 
 before(async () => {
     notTheSite = mkdtempSync(path.join(tmpdir(), "kvelbar-not-the-site-"));
@@ -33,6 +35,7 @@ before(async () => {
     browser = await launch();
     engine = await loadEngine();
     designs = JSON.parse(engine.designs());
+    quiet = Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}]));
     roads = await loadRoads();
 });
 
@@ -55,11 +58,6 @@ const keptFiles = () =>
         .map((file) => (file === "/index.html" ? "/" : file))
         .sort();
 
-const quiet = Object.fromEntries(
-    ["windowCreated", "windowDestroyed", "windowShown", "controlShown", "optionChanged", "boxOpened", "inputHandled", "programEnded"].map(
-        (method) => [method, () => {}],
-    ),
-);
 
 // A page on `phone` in a browser context of its own (its own service
 // worker and caches), or in the browser's own profile (`profile`: where a

@@ -1137,7 +1137,7 @@ describe(`a page that cannot play, in ${browserEngine.title}`, () => {
         const shown = await notice(page, "too-old");
         assert.deepEqual(shown, {
             shown: true,
-            text: ["This browser cannot run the game. It plays in Chrome 97, Firefox 102, Safari 16 and later."],
+            text: ["This browser cannot run the game. It runs in Chrome 97, Firefox 102, Safari 16 and later."],
             windows: 0,
             boxes: 0,
             lang: "en",

@@ -373,18 +373,18 @@ private slots:
         constexpr int kInside = 2; // pixels in from the box's edges
         Started screen;
         GameWindow* main = screen.window("Hlavni");
-        const QRect box = pixelRect(main->design().controls[main->design().indexOf(
-                                       {option.toStdString()})].box);
-        const QPoint point(corner.endsWith("left") ? box.left() + kInside : box.right() - kInside,
-                           corner.startsWith("top") ? box.top() + kInside
-                                                    : box.bottom() - kInside);
+        const int index = main->design().indexOf({option.toStdString()});
+        const QRect box = pixelRect(main->design().controls[index].box);
+        const int x = corner.endsWith("left") ? box.left() + kInside : box.right() - kInside;
+        const int y = corner.startsWith("top") ? box.top() + kInside : box.bottom() - kInside;
+        const QPoint point(x, y);
         auto* widget = main->findChild<QRadioButton*>(option);
         QCOMPARE(widget->geometry(), box);
         QVERIFY(!widget->isChecked());
         QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
                           widget->parentWidget()->mapTo(main, point));
         QVERIFY(widget->isChecked());
-        QVERIFY(screen.game.find("Hlavni")->value[main->design().indexOf({option.toStdString()})]);
+        QVERIFY(screen.game.find("Hlavni")->value[index]);
     }
 
     // A play through real widgets; the screen agrees with the game throughout.

@@ -809,7 +809,7 @@ describe("the page in other languages", () => {
         const wins = roads.filter((r) => /\bHlavni\.Frame[12]\b/.test(r.onScreen));
         assert.ok(wins.length > 0, "the table has winning roads");
         for (const road of wins) {
-            await t.test(road.name, async () => {
+            await t.test(road.name, async (played) => {
                 const opened = await openGame(english);
                 const boxes = await playAlongside(opened, road.script);
                 assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);

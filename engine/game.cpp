@@ -305,8 +305,10 @@ std::vector<std::string> Game::expectedAnswers() const {
 bool Game::holds(const Step& step) {
     if (step.op == Op::IfAnswer)
         return answer_ == step.text;
-    const WindowState* state = find(own_);
+    // An option of another window is read where it is: the data check
+    // resolves the reference there too.
     auto selected = [&](const Ref& ref) {
+        const WindowState* state = find(ref.window.empty() ? own_ : ref.window);
         int index = state ? state->design->indexOf(ref.control) : -1;
         return index >= 0 && state->value[index];
     };

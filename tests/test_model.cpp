@@ -630,6 +630,27 @@ private slots:
         QVERIFY(game.ended());
     }
 
+    // An option test may name another window's option: it reads the option
+    // in that window, where the check of the data resolves it too.
+    void anotherWindowsOptionIsReadWhereItIs() {
+        const WindowDesign main = mainDesign();
+        WindowDesign other = otherDesign();
+        other.clicks = {{"Array",
+                         {ifSelected("Main.A", {show({"Mark"})}),
+                          ifNoneSelected({"Main.A", "Main.B"}, {show({"Label(1)"})})}}};
+        const Catalog catalog{.windows = {&main, &other},
+                              .startAction = {showWindow("Main"), showWindow("Other")}};
+        QCOMPARE(unresolvedReferences(catalog), std::vector<std::string>{});
+        for (bool chosen : {false, true}) {
+            Game game(catalog);
+            game.start();
+            QVERIFY(!chosen || game.select("Main", {"A"}));
+            QVERIFY(game.click("Other", ControlId{"Array", 0}));
+            QCOMPARE(game.isControlShown("Other", other.indexOf({"Mark"})), chosen);
+            QCOMPARE(game.isControlShown("Other", other.indexOf({"Label", 1})), !chosen);
+        }
+    }
+
     // The language rule, along the table of cases the web page's copy of it
     // is held to as well (testing/languages.json).
     void languageTagsChooseAsTheTableSays_data() {

@@ -16,7 +16,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { accessibilityViolations } from "../../testing/web/axe.mjs";
 import { serve } from "../../testing/web/browser.mjs";
-import { can, engine as browserEngine, launch } from "../../testing/web/engines.mjs";
+import { can, engine as browserEngine, launch, needs } from "../../testing/web/engines.mjs";
 import { answerBox, clickElement, disagreement, input, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import {
     loadEngine,
@@ -36,6 +36,8 @@ let browser;
 let engine;
 let designs;
 let roads;
+// A listener of every view event, for a game alongside that is told nothing.
+let quiet;
 let named;
 let keyboard;
 
@@ -47,6 +49,7 @@ before(async () => {
     browser = await launch();
     engine = await loadEngine();
     designs = JSON.parse(engine.designs());
+    quiet = Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}]));
     roads = await loadRoads();
     named = await loadNamedRoads();
     keyboard = await loadKeyboardRoad();
@@ -57,16 +60,6 @@ after(async () => {
     server?.close();
 });
 
-const quiet = {
-    windowCreated() {},
-    windowDestroyed() {},
-    windowShown() {},
-    controlShown() {},
-    optionChanged() {},
-    boxOpened() {},
-    inputHandled() {},
-    programEnded() {},
-};
 
 // A fresh page with the game started: the main window and the introduction,
 // in `language` (Czech, the browser's, unless the query asks for another).
@@ -101,6 +94,34 @@ async function agree(page, game, after, tr) {
     await nextFrame(page);
     const problem = disagreement(await pageState(page), game, designs, tr);
     assert.equal(problem, null, `after ${after}`);
+    assert.deepEqual(await overlapsOnPage(page), [], `after ${after}: shown controls overlap`);
+}
+
+// The pairs of controls whose designs overlap, as "window: first and
+// second", shared with the desktop's test.
+const overlapsByDesign = Object.entries(
+    JSON.parse(readFileSync(new URL("../../testing/overlaps.json", import.meta.url), "utf8")).overlaps,
+).flatMap(([window, pairs]) => pairs.flatMap(([a, b]) => [`${window}: ${a} and ${b}`, `${window}: ${b} and ${a}`]));
+
+// Every two shown controls of one window and one container (the client
+// area or a frame) that overlap on the page, but those the designs overlap.
+async function overlapsOnPage(page) {
+    const found = await page.evaluate(() => {
+        const pairs = [];
+        for (const window of document.querySelectorAll("#desktop > .window")) {
+            const shown = [...window.querySelectorAll(".client [data-control]")].filter((control) => control.checkVisibility());
+            for (const [i, a] of shown.entries())
+                for (const b of shown.slice(i + 1)) {
+                    if (a.parentElement !== b.parentElement) continue;
+                    const [p, q] = [a.getBoundingClientRect(), b.getBoundingClientRect()];
+                    // Half a pixel of a text's width is no overlap.
+                    const apart = p.right <= q.left + 0.5 || q.right <= p.left + 0.5 || p.bottom <= q.top + 0.5 || q.bottom <= p.top + 0.5;
+                    if (!apart) pairs.push(`${window.dataset.window}: ${a.dataset.control} and ${b.dataset.control}`);
+                }
+        }
+        return pairs;
+    });
+    return found.filter((pair) => !overlapsByDesign.includes(pair));
 }
 
 // Every input a page's controls can give, given without the mouse (as a
@@ -227,10 +248,13 @@ async function playAlongside(opened, script, { typeAs = asShown(opened.tr), answ
 describe(`the page in ${browserEngine.title}`, () => {
     test("every road of the shared table, played with the mouse", async (t) => {
         for (const road of roads) {
-            await t.test(road.name, async () => {
+            await t.test(road.name, async (played) => {
                 const opened = await openGame();
                 const boxes = await playAlongside(opened, road.script);
                 assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);
+                // Heard along the road where the engine gives what a screen
+                // reader finds; said as a skip where it does not.
+                if (!can.accessibilityTree) await played.test("heard by a screen reader", needs("accessibilityTree"), () => {});
                 if (road.ended) {
                     const over = await opened.page.$eval("#game-over", (panel) => ({
                         shown: panel.checkVisibility(),
@@ -444,7 +468,7 @@ describe(`the page in ${browserEngine.title}`, () => {
         await closeGame(opened);
     });
 
-    const treeNeeded = can.accessibilityTree ? {} : { skip: `${browserEngine.title}'s protocol gives no accessibility tree (axe-core checks names and roles there)` };
+    const treeNeeded = needs("accessibilityTree");
     test("the accessibility tree names every control with its role", treeNeeded, async () => {
         const opened = await openGame();
         const { page } = opened;
@@ -601,6 +625,43 @@ describe(`the page in ${browserEngine.title}`, () => {
         await closeGame(opened);
     });
 
+    // A pointer click near each corner of an option button's design box
+    // chooses it, far from its mark and its caption, each click the other
+    // option so that every one changes the choice; the radio a screen reader
+    // finds is that whole box.
+    test("an option is chosen by a click anywhere in its box, which is the radio's", async () => {
+        const opened = await openGame();
+        const { page, game } = opened;
+        await playAlongside(opened, "");
+        const hlavni = designs.find((d) => d.name === "Hlavni");
+        const inside = 2; // pixels in from the box's edges
+        const corners = [
+            ["top left", (box) => [box.left + inside, box.top + inside]],
+            ["top right", (box) => [box.left + box.width - 1 - inside, box.top + inside]],
+            ["bottom left", (box) => [box.left + inside, box.top + box.height - 1 - inside]],
+            ["bottom right", (box) => [box.left + box.width - 1 - inside, box.top + box.height - 1 - inside]],
+        ];
+        for (const [corner, at] of corners) {
+            for (const name of ["Option1", "Option2"]) {
+                const control = hlavni.controls.find((c) => c.ref === name);
+                const selector = `[data-window="Hlavni"] [data-control="${name}"]`;
+                const radio = await page.$eval(selector, (option) => {
+                    const origin = option.parentElement.getBoundingClientRect();
+                    const box = option.querySelector("input").getBoundingClientRect();
+                    return { left: box.left - origin.left, top: box.top - origin.top, width: box.width, height: box.height, origin: [origin.left, origin.top] };
+                });
+                const { origin, ...radioBox } = radio;
+                assert.deepEqual(radioBox, control.box, `${name}'s radio is its design box`);
+                const [x, y] = at(control.box);
+                await page.mouse.click(origin[0] + x, origin[1] + y);
+                game.select("Hlavni", name);
+                assert.equal(await page.$eval(`${selector} input`, (input) => input.checked), true, `${name} clicked ${corner}`);
+                await agree(page, game, `a click at ${name}'s ${corner}`);
+            }
+        }
+        await closeGame(opened);
+    });
+
     // When the engine's start differs from the one the site was built with,
     // the page is drawn anew from the game: here the recorded start shows
     // the main window's evaluation frame, and its introduction says
@@ -749,10 +810,13 @@ describe("the page in other languages", () => {
         const wins = roads.filter((r) => /\bHlavni\.Frame[12]\b/.test(r.onScreen));
         assert.ok(wins.length > 0, "the table has winning roads");
         for (const road of wins) {
-            await t.test(road.name, async () => {
+            await t.test(road.name, async (played) => {
                 const opened = await openGame(english);
                 const boxes = await playAlongside(opened, road.script);
                 assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);
+                // Heard along the road where the engine gives what a screen
+                // reader finds; said as a skip where it does not.
+                if (!can.accessibilityTree) await played.test("heard by a screen reader", needs("accessibilityTree"), () => {});
                 await closeGame(opened);
             });
         }
@@ -852,9 +916,7 @@ describe("the page in other languages", () => {
     // navigator.languages alone, in order: "en-GB" asks for "en-GB", then "en".
     // Chromium is asked per page; Firefox takes the languages as a setting of
     // the browser, so each row has a browser of its own there.
-    const languagesNeeded = can.languages
-        ? {}
-        : { skip: `${browserEngine.title} takes its languages from the C library's locale and cannot be asked for others` };
+    const languagesNeeded = needs("languages");
     test("the browser's languages choose, ?lang= before them", languagesNeeded, async (t) => {
         const rows = [
             { asked: "en-GB,de", language: "en" },
@@ -1103,9 +1165,7 @@ describe(`a page that cannot play, in ${browserEngine.title}`, () => {
 
     // Without modal dialogs (Firefox before 98, Safari before 15.4) the page
     // starts no game: a script run before the page's own takes them away.
-    const beforePage = can.scriptBeforePage
-        ? {}
-        : { skip: `${browserEngine.title}'s WebDriver cannot run a script before the page's own` };
+    const beforePage = needs("scriptBeforePage");
     test("a browser without modal dialogs", beforePage, async () => {
         const page = await browser.newPage();
         await page.evaluateOnNewDocument(() => delete HTMLDialogElement.prototype.showModal);
@@ -1114,7 +1174,7 @@ describe(`a page that cannot play, in ${browserEngine.title}`, () => {
         const shown = await notice(page, "too-old");
         assert.deepEqual(shown, {
             shown: true,
-            text: ["This browser cannot run the game. It plays in Chrome 97, Firefox 102, Safari 16 and later."],
+            text: ["This browser cannot run the game. It runs in Chrome 97, Firefox 102, Safari 16 and later."],
             windows: 0,
             boxes: 0,
             lang: "en",

@@ -58,6 +58,7 @@ const WITHOUT = {
         `${title}'s protocol gives no accessibility tree: what a screen reader finds is checked in Chromium only`,
     languages: (title) => `${title} takes its languages from the C library's locale and cannot be asked for others`,
     scriptBeforePage: (title) => `${title}'s WebDriver cannot run a script before the page's own`,
+    touch: (title) => `${title}'s WebDriver here gives no touch: the boxes are pressed with the mouse alone`,
 };
 
 // A test's options for a check that needs `capability`: a skip with its

@@ -1052,7 +1052,7 @@ describe(`every configuration in ${browserEngine.title}`, () => {
         const onBoxControl = (page) =>
             page.evaluate(() => Boolean(document.activeElement?.matches("dialog[open] button, dialog[open] input")));
         let boxesAnswered = 0;
-        if (!can.touch) t.diagnostic(`${browserEngine.title}'s WebDriver here gives no touch: its boxes are pressed with the mouse alone`);
+        if (!can.touch) await t.test("the boxes tapped", needs("touch"), () => {});
         const byKeyboard = async (page, kind, typed) => {
             const spots = await spotsAround(page);
             assert.ok(spots.length > 3, "something around the box to click");

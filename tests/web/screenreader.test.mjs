@@ -15,7 +15,6 @@ import { readFileSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "../../testing/web/browser.mjs";
 import { engine as browserEngine } from "../../testing/web/engines.mjs";
-import { VIEW_METHODS } from "../../web/session.js";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
 const ORCA_LOG = process.env.ORCA_LOG;
@@ -105,11 +104,10 @@ function typeText(text) {
 // --- One game ----------------------------------------------------------------
 
 class Player {
-    constructor(page, game, tr, language) {
+    constructor(page, game, tr) {
         this.page = page;
         this.game = game;
         this.tr = tr;
-        this.language = language;
         this.speech = new Speech();
         this.spoken = [];
         this.sinceInput = [];
@@ -206,9 +204,9 @@ for (const { language, query } of LANGUAGES) {
                 const speech = new Speech();
                 speech.mark();
                 const page = await openGame(browser, query);
-                const game = new engine.Game(Object.fromEntries(VIEW_METHODS.map((method) => [method, () => {}])));
+                const game = new engine.Game(Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}])));
                 game.start();
-                const player = new Player(page, game, tr, language);
+                const player = new Player(page, game, tr);
                 // The introduction, read as the page loads.
                 player.spoken = await speech.settled(1000, 15000);
                 let after = "the page's load";

@@ -62,7 +62,7 @@ refusal=$(timeout 20 "$root/usr/bin/kvelbar2" --language de -platform offscreen 
 [ "$status" -eq 1 ] && grep -q 'no language "de"' <<<"$refusal" || fail "--language de: $status $refusal"
 
 # The installed binary, on a real (virtual) X display, until "Kvelbar 2" is up.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+"$(dirname "$0")/../tools/xvfb-run.sh" -s "-screen 0 1024x768x24" bash -c '
     QT_QPA_PLATFORM=xcb "$1" 2>/dev/null & game=$!
     for _ in $(seq 100); do
         if xwininfo -root -tree 2>/dev/null | grep -q "\"Kvelbar 2\""; then

@@ -107,14 +107,30 @@ class Speech:
     """The utterances in Orca's debug log, read as it grows."""
     UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\[?\{", re.S)
 
+    # Orca has processed a key's press, or its release.
+    KEY_TAKEN_IN = {"pressed": "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT",
+                    "released": "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"}
+
     def __init__(self):
         self.log = open(ORCA_LOG, encoding="utf-8", errors="replace")
         self.text = ""
         self.mark_at = 0
+        self.keys = {kind: 0 for kind in self.KEY_TAKEN_IN}
+        self.keys_counted_to = 0
 
     def read(self):
         self.text += self.log.read()
         return self.text
+
+    def keys_taken_in(self):
+        """How many key presses and releases Orca has processed, counted as
+        the log grows."""
+        text = self.read()
+        longest = max(len(marker) for marker in self.KEY_TAKEN_IN.values())
+        for kind, marker in self.KEY_TAKEN_IN.items():
+            self.keys[kind] += text.count(marker, self.keys_counted_to)
+        self.keys_counted_to = max(self.keys_counted_to, len(text) - longest + 1)
+        return dict(self.keys)
 
     def mark(self):
         """From now on: what is heard is what follows this point."""
@@ -226,7 +242,21 @@ def news(before, after):
 # --- Real keys ---------------------------------------------------------------
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+    """Presses the keys one at a time, each once Orca has taken in the one
+    before, as a player goes on once the screen reader has caught up. Orca
+    takes a key that it processes after a window's activation but before
+    the focus event that follows as a move to the focused control, in
+    silence: keys sent faster than a busy machine lets Orca process them
+    swallowed what a box's answer brought on screen. A key that closes the
+    game's last window may never be reported; the next key waits no longer
+    for it than its bound."""
+    for name in names:
+        before = speech.keys_taken_in()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        for kind, seconds in [("pressed", 5), ("released", 2)]:
+            deadline = time.time() + seconds
+            while speech.keys_taken_in()[kind] == before[kind] and time.time() < deadline:
+                time.sleep(0.02)
 
 
 def type_text(text):

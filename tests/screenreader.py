@@ -247,13 +247,14 @@ def keys(*names):
     takes a key that it processes after a window's activation but before
     the focus event that follows as a move to the focused control, in
     silence: keys sent faster than a busy machine lets Orca process them
-    swallowed what a box's answer brought on screen. A key that closes the
-    game's last window may never be reported; the next key waits no longer
-    for it than its bound."""
+    swallowed what a box's answer brought on screen. The release of a Return
+    that closed a box is often never reported to Orca; a release that is
+    comes straight after its press, so the next key waits for it only
+    briefly."""
     for name in names:
         before = speech.keys_taken_in()
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-        for kind, seconds in [("pressed", 5), ("released", 2)]:
+        for kind, seconds in [("pressed", 5), ("released", 0.5)]:
             deadline = time.time() + seconds
             while speech.keys_taken_in()[kind] == before[kind] and time.time() < deadline:
                 time.sleep(0.02)

@@ -358,7 +358,9 @@ class Player:
         """Alt, pressed and let go, takes the focus to the menu bar. Qt
         now and then leaves the menu bar again at once, before Orca has
         said a word (its focus moves there and straight back); a player
-        hears nothing and presses Alt again, and so does this."""
+        hears nothing and presses Alt again, and so does this. Alt is not
+        pressed again while the menu bar has the focus (that would leave
+        it): a busy Orca is given longer to say so."""
         for _ in range(3):
             self.speech.mark()
             keys("alt")
@@ -366,8 +368,18 @@ class Player:
                 self.speech.wait_heard([first], "the menu bar", seconds=3)
                 return
             except SystemExit:
-                continue
+                if self.in_menu_bar():
+                    self.speech.wait_heard([first], "the menu bar, which has the focus")
+                    return
         fail(f"Alt never took the focus to the menu bar ({first!r})")
+
+    def in_menu_bar(self):
+        """Whether the focus is on the menu bar (Qt gives it to the bar itself)."""
+        try:
+            node = focused(self.app)
+            return node is not None and "menu bar" in (node.getRoleName(), node.parent.getRoleName())
+        except (GLib.Error, AttributeError):
+            return False
 
     def step(self, command):
         verb, _, target = command.partition(" ")

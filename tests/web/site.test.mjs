@@ -22,14 +22,28 @@ function python(code, ...args) {
 }
 
 describe("the site", () => {
+    // The whole policy, directive by directive: one loosened, added or
+    // dropped (object-src, say, which default-src does not cover alike in
+    // every browser) is a change to decide on, not to slip in.
     test("its policy: the site's own files, its scripts and the engine's wasm alone", () => {
         const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
         assert.ok(policy, "the page states its policy");
-        const directives = Object.fromEntries(policy.split(";").map((part) => part.trim().split(/\s+/)).map(([name, ...v]) => [name, v]));
-        assert.deepEqual(directives["script-src"], ["'self'", "'wasm-unsafe-eval'"]);
-        assert.deepEqual(directives["style-src"], ["'self'"]);
-        assert.deepEqual(directives["default-src"], ["'self'"]);
-        assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'|data:|\*/);
+        const directives = Object.fromEntries(
+            policy
+                .split(";")
+                .map((part) => part.trim().split(/\s+/))
+                .map(([name, ...sources]) => [name, sources]),
+        );
+        assert.deepEqual(directives, {
+            "default-src": ["'self'"],
+            "script-src": ["'self'", "'wasm-unsafe-eval'"],
+            "style-src": ["'self'"],
+            "img-src": ["'self'"],
+            "font-src": ["'self'"],
+            "connect-src": ["'self'"],
+            "object-src": ["'none'"],
+            "base-uri": ["'none'"],
+        });
     });
 
     test("no inline script or style on the page", () => {

@@ -56,6 +56,12 @@ struct Result {
 // that mapping must find the very same story.
 using Typing = std::function<std::string(const PendingBox& question, const std::string& answer)>;
 
+// The story scope's bound for tests: about twice the states the story has,
+// so that a fault which opens the space (options no longer exclusive, a
+// missing hide) stops the search within seconds and a few hundred megabytes,
+// reported as incomplete, instead of filling the memory.
+inline constexpr std::size_t kStoryStateBound = 250000;
+
 // Breadth-first over every reachable state, at most `maxStates` of them.
 Result explore(Scope scope, std::size_t maxStates = SIZE_MAX, const Typing& typing = {});
 

@@ -24,7 +24,7 @@ home=$(mktemp -d "${TMPDIR:-/tmp}/kvelbar2-orca.XXXXXX")
 # The shared AT-SPI helpers are imported from the source tree, which stays clean.
 export game command here home PYTHONDONTWRITEBYTECODE=1 ORCA_LOG=$home/orca.log
 export languages
-xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" bash -c '
+"$here/../tools/xvfb-run.sh" -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" bash -c '
     # Orca and the game keep their settings, if any, in this run alone.
     export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
         XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/run

@@ -211,10 +211,23 @@ async function launchWebKit(languages, env) {
     if (!env.DISPLAY) throw new Error("WebKitGTK needs an X display: run the tests under xvfb-run");
     const port = await freePort();
     if (languages !== "cs") throw new Error("WebKitGTK cannot be asked for other languages than the C locale's");
+    // In a process group of its own, with the MiniBrowsers it starts, so
+    // that closing ends them all: a browser left behind (its driver gone
+    // before it, or its page crashed) would hold the test's output open,
+    // and the test would never end.
     const driverProcess = spawn(onPath("WebKitWebDriver"), [`--port=${port}`], {
         stdio: ["ignore", "ignore", "inherit"],
         env: { ...env, LANG: "C.UTF-8", LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "" },
+        detached: true,
     });
+    driverProcess.stop = () => {
+        try {
+            process.kill(-driverProcess.pid, "SIGKILL");
+        } catch {
+            // already gone
+        }
+    };
+    process.once("exit", driverProcess.stop);
     try {
         await waitForDriver(port, driverProcess);
         // Navigation returns at once; the page waits for the load itself, so
@@ -227,7 +240,7 @@ async function launchWebKit(languages, env) {
         const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build();
         return new WebKitBrowser(driver, driverProcess);
     } catch (error) {
-        driverProcess.kill();
+        driverProcess.stop();
         throw error;
     }
 }
@@ -318,7 +331,7 @@ class WebKitBrowser {
         try {
             await this.driver.quit();
         } finally {
-            this.driverProcess.kill();
+            this.driverProcess.stop();
         }
     }
 }

@@ -84,6 +84,12 @@ const gameOver = document.getElementById("game-over");
 const smallScreen = matchMedia(SMALL_SCREEN);
 const windowList = new WindowList(document.getElementById("window-list"), tr);
 document.documentElement.classList.toggle("small", smallScreen.matches);
+// A small screen's scrolling: the window list's bar covers the page's top.
+const screen = {
+    whenLaidOut,
+    view: () => ({ top: window.scrollY, height: window.innerHeight, covered: windowList.bar.getBoundingClientRect().bottom }),
+    scrollTo: (top) => window.scrollTo({ left: 0, top, behavior: "instant" }),
+};
 
 function newSession() {
     let session = null;
@@ -102,6 +108,7 @@ function newSession() {
         news: document.getElementById("news"),
         small: smallScreen.matches,
         changed: () => windowList.update(),
+        screen,
     });
     windowList.follow(desktop);
     session = new Session({

@@ -26,8 +26,13 @@ self.addEventListener("activate", (event) => {
     );
 });
 
-// The page's own files from the cache ("?lang=en" is the same page); any
-// other request goes to the network untouched.
+// The page by every address it has: its folder's and index.html, either
+// with a query ("?lang=en"); it is kept as its folder's.
+const PAGE = new URL("./", self.location.href).pathname;
+const isThePage = (request, url) => request.mode === "navigate" && (url.pathname === PAGE || url.pathname === `${PAGE}index.html`);
+
+// The page's own files from the cache; any other request goes to the
+// network untouched.
 self.addEventListener("fetch", (event) => {
     const { request } = event;
     const url = new URL(request.url);
@@ -35,7 +40,7 @@ self.addEventListener("fetch", (event) => {
     event.respondWith(
         caches
             .open(CACHE)
-            .then((cache) => cache.match(request, { ignoreSearch: request.mode === "navigate" }))
+            .then((cache) => cache.match(isThePage(request, url) ? PAGE : request, { ignoreSearch: request.mode === "navigate" }))
             .then((kept) => kept ?? fetch(request)),
     );
 });

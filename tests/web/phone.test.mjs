@@ -12,9 +12,9 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "../../testing/web/browser.mjs";
-import { PHONES, emulatePhone, screenProblems, tapAnswer, tapInput } from "../../testing/web/phone.mjs";
+import { PHONES, emulatePhone, lookProblems, looked, screenProblems, tapAnswer, tapInput } from "../../testing/web/phone.mjs";
 import { disagreement, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
-import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir } from "../../testing/web/script.mjs";
+import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
 let server;
 let address;
@@ -66,28 +66,48 @@ async function closeOnPhone({ page, game, errors, context }) {
     if (context !== browser.defaultBrowserContext()) await context.close();
 }
 
-async function agree(page, game, after) {
+async function agree(page, game, after, tr) {
     await nextFrame(page);
-    assert.equal(disagreement(await pageState(page), game, designs), null, `after ${after}`);
+    assert.equal(disagreement(await pageState(page), game, designs, tr), null, `after ${after}`);
     assert.equal(await screenProblems(page), null, `after ${after}`);
 }
 
+// Where the player looks since `before` (looked()): the story on the screen.
+async function inSight(page, game, before, after) {
+    assert.equal(await lookProblems(page, game, designs, before), null, `after ${after}`);
+}
+
 // Plays a road's script by taps on the page and in the game alongside
-// (playScript, as the C++ tests play it); returns the texts of the boxes
-// after the introduction.
-async function playByTaps({ page, game }, script) {
+// (playScript, as the C++ tests play it), the answers typed in the page's
+// language (`tr`); returns the texts of the boxes after the introduction.
+// After every input and before every box, the story is where the player
+// looks (lookProblems).
+async function playByTaps({ page, game, tr = translator("cs") }, script) {
+    let before = { front: null, shown: {} };
     const seen = await playScript(game, script, {
-        input: ({ verb, rest }) => tapInput(page, designs, verb, rest),
+        async input({ verb, rest }) {
+            before = await looked(page, game);
+            // A window brought to the front by the window list shows its top too.
+            await tapInput(page, designs, verb, rest, async () => {
+                await inSight(page, game, before, `the window list brought ${rest}'s window to the front`);
+                before = await looked(page, game);
+            });
+        },
         async refused({ verb, rest }) {
             assert.equal(await reachable(page, verb, rest), false, `${verb} ${rest} is within the player's reach`);
         },
         async box(box, word) {
-            await agree(page, game, `before "${box.text}"`);
-            await tapAnswer(page, box.kind, word);
+            await agree(page, game, `before "${box.text}"`, tr);
+            await inSight(page, game, before, `before "${box.text}"`);
+            before = await looked(page, game);
+            await tapAnswer(page, box.kind, word === undefined ? undefined : tr(box.window, word));
         },
-        after: ({ verb, rest }) => agree(page, game, `${verb} ${rest}`),
+        async after({ verb, rest }) {
+            await agree(page, game, `${verb} ${rest}`, tr);
+            await inSight(page, game, before, `${verb} ${rest}`);
+        },
     });
-    await agree(page, game, "the script");
+    await agree(page, game, "the script", tr);
     return seen.slice(1);
 }
 
@@ -103,6 +123,21 @@ describe("the page on phones", () => {
                 await t.test(road.name, async () => {
                     const opened = await openOnPhone(phone);
                     await playRoad(opened, road);
+                    await closeOnPhone(opened);
+                });
+        });
+
+    // In English, whose texts are longer: the storylines won and help opened,
+    // on every phone, the smallest too.
+    for (const phone of PHONES)
+        test(`the storylines won and help opened in English by taps, ${phone.name}`, async (t) => {
+            const english = roads.filter((road) => /\bHlavni\.Frame[12]\b/.test(road.onScreen) || road.name.startsWith("help and about"));
+            assert.ok(english.length >= 3, "the table has winning roads and help");
+            for (const road of english)
+                await t.test(road.name, async () => {
+                    const opened = await openOnPhone(phone, `${address}/?lang=en`);
+                    assert.equal(await opened.page.evaluate(() => document.documentElement.lang), "en");
+                    await playRoad({ ...opened, tr: translator("en") }, road);
                     await closeOnPhone(opened);
                 });
         });
@@ -207,6 +242,16 @@ describe("the page on phones", () => {
             opened.game = game;
             await playRoad(opened, roads.find((road) => road.name === name));
             game.delete();
+        }
+        // Every address the page has, its language's too.
+        for (const [where, language] of [
+            ["/index.html", "cs"],
+            ["/?lang=en", "en"],
+            ["/index.html?lang=en", "en"],
+        ]) {
+            await page.goto(`${address}${where}`);
+            await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+            assert.equal(await page.evaluate(() => document.documentElement.lang), language, `offline at ${where}`);
         }
         opened.game = new engine.Game(quiet);
         await closeOnPhone(opened);

@@ -113,7 +113,9 @@ export async function tapAnswer(page, kind, text) {
 // 12 px on a small screen, in a block that does not yet fill its width.
 export function screenProblems(page) {
     return page.evaluate(() => {
-        const width = window.innerWidth;
+        // A phone's browser widens the page's layout to what overflows it,
+        // innerWidth too: the screen's width is what the page must fit.
+        const width = Math.min(window.innerWidth, screen.width);
         if (document.documentElement.scrollWidth > width) return `the page is ${document.documentElement.scrollWidth} px wide on ${width}`;
         const shown = (node) => node.checkVisibility({ visibilityProperty: true });
         const dialog = document.querySelector("dialog[open]");

@@ -211,7 +211,10 @@ describe("the page on phones", () => {
     // Once the page has been opened, it loads and plays both storylines with
     // the network gone; what the worker keeps is the site's files alone.
     test("both storylines won offline, after one visit", async () => {
-        const opened = await openOnPhone(PHONES[1]);
+        // A server of its own, shut once the worker has the site: the
+        // browser's offline mode does not reach the worker's own fetches.
+        const own = await serve({ "/": siteDir });
+        const opened = await openOnPhone(PHONES[1], `${own.address}/`);
         const { page } = opened;
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
         const kept = await page.evaluate(async () => {
@@ -233,6 +236,8 @@ describe("the page on phones", () => {
         assert.deepEqual(stored, { local: 0, session: 0, cookie: "", databases: 0 }, "nothing of the player's is stored");
         opened.game.delete();
 
+        own.server.close();
+        own.server.closeAllConnections();
         await page.setOfflineMode(true);
         for (const name of ["easy storyline won", "hard storyline won"]) {
             await page.reload();
@@ -249,7 +254,7 @@ describe("the page on phones", () => {
             ["/?lang=en", "en"],
             ["/index.html?lang=en", "en"],
         ]) {
-            await page.goto(`${address}${where}`);
+            await page.goto(`${own.address}${where}`);
             await page.waitForSelector("html[data-engine=ready] #message-box[open]");
             assert.equal(await page.evaluate(() => document.documentElement.lang), language, `offline at ${where}`);
         }

@@ -7,14 +7,20 @@
 // site installed and played with the network cut, a new build replacing
 // the old one's files, and Chromium's own check that the game is installable.
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
 import { launch, serve } from "../../testing/web/browser.mjs";
 import { PHONES, emulatePhone, lookProblems, looked, screenProblems, tapAnswer, tapInput } from "../../testing/web/phone.mjs";
 import { disagreement, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
+
+const webSource = fileURLToPath(new URL("../../web", import.meta.url));
+// What a static host tells browsers of its files: kept for ten minutes.
+const HOST_CACHING = "max-age=600";
 
 let server;
 let address;
@@ -208,12 +214,49 @@ describe("the page on phones", () => {
         await closeOnPhone(opened);
     });
 
+    // A first visit downloads each file once, the worker's install included
+    // (it takes what the page fetched from the browser's HTTP cache), and
+    // nothing this player does not need: no other language, no licence, no
+    // picture at another density, no icon of an installed game.
+    test("a first visit downloads each file once, and only what the player needs", async () => {
+        const own = await serve({ "/": siteDir }, { cacheControl: HOST_CACHING });
+        const asked = [];
+        own.server.answer = (file) => {
+            asked.push(file);
+            return true;
+        };
+        try {
+            const opened = await openOnPhone(PHONES[0], `${own.address}/`);
+            const { page } = opened;
+            await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+            await playByTaps(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
+            await nextFrame(page);
+            const twice = asked.filter((file, at) => asked.indexOf(file) !== at);
+            assert.deepEqual(twice, [], `asked for more than once (of ${asked.join(" ")})`);
+            // The phone's screen is dense: its pictures are the "@2x" ones, but
+            // for the browser's own icon of the page.
+            const unneeded = asked.filter(
+                (file) =>
+                    /^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$/.test(file) ||
+                    (file.startsWith("/pictures/") && !file.includes("@2x") && file !== "/pictures/icon.png"),
+            );
+            assert.deepEqual(unneeded, [], "fetched though this player does not need it");
+            const kept = await page.evaluate(async () =>
+                (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname),
+            );
+            for (const file of ["/", "/kvelbar.js", "/kvelbar.css", "/engine.js", "/engine.wasm"]) assert.ok(kept.includes(file), `${file} is kept`);
+            await closeOnPhone(opened);
+        } finally {
+            own.server.close();
+        }
+    });
+
     // Once the page has been opened, it loads and plays both storylines with
     // the network gone; what the worker keeps is the site's files alone.
     test("both storylines won offline, after one visit", async () => {
         // A server of its own, shut once the worker has the site: the
         // browser's offline mode does not reach the worker's own fetches.
-        const own = await serve({ "/": siteDir });
+        const own = await serve({ "/": siteDir }, { cacheControl: HOST_CACHING });
         const opened = await openOnPhone(PHONES[1], `${own.address}/`);
         const { page } = opened;
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
@@ -248,15 +291,31 @@ describe("the page on phones", () => {
             await playRoad(opened, roads.find((road) => road.name === name));
             game.delete();
         }
-        // Every address the page has, its language's too.
-        for (const [where, language] of [
-            ["/index.html", "cs"],
-            ["/?lang=en", "en"],
-            ["/index.html?lang=en", "en"],
+        await page.goto(`${own.address}/index.html`);
+        await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+        // The next visit online keeps what the first left for later (the
+        // other languages among it); then every address the page has works
+        // offline, in its language.
+        await page.setOfflineMode(false);
+        own.server.listen(new URL(own.address).port, "127.0.0.1");
+        await page.goto(`${own.address}/`);
+        await page.waitForFunction(
+            async () => (await (await caches.open((await caches.keys())[0])).match("lang/en.json")) !== undefined,
+            { timeout: 20000, polling: 100 },
+        );
+        own.server.close();
+        own.server.closeAllConnections();
+        await page.setOfflineMode(true);
+        const english = translator("en")("Web", "Okna");
+        for (const [where, language, bar] of [
+            ["/index.html", "cs", "Okna"],
+            ["/?lang=en", "en", english],
+            ["/index.html?lang=en", "en", english],
         ]) {
             await page.goto(`${own.address}${where}`);
             await page.waitForSelector("html[data-engine=ready] #message-box[open]");
-            assert.equal(await page.evaluate(() => document.documentElement.lang), language, `offline at ${where}`);
+            const shown = await page.evaluate(() => [document.documentElement.lang, document.querySelector("#window-list-button span").textContent]);
+            assert.deepEqual(shown, [language, bar], `offline at ${where}`);
         }
         opened.game = new engine.Game(quiet);
         await closeOnPhone(opened);
@@ -267,21 +326,28 @@ describe("the page on phones", () => {
     test("a new build replaces the files the worker keeps", async () => {
         const copy = mkdtempSync(path.join(tmpdir(), "kvelbar-site-"));
         cpSync(siteDir, copy, { recursive: true });
-        const own = await serve({ "/": copy });
+        // A host that lets the browser cache: the old build's style is still
+        // in the browser's HTTP cache when the new worker installs.
+        const own = await serve({ "/": copy }, { cacheControl: HOST_CACHING });
         try {
             const opened = await openOnPhone(PHONES[0], `${own.address}/`);
             const { page } = opened;
             await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
             const [before] = await page.evaluate(() => caches.keys());
-            // The next build: another page text, so another content hash.
+            // The next build: another style, so another content hash, and the
+            // worker written for it as the build writes it.
             const css = path.join(copy, "kvelbar.css");
             writeFileSync(css, `${readFileSync(css, "utf8")}\n/* the next build */\n`);
-            const worker = path.join(copy, "sw.js");
-            writeFileSync(worker, readFileSync(worker, "utf8").replace(before, "kvelbar2-0123456789abcdef"));
+            const written = spawnSync(process.execPath, [path.join(webSource, "worker.mjs"), webSource, copy], { encoding: "utf8" });
+            assert.equal(written.status, 0, written.stderr);
             await page.reload();
             await page.waitForFunction(
-                async () => JSON.stringify(await caches.keys()) === '["kvelbar2-0123456789abcdef"]',
+                async (old) => {
+                    const names = await caches.keys();
+                    return names.length === 1 && names[0] !== old;
+                },
                 { timeout: 20000, polling: 100 },
+                before,
             );
             await page.reload();
             await page.waitForSelector("html[data-engine=ready]");

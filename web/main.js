@@ -39,11 +39,11 @@ document.documentElement.lang = language;
 if (language !== SOURCE_LANGUAGE) document.querySelector("link[rel=manifest]").href = `lang/${language}.webmanifest`;
 for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = tr(PAGE, node.textContent);
 
-// The engine's wasm, fetched as the page starts, and compiled as it
-// arrives: the page's own fetch, handed to the engine, so that every
-// browser fetches it once (WebKit does not hand a preloaded file to the
-// engine's own fetch).
-const wasmResponse = fetch("engine.wasm").then((response) => {
+// The engine's wasm, asked for by index.html with the page's first files,
+// and compiled as it arrives: the page's own fetch, handed to the engine,
+// so that every browser fetches it once (WebKit does not hand a preloaded
+// file to the engine's own fetch).
+const wasmResponse = (self.kvelbarWasm ?? fetch("engine.wasm")).then((response) => {
     if (!response.ok) throw new Error(`engine.wasm: ${response.status}`);
     return response;
 });

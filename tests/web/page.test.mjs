@@ -249,6 +249,34 @@ describe(`the page in ${browserEngine.title}`, () => {
         }
     });
 
+    // The engine's wasm is asked for with the page's first files, not once
+    // the page's script has run, and downloaded once: the page's script is
+    // held back until the wasm has been asked for.
+    test("the engine's wasm asked for in the first round trip, and once", async () => {
+        const page = await browser.newPage();
+        const asked = [];
+        let wasmAsked;
+        const wasm = new Promise((resolve) => (wasmAsked = resolve));
+        server.answer = (path) => {
+            asked.push(path);
+            if (path.endsWith("/engine.wasm")) wasmAsked("the wasm first");
+            if (!path.endsWith("/kvelbar.js")) return true;
+            return Promise.race([wasm, new Promise((resolve) => setTimeout(() => resolve("the script first"), 5000))]).then((first) => {
+                asked.push(first);
+                return true;
+            });
+        };
+        try {
+            await page.goto(`${address}/`);
+            await page.waitForSelector("html[data-engine=ready]");
+        } finally {
+            server.answer = null;
+        }
+        assert.ok(asked.includes("the wasm first"), `asked in this order: ${asked.join(" ")}`);
+        assert.equal(asked.filter((path) => path.endsWith("/engine.wasm")).length, 1, asked.join(" "));
+        await page.close();
+    });
+
     // The page draws the game's start as the engine gave it when the site
     // was built, before the engine has loaded; an OK given meanwhile is
     // given to the game once it is there.

@@ -39,8 +39,8 @@ const fromHttpCache = (file) => fetch(new Request(file, { cache: "only-if-cached
 // what every player needs to start (the page, its script and style, the
 // engine, the fonts), and the pictures at the density of the ones the page
 // showed (at both when none was found). The rest (other languages, the
-// licences, an installed game's icons) waits: kept as the page asks for
-// it, or at the next visit.
+// licences, an installed game's icons) is kept only once the page asks
+// for it: a player never downloads what they do not use.
 const DENSE = /@2x\.png$/;
 self.addEventListener("install", (event) => {
     const files = Object.entries(FILES);
@@ -74,13 +74,6 @@ self.addEventListener("activate", (event) => {
     );
 });
 
-// A visit after the first: the files still missing kept, in the background.
-async function keepTheRest(cache) {
-    const kept = new Set((await cache.keys()).map((request) => fileOf(new URL(request.url))));
-    for (const file of Object.keys(FILES))
-        if (!kept.has(file)) await keep(cache, file, await fetch(new Request(file, { cache: "no-cache" })).catch(() => null));
-}
-
 // The page's own files from the cache, a file not kept yet kept as it
 // comes; any other request goes to the network untouched.
 self.addEventListener("fetch", (event) => {
@@ -91,10 +84,7 @@ self.addEventListener("fetch", (event) => {
     event.respondWith(
         caches.open(CACHE).then(async (cache) => {
             const kept = await cache.match(page ? "./" : request, { ignoreSearch: request.mode === "navigate" });
-            if (kept) {
-                if (page) event.waitUntil(keepTheRest(cache));
-                return kept;
-            }
+            if (kept) return kept;
             const response = await fetch(request);
             const file = fileOf(url);
             if (file && !url.search) event.waitUntil(keep(cache, file, response.clone()));

@@ -293,16 +293,13 @@ describe("the page on phones", () => {
         }
         await page.goto(`${own.address}/index.html`);
         await page.waitForSelector("html[data-engine=ready] #message-box[open]");
-        // The next visit online keeps what the first left for later (the
-        // other languages among it); then every address the page has works
-        // offline, in its language.
+        // English asked for online once: its table is kept as the page
+        // fetches it; then every address the page has works offline, in
+        // its language.
         await page.setOfflineMode(false);
         own.server.listen(new URL(own.address).port, "127.0.0.1");
-        await page.goto(`${own.address}/`);
-        await page.waitForFunction(
-            async () => (await (await caches.open((await caches.keys())[0])).match("lang/en.json")) !== undefined,
-            { timeout: 20000, polling: 100 },
-        );
+        await page.goto(`${own.address}/?lang=en`);
+        await page.waitForSelector("html[data-engine=ready] #message-box[open]");
         own.server.close();
         own.server.closeAllConnections();
         await page.setOfflineMode(true);

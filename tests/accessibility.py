@@ -6,10 +6,14 @@ accessibility on. Every visible control of each window reached has its
 caption as its name and the role of its kind; pictures say what they show;
 hidden controls are not exposed as visible. Pressing through the tree plays:
 the introduction's OK, "Těžká", "Nová hra", then Form9, and the losing
-"Zabiješ ho" ends the program.
+"Zabiješ ho" ends the program. An option button's extents are its whole
+box, which a click anywhere in chooses.
 """
-from atspi import (answer_introduction, application, choose, expect, kill_at_the_door, press, start_hard_game,
-                   top_level, wait_for)
+import sys
+
+import pyatspi
+from atspi import (answer_introduction, application, choose, descendants, expect, kill_at_the_door, press,
+                   start_hard_game, top_level, wait_for)
 
 # A cold machine takes a while for the first start (fonts, the buses).
 app = wait_for("the game", application, 30)
@@ -21,6 +25,11 @@ for role, name in [
     ("menu item", "Soubor"), ("menu item", "Nápověda"),
 ]:
     expect(main, role, name)
+for node in descendants(main):
+    if node.getRoleName() == "radio button":
+        extents = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        if (extents.width, extents.height) != (73, 33):
+            sys.exit(f"FAIL: {node.name!r} is told as {extents.width}x{extents.height}, not its 73x33 box")
 expect(main, "panel", "Vyhodnocení", shown=False)
 expect(main, "label", "Seš dobrej,zkus to na tu těžkou obtížnost...", shown=False)
 

@@ -34,12 +34,14 @@ struct Text {
     auto operator<=>(const Text&) const = default;
 };
 
-void addActionTexts(const std::string& window, const Action& action, std::set<Text>& texts) {
+// The texts of an action's steps whose op is one of `ops`, however deep.
+void addActionTexts(const std::string& window, const Action& action, std::set<Text>& texts,
+                    std::initializer_list<Op> ops = {Op::Message, Op::Ask, Op::IfAnswer}) {
     for (const Step& step : action) {
-        if (step.op == Op::Message || step.op == Op::Ask || step.op == Op::IfAnswer)
+        if (std::find(ops.begin(), ops.end(), step.op) != ops.end())
             texts.insert({window, step.text});
-        addActionTexts(window, step.then, texts);
-        addActionTexts(window, step.otherwise, texts);
+        addActionTexts(window, step.then, texts, ops);
+        addActionTexts(window, step.otherwise, texts, ops);
     }
 }
 
@@ -124,6 +126,45 @@ QList<std::pair<QString, Entry>> allEntries() {
             all.append({language, entry});
     }
     return all;
+}
+
+// The texts of the story's message boxes.
+std::set<Text> messageTexts() {
+    std::set<Text> texts;
+    const Catalog& catalog = gameCatalog();
+    for (const WindowDesign* design : catalog.windows)
+        for (const ClickBinding& binding : design->clicks)
+            addActionTexts(design->name, binding.action, texts, {Op::Message});
+    addActionTexts(catalog.startWindow, catalog.startAction, texts, {Op::Message});
+    return texts;
+}
+
+// The titles of the story: the windows' captions, the menus' and the
+// quadrants' large titles.
+std::set<Text> titleTexts() {
+    std::set<Text> texts;
+    for (const WindowDesign* design : gameCatalog().windows) {
+        texts.insert({design->name, design->caption});
+        for (const MenuDesign& menu : design->menus)
+            texts.insert({design->name, menu.caption});
+        for (const ControlDesign& control : design->controls)
+            if (control.font && control.font->points == kTitleFont.points &&
+                control.font->bold == kTitleFont.bold)
+                texts.insert({design->name, control.caption});
+    }
+    return texts;
+}
+
+// The English translations of the given texts (all of them when empty):
+// "Form1: You walk in...".
+QStringList englishOf(const std::set<Text>& texts = {}) {
+    QStringList found;
+    for (const auto& [language, entry] : allEntries())
+        if (language.startsWith("en") &&
+            (texts.empty() ||
+             texts.count({entry.context.toStdString(), entry.source.toStdString()})))
+            found << entry.context + ": " + entry.translation;
+    return found;
 }
 
 // The help window's list of used words, as shown.
@@ -318,6 +359,9 @@ private slots:
         QTest::newRow("mum") << R"(\bmom\b)" << "mum";
         QTest::newRow("pissed off") << R"(\bpissed\b(?! off))" << "pissed off";
         QTest::newRow("the finger") << R"(\bflip\w* \w+ off\b)" << "give them the finger";
+        QTest::newRow("getting nowhere") << R"(\bstrik(e|es|ing) out\b)" << "getting nowhere";
+        QTest::newRow("mate") << R"(,\s*man\b)" << "mate";
+        QTest::newRow("half past three") << R"(\b\d{1,2}:\d\d\b)" << "half past three, 3.30";
         // clang-format on
     }
     void englishIsBritish() {
@@ -331,6 +375,61 @@ private slots:
                 found << entry.context + ": " + entry.translation;
         QVERIFY2(found.isEmpty(),
                  qPrintable("not British (" + british + "):\n" + found.join('\n')));
+    }
+
+    // English typography, in the texts of the story and the page (the
+    // command line's name options, which begin with hyphens): an ellipsis is
+    // three dots, a dash a spaced en dash; a Czech car is named with its
+    // make and a sum with its currency, which a British player would not
+    // know otherwise.
+    void englishTypography_data() {
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("right");
+        // clang-format off
+        QTest::newRow("two dots") << R"((?<!\.)\.\.(?!\.))" << "three dots";
+        QTest::newRow("four dots or more") << R"(\.{4,})" << "three dots";
+        QTest::newRow("a hyphen for a dash") << R"(\s-|-\s)" << "a spaced en dash";
+        QTest::newRow("an unspaced en dash") << R"(\S–|–\S)" << "a spaced en dash";
+        QTest::newRow("a car without its make") << R"((?<!Škoda )\b(Felicia|Favorit)\b)" << "Škoda";
+        QTest::newRow("a sum without its currency") << R"(\b\d[\d,.]* (notes?|crowns?)\b)" << "Kč";
+        // clang-format on
+    }
+    void englishTypography() {
+        QFETCH(QString, wrong);
+        QFETCH(QString, right);
+        const QRegularExpression pattern(wrong);
+        QVERIFY(pattern.isValid());
+        QStringList found;
+        for (const QString& text : englishOf())
+            if (!text.startsWith(QString(commandline::kContext) + ":") &&
+                pattern.match(text.section(": ", 1)).hasMatch())
+                found << text;
+        QVERIFY2(found.isEmpty(), qPrintable("not " + right + ":\n" + found.join('\n')));
+    }
+
+    // A message box says a sentence: in English it ends with a full stop,
+    // an exclamation or a question mark.
+    void aMessageEndsLikeASentence() {
+        QStringList found;
+        for (const QString& text : englishOf(messageTexts()))
+            if (!QRegularExpression(R"([.!?]$)").match(text).hasMatch())
+                found << text;
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // The titles, the windows' and the menus' and the quadrants' large
+    // ones, are capitalised one way in English, as sentences: the first
+    // letter capitalised, a later word only when it is a name.
+    void titlesAreCapitalisedAsSentences() {
+        const QRegularExpression firstWord(R"(^[^\p{L}]*(\p{Lu}|$))"); // "???" has none
+        const QRegularExpression laterCapital(R"(\s(?!Kvelbar\b)\p{Lu})");
+        QStringList found;
+        for (const QString& text : englishOf(titleTexts())) {
+            const QString title = text.section(": ", 1);
+            if (!firstWord.match(title).hasMatch() || laterCapital.match(title).hasMatch())
+                found << text;
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     // A text the story repeats word for word, in several windows, reads the
@@ -363,8 +462,8 @@ private slots:
         QTest::newRow("Seš dobrej") << "Seš dobrej" << R"(\bYou're good\b)";
         QTest::newRow("tak tedy") << "[Tt]ak tedy:" << R"(\bso then:)";
         QTest::newRow("kámo") << "kámo" << R"(\bmates?\b)";
-        QTest::newRow("chlape") << "chlape" << R"(\bman\b)";
-        QTest::newRow("svině") << "svině" << R"(\bswine\b)";
+        QTest::newRow("chlape") << "chlape" << R"(\bmate\b)";
+        QTest::newRow("svině") << "svině" << R"(\bbastards?\b)";
         QTest::newRow("gorily") << "goril" << R"(\bgorillas\b)";
         QTest::newRow("poldové") << "pold" << R"(\bcops?\b)";
         QTest::newRow("policajti") << "olicajt" << R"(\bcops\b)";
@@ -599,15 +698,15 @@ private slots:
             << "en"
             << QString::fromStdString(kviz2 + "click Form12.Command7(1); click Form12.Command1(0)")
             << "lost"
-            << "Kvelbar2|Shouldn't have done that - the other one shot you|no icon";
+            << "Kvelbar2|Shouldn't have done that – the other one shot you.|no icon";
         QTest::newRow("hard lost at the door")
             << "en" << QString::fromStdString(hard + "click Form9.Command3(0)") << "lost"
-            << "Kvelbar2|You must be nuts - he cut you to ribbons. Maybe next time|no icon";
+            << "Kvelbar2|You must be nuts – he beat you to a pulp. Maybe next time.|no icon";
         QTest::newRow("easy won") << "en" << QString::fromStdString(easyWon) << "won easy"
                                   << "Kvelbar2|It's Saturday night";
         QTest::newRow("easy lost")
             << "en" << QString::fromStdString(form7Q1 + "click Form7.Command1(1)") << "lost"
-            << "Kvelbar2|Well, you f...ed that up - play again!|no icon";
+            << "Kvelbar2|Well, you f...ed that up – play again!|no icon";
         QTest::newRow("Czech word in English")
             << "en" << QString::fromStdString(toForm12 + "type nastartovat; click Form12.Command2")
             << "Form12 Q0"

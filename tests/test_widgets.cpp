@@ -205,6 +205,9 @@ private slots:
                 if (control.kind == Kind::Label)
                     QCOMPARE(boxInContainer(window.control(i), face->rect()),
                              textBox(control, window.control(i)));
+                if (control.kind == Kind::OptionButton && shownAtStart)
+                    QCOMPARE(boxInContainer(window.control(i), face->rect()),
+                             pixelRect(control.box));
             }
         }
     }
@@ -351,6 +354,37 @@ private slots:
             }
         }
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+    }
+
+    // A click anywhere in an option button's design box chooses it, near
+    // each of its corners too, far from its mark and its caption: a mouse
+    // click at that point of the window, which Qt hands to the widget under it.
+    void anOptionIsChosenAnywhereInItsBox_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("corner");
+        for (const char* option : {"Option1", "Option2"})
+            for (const char* corner : {"top left", "top right", "bottom left", "bottom right"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(option, corner)))
+                    << QString(option) << QString(corner);
+    }
+    void anOptionIsChosenAnywhereInItsBox() {
+        QFETCH(QString, option);
+        QFETCH(QString, corner);
+        constexpr int kInside = 2; // pixels in from the box's edges
+        Started screen;
+        GameWindow* main = screen.window("Hlavni");
+        const int index = main->design().indexOf({option.toStdString()});
+        const QRect box = pixelRect(main->design().controls[index].box);
+        const int x = corner.endsWith("left") ? box.left() + kInside : box.right() - kInside;
+        const int y = corner.startsWith("top") ? box.top() + kInside : box.bottom() - kInside;
+        const QPoint point(x, y);
+        auto* widget = main->findChild<QRadioButton*>(option);
+        QCOMPARE(widget->geometry(), box);
+        QVERIFY(!widget->isChecked());
+        QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                          widget->parentWidget()->mapTo(main, point));
+        QVERIFY(widget->isChecked());
+        QVERIFY(screen.game.find("Hlavni")->value[index]);
     }
 
     // A play through real widgets; the screen agrees with the game throughout.

@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>Co budeš dělat chlape?</source>
-        <translation>What&apos;ll it be, man?</translation>
+        <translation>What&apos;ll it be, mate?</translation>
     </message>
     <message>
         <source>Hrát Automat</source>
-        <translation>Play the fruit machine</translation>
+        <translation>Arcade games</translation>
     </message>
     <message>
         <source>Jít Tancovat</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil!</source>
-        <translation>You played poker, a racing game and some shoot-&apos;em-up - good fun!</translation>
+        <translation>You played poker, a racing game and some shoot-&apos;em-up – good fun!</translation>
     </message>
     <message>
         <source>Ještě na žádnou nemáš náladu</source>
-        <translation>You&apos;re not in the mood for any of them yet</translation>
+        <translation>You&apos;re not in the mood for any of them yet.</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Je 3 30 Tak co budeš podnikat dál?</source>
-        <translation>It&apos;s 3:30. So what are you up to next?</translation>
+        <translation>It&apos;s half past three. So what&apos;s the plan now?</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Idilka....</source>
-        <translation>Bliss....</translation>
+        <translation>Bliss...</translation>
     </message>
     <message>
         <source>Tvoje skalený gorily zabili(kenyho:-))Dj,tys koupil tenhle pajzl a vyhodil jsi všechny hosty stejného pohlaví... Co teď kámo?</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Nějaká svině ti zvrací na kapotu Co uděláš?</source>
-        <translation>Some swine is puking on your bonnet. What do you do?</translation>
+        <translation>Some bastard is puking on your bonnet. What do you do?</translation>
     </message>
     <message>
         <source>Kvíz 1</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Ať si udělal co si udělal,zmateně za chvíli odbíhá,smrt v očích....</source>
-        <translation>Whatever you did, he soon runs off in a daze, death in his eyes....</translation>
+        <translation>Whatever you did, he soon runs off in a daze, death in his eyes...</translation>
     </message>
     <message>
         <source>Rosvítíš</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Ještě že s tebou nejede Ludan,ty ses udržel,vyběhl jsi z auta a povracel jsi vedle stojícího favorita(a svoje boty</source>
-        <translation>Good thing Ludan isn&apos;t in the car with you. You held it in, ran out of the car and puked on the Favorit parked next to you (and on your shoes)</translation>
+        <translation>Good thing Ludan isn&apos;t in the car with you. You held it in, ran out of the car and puked on the Škoda Favorit parked next to you (and on your shoes).</translation>
     </message>
 </context>
 <context>
@@ -277,11 +277,11 @@
     </message>
     <message>
         <source>fajn,hned za rohem ....</source>
-        <translation>Sweet, round the corner....</translation>
+        <translation>OK, just round the corner...</translation>
     </message>
     <message>
         <source>Všimli si vás poldové....Co uděláš?</source>
-        <translation>The cops have spotted you.... What do you do?</translation>
+        <translation>The cops have spotted you... What do you do?</translation>
     </message>
     <message>
         <source>Zazmatkuješ a začneš ujíždět</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>blázne....</source>
-        <translation>you nutter....</translation>
+        <translation>You nutter...</translation>
     </message>
     <message>
         <source>Zastavili tě a jsou hodne moc nasraný...Chtěj 1000 Kč co uděláš?</source>
@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>hmm...</source>
-        <translation>hmm...</translation>
+        <translation>Hmm...</translation>
     </message>
     <message>
         <source>Policajti jsou nějaký naštvaný že ti neviděj do auta přes černý folie na oknech.Za to že si jel jednosměrkou chtěj 500 Kč Co ty na to???</source>
-        <translation>The cops are pissed off they can&apos;t see in through your tinted windows. For going the wrong way down a one-way street they want 500 Kč. Well???</translation>
+        <translation>The cops are none too pleased they can&apos;t see in through your tinted windows. For going the wrong way down a one-way street they want 500 Kč. Well???</translation>
     </message>
     <message>
         <source>Pozvracíš jim kapotu,rozmlátíš jednoho poldu a rosekáš jim auto</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>To si asi neměl ten druhej tě totiž zastřelil</source>
-        <translation>Shouldn&apos;t have done that - the other one shot you</translation>
+        <translation>Shouldn&apos;t have done that – the other one shot you.</translation>
     </message>
 </context>
 <context>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Hra má tři dobré konce.....</source>
-        <translation>The game has three good endings.....</translation>
+        <translation>The game has three good endings...</translation>
     </message>
     <message>
         <source>Zpět</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Co musíte znát před hraním,abyste měli šanci to dohrát</source>
-        <translation>What you must know to stand a chance</translation>
+        <translation>What you need to know to stand a chance of finishing</translation>
     </message>
     <message>
         <source>1+1=2</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Je 3 30 Tak co budeš podnikat dál?</source>
-        <translation>It&apos;s 3:30. So what are you up to next?</translation>
+        <translation>It&apos;s half past three. So what&apos;s the plan now?</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Idilka....</source>
-        <translation>Bliss....</translation>
+        <translation>Bliss...</translation>
     </message>
     <message>
         <source>Tvoje skalený gorily zabili(kenyho:-))Dj,tys koupil tenhle pajzl a vyhodil jsi všechny hosty stejného pohlaví... Co teď kámo?</source>
@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>Rozhodl ses..</source>
-        <translation>Decision made..</translation>
+        <translation>Decision made...</translation>
     </message>
     <message>
         <source>Jdeš s kámošema a gorilama do auta (nevíte co budete dělat)holky nikde...</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>Odtáhl jsi jí na záchod a 2x jsi se vyžil,tobě se to líbilo...Co uděláš teď ty prase?</source>
-        <translation>You dragged her to the toilets and had your way with her twice, and you liked it... What do you do now, you pig?</translation>
+        <translation>You dragged her to the toilets and had your way with her twice – at least you enjoyed it... What do you do now, you pig?</translation>
     </message>
     <message>
         <source>Znásilníš jí znova</source>
@@ -513,15 +513,15 @@
     </message>
     <message>
         <source>Jdeš do auta,spokojenej..</source>
-        <translation>Off to the car, satisfied..</translation>
+        <translation>Off to the car, satisfied...</translation>
     </message>
     <message>
         <source>Nějaká svině (rusák)ti krade kola u fára.Co uděláš?</source>
-        <translation>Some swine (a Russki) is nicking the wheels off your motor. What do you do?</translation>
+        <translation>Some bastard (a Russki) is nicking the wheels off your motor. What do you do?</translation>
     </message>
     <message>
         <source>Pošleš gorily</source>
-        <translation>Send gorillas</translation>
+        <translation>Send the gorillas</translation>
     </message>
     <message>
         <source>Ustřelíš mu ruce</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>To radši ne -to by sis pozracel auto</source>
-        <translation>Better not - you&apos;d puke all over your car</translation>
+        <translation>Better not – you&apos;d puke all over your car.</translation>
     </message>
 </context>
 <context>
@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>Začneš používat ručku</source>
-        <translation>Start using the handbrake</translation>
+        <translation>Start doing handbrake turns</translation>
     </message>
     <message>
         <source>Peníze dělaj divy...</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Pětilitrem jsi jí začal hladiv ve výstřihu,usmívá se,nic víc...</source>
-        <translation>You start stroking her cleavage with a 5000 note; she smiles, nothing more...</translation>
+        <translation>You start stroking her cleavage with a 5000 Kč note; she smiles, nothing more...</translation>
     </message>
     <message>
         <source>Romanticky</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Sereš na ní,stejně je hnusná jak 20 vožralejch ukrajinců!!!</source>
-        <translation>Sod her - she&apos;s as ugly as 20 drunk Ukrainians anyway!!!</translation>
+        <translation>Sod her – she&apos;s as ugly as 20 rat-arsed Ukrainians anyway!!!</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -640,7 +640,7 @@
     </message>
     <message>
         <source>oči,vlasy, a tak....usmívá se a je polichocená</source>
-        <translation>Her eyes, her hair and all that.... She smiles, flattered</translation>
+        <translation>Her eyes, her hair and all that... She smiles, flattered</translation>
     </message>
     <message>
         <source>řekneš veselou story</source>
@@ -667,7 +667,7 @@
     </message>
     <message>
         <source>Začneš ožužlávat její ucho</source>
-        <translation>Nibble her ear</translation>
+        <translation>Slobber over her ear</translation>
     </message>
     <message>
         <source>Znásilníš jí</source>
@@ -695,7 +695,7 @@
     </message>
     <message>
         <source>Jede,ještě aby ne,když ti z kapsy trčí několik tisícovek...Tak poslední rozhodnutí:</source>
-        <translation>She&apos;s coming - of course she is, with a wad of thousands sticking out of your pocket... So, one last decision:</translation>
+        <translation>She says yes – of course she does, with several 1000 Kč notes sticking out of your pocket... So, one last decision:</translation>
     </message>
     <message>
         <source>Jedete</source>
@@ -711,7 +711,7 @@
     </message>
     <message>
         <source>Seš docela blázen chlape,ale jak chceš...Tak tedy:</source>
-        <translation>You&apos;re pretty crazy, man, but suit yourself... So then:</translation>
+        <translation>You&apos;re a bit of a nutter, mate, but suit yourself... So then:</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -730,7 +730,7 @@
     </message>
     <message>
         <source>Všimli si vás poldové....Co uděláš?</source>
-        <translation>The cops have spotted you.... What do you do?</translation>
+        <translation>The cops have spotted you... What do you do?</translation>
     </message>
     <message>
         <source>Sereš na ně</source>
@@ -742,11 +742,11 @@
     </message>
     <message>
         <source>OOOPPPSS....</source>
-        <translation>OOOPPPSS....</translation>
+        <translation>OOOPPPSS...</translation>
     </message>
     <message>
         <source>Tos asi neměl,roztřískal jsi auto,gorily mrtví,tak tě ty svině zabásly.</source>
-        <translation>Shouldn&apos;t have done that. You smashed up the car, the gorillas are dead, and the swine banged you up.</translation>
+        <translation>Shouldn&apos;t have done that. You smashed up the car, the gorillas are dead, and the bastards banged you up.</translation>
     </message>
     <message>
         <source>To je tvůj neúspěšnej konec</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Začali houkat a ženou se za tebou....Co uděláš?</source>
-        <translation>They&apos;ve put their sirens on and they&apos;re after you.... What do you do?</translation>
+        <translation>They&apos;ve put their sirens on and they&apos;re after you... What do you do?</translation>
     </message>
     <message>
         <source>Ujedeš jim</source>
@@ -770,15 +770,15 @@
     </message>
     <message>
         <source>Nabouráš do zdi</source>
-        <translation>Hit a wall</translation>
+        <translation>Crash into a wall</translation>
     </message>
     <message>
         <source>Dohnali tě...</source>
-        <translation>They caught up...</translation>
+        <translation>They&apos;ve caught up with you...</translation>
     </message>
     <message>
         <source>Předjeli tě a hodlaj tě zastavit...</source>
-        <translation>They overtook you and mean to stop you...</translation>
+        <translation>They&apos;ve overtaken you and mean to stop you...</translation>
     </message>
     <message>
         <source>Ukážeš na ně fakáče a ujedeš...</source>
@@ -786,22 +786,22 @@
     </message>
     <message>
         <source>Tak tos to teda pos... musíš hrát znovu!</source>
-        <translation>Well, you f...ed that up - play again!</translation>
+        <translation>Well, you f...ed that up – play again!</translation>
     </message>
 </context>
 <context>
     <name>Form8</name>
     <message>
         <source>Kvelbar 2 End</source>
-        <translation>Kvelbar 2 End</translation>
+        <translation>Kvelbar 2 – the end</translation>
     </message>
     <message>
         <source>Chudáci..</source>
-        <translation>Poor sods..</translation>
+        <translation>Poor sods...</translation>
     </message>
     <message>
         <source>Na tvýho Vipera fakt se svojí feldou neměli,dal jsi za 6 a nazdar,holka v autě,seš v náladě co víc by sis moh přát..???</source>
-        <translation>Their Felicia was no match for your Viper: you went up into sixth and that was that. A girl in the car, you&apos;re in the mood, what more could you want..???</translation>
+        <translation>Their Škoda Felicia was no match for your Viper: you went up into sixth and that was that. A girl in the car, you&apos;re in the mood, what more could you want???</translation>
     </message>
     <message>
         <source>Tímto jsi úspěšně dohrál hru Kvelbar 2 na jednoduchou obtížnost.</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>Pozdravíš ho a slušně mu zaplatíš vstup</source>
-        <translation>Greet him and pay up politely</translation>
+        <translation>Greet him and politely pay the entry fee</translation>
     </message>
     <message>
         <source>Omluvíš se mu</source>
@@ -844,7 +844,7 @@
     </message>
     <message>
         <source>Hrát Automat</source>
-        <translation>Play the fruit machine</translation>
+        <translation>Arcade games</translation>
     </message>
     <message>
         <source>Jít Tancovat</source>
@@ -880,7 +880,7 @@
     </message>
     <message>
         <source>Zelenou</source>
-        <translation>Peppermint shot</translation>
+        <translation>Peppermint</translation>
     </message>
     <message>
         <source>Pivka</source>
@@ -892,7 +892,7 @@
     </message>
     <message>
         <source>To ses asi zbláznil,rosekal tě na hadry-snad někdy příště</source>
-        <translation>You must be nuts - he cut you to ribbons. Maybe next time</translation>
+        <translation>You must be nuts – he beat you to a pulp. Maybe next time.</translation>
     </message>
     <message>
         <source>Na to nemáš peníze ty socko!</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>Po půl hodině neúspěchu jsi to zabalil</source>
-        <translation>After half an hour of striking out you packed it in</translation>
+        <translation>After half an hour of getting nowhere you packed it in.</translation>
     </message>
 </context>
 <context>
@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>nápověda</source>
-        <translation>help</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Nemáš zaškrtlou obtížnost</source>
-        <translation>You haven&apos;t picked a difficulty</translation>
+        <translation>You haven&apos;t picked a difficulty.</translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1061,7 @@
     <name>Web</name>
     <message>
         <source>Hra skončila.</source>
-        <translation>The game is over.</translation>
+        <translation>Game over.</translation>
     </message>
     <message>
         <source>Hrát znovu</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Tento prohlížeč hru nespustí. Hraje se v Chrome 97, Firefoxu 102, Safari 16 a novějších.</source>
-        <translation>This browser cannot run the game. It plays in Chrome 97, Firefox 102, Safari 16 and later.</translation>
+        <translation>This browser cannot run the game. It runs in Chrome 97, Firefox 102, Safari 16 and later.</translation>
     </message>
     <message>
         <source>Hru se nepodařilo načíst.</source>

@@ -127,7 +127,7 @@ QWidget* GameWindow::createControl(int index, const WindowState& state) {
         break;
     }
     case Kind::OptionButton: {
-        auto* option = new QRadioButton(qs(control.caption), parent);
+        auto* option = new OptionButton(qs(control.caption), parent);
         option->setGeometry(pixelRect(control.box));
         option->setChecked(state.value[index]);
         ControlId id = control.id;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
@@ -154,18 +155,70 @@ public:
     }
 };
 
-QAccessibleInterface* textLabelAccessible(const QString& className, QObject* object) {
+// What Qt tells of a radio button, but with the whole widget, the option's
+// design box, as its extents rather than the mark and the caption alone.
+class OptionButtonAccessible : public QAccessibleWidget {
+public:
+    explicit OptionButtonAccessible(OptionButton* option)
+        : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text().replace(QRegularExpression("&(.)"), "\\1"); // "&&" is "&"
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (!widget()->isEnabled())
+            return;
+        if (action == toggleAction())
+            button()->toggle();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// Asked before Qt's own factory, which would know these only as what they
+// derive from.
+QAccessibleInterface* ownAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String(TextLabel::staticMetaObject.className()))
         return new TextLabelAccessible(static_cast<TextLabel*>(object));
+    if (className == QLatin1String(OptionButton::staticMetaObject.className()))
+        return new OptionButtonAccessible(static_cast<OptionButton*>(object));
     return nullptr;
+}
+
+void installOwnAccessible() {
+    static const bool installed = (QAccessible::installFactory(ownAccessible), true);
+    Q_UNUSED(installed);
 }
 
 } // namespace
 
 TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
-    // Asked before Qt's own, which would know the label only as a QLabel.
-    static const bool installed = (QAccessible::installFactory(textLabelAccessible), true);
-    Q_UNUSED(installed);
+    installOwnAccessible();
+}
+
+OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+    installOwnAccessible();
 }
 
 PictureBox::PictureBox(const std::string& name, QWidget* parent)

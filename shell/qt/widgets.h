@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -39,6 +40,19 @@ class TextLabel : public QLabel {
 
 public:
     explicit TextLabel(QWidget* parent);
+};
+
+// An option button that its whole design box answers: the box is what the
+// player sees as the option, while Qt's own takes a click only on its mark and
+// its caption. A screen reader is told that box too.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    OptionButton(const QString& text, QWidget* parent);
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A captioned frame: an etched border with the caption set into its top edge.

@@ -628,6 +628,43 @@ describe(`the page in ${browserEngine.title}`, () => {
         await closeGame(opened);
     });
 
+    // A pointer click near each corner of an option button's design box
+    // chooses it, far from its mark and its caption, each click the other
+    // option so that every one changes the choice; the radio a screen reader
+    // finds is that whole box.
+    test("an option is chosen by a click anywhere in its box, which is the radio's", async () => {
+        const opened = await openGame();
+        const { page, game } = opened;
+        await playAlongside(opened, "");
+        const hlavni = designs.find((d) => d.name === "Hlavni");
+        const inside = 2; // pixels in from the box's edges
+        const corners = [
+            ["top left", (box) => [box.left + inside, box.top + inside]],
+            ["top right", (box) => [box.left + box.width - 1 - inside, box.top + inside]],
+            ["bottom left", (box) => [box.left + inside, box.top + box.height - 1 - inside]],
+            ["bottom right", (box) => [box.left + box.width - 1 - inside, box.top + box.height - 1 - inside]],
+        ];
+        for (const [corner, at] of corners) {
+            for (const name of ["Option1", "Option2"]) {
+                const control = hlavni.controls.find((c) => c.ref === name);
+                const selector = `[data-window="Hlavni"] [data-control="${name}"]`;
+                const radio = await page.$eval(selector, (option) => {
+                    const origin = option.parentElement.getBoundingClientRect();
+                    const box = option.querySelector("input").getBoundingClientRect();
+                    return { left: box.left - origin.left, top: box.top - origin.top, width: box.width, height: box.height, origin: [origin.left, origin.top] };
+                });
+                const { origin, ...radioBox } = radio;
+                assert.deepEqual(radioBox, control.box, `${name}'s radio is its design box`);
+                const [x, y] = at(control.box);
+                await page.mouse.click(origin[0] + x, origin[1] + y);
+                game.select("Hlavni", name);
+                assert.equal(await page.$eval(`${selector} input`, (input) => input.checked), true, `${name} clicked ${corner}`);
+                await agree(page, game, `a click at ${name}'s ${corner}`);
+            }
+        }
+        await closeGame(opened);
+    });
+
     // When the engine's start differs from the one the site was built with,
     // the page is drawn anew from the game: here the recorded start shows
     // the main window's evaluation frame, and its introduction says
@@ -1128,7 +1165,7 @@ describe(`a page that cannot play, in ${browserEngine.title}`, () => {
         const shown = await notice(page, "too-old");
         assert.deepEqual(shown, {
             shown: true,
-            text: ["This browser cannot run the game. It plays in Chrome 97, Firefox 102, Safari 16 and later."],
+            text: ["This browser cannot run the game. It runs in Chrome 97, Firefox 102, Safari 16 and later."],
             windows: 0,
             boxes: 0,
             lang: "en",

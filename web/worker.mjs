@@ -33,7 +33,8 @@ for (const placeholder of ['"@CACHE@"', '"@FILES@"'])
 // icons).
 const needOf = (file) => {
     if (/^lang\/|\.txt$|^pictures\/icon(-\d+\.png|\.svg)$/.test(file)) return "later";
-    return file.startsWith("pictures/") ? "picture" : "start";
+    // The page's own icon (index.html's) every browser shows.
+    return file.startsWith("pictures/") && file !== "pictures/icon.png" ? "picture" : "start";
 };
 const sha256 = (file) => createHash("sha256").update(readFileSync(path.join(siteDir, file))).digest("hex");
 // The page itself is asked for by its folder's address ("./"), not by name.

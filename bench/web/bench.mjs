@@ -238,9 +238,9 @@ for (const { engine, fonts, link: linkName, game, blank } of results) {
     const base = median(blank.painted);
     const input = median(game.input);
     const missed = [];
-    if (bytes > (fonts === "installed" ? 100 : 200) * 1024) missed.push("bytes");
-    if (text / base > 1.5) missed.push("first text");
-    if (input / base > 2.5) missed.push("first input");
+    if (bytes > (fonts === "installed" ? 100 : 150) * 1024) missed.push("bytes");
+    if (text / base > 1.3) missed.push("first text");
+    if (input / base > 2) missed.push("first input");
     row(engine, fonts, linkName, kb(bytes), ms(text), ms(base), (text / base).toFixed(2), ms(input),
         (input / base).toFixed(2), missed.length ? `missed: ${missed.join(", ")}` : "met");
 }
@@ -258,6 +258,6 @@ for (const { engine, clicks } of responses) {
 const versions = [...new Set(results.map((r) => r.version))].join("; ");
 lines.push(
     "",
-    `Goals: bytes at most 100 KB with the fonts installed and 200 KB without; first text at most 1.5 x the blank page's; first input at most 2.5 x the blank page's first paint. ${versions}.`,
+    `Goals: bytes at most 100 KB with the fonts installed and 150 KB without; first text at most 1.3 x the blank page's; first input at most 2 x the blank page's first paint. ${versions}.`,
 );
 writeFigures("desktop browsers", lines);

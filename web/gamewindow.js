@@ -317,7 +317,7 @@ export class GameWindow {
 
     setControlShown(index, shown) {
         this.controls[index].hidden = !shown;
-        if (shown) this.revealed.add(index);
+        if (shown && this.deps.desktop.small) this.revealed.add(index);
         else this.revealed.delete(index);
         this.showBlocks();
         if (shown && isCentredAutoLabel(this.design.controls[index])) this.deps.whenLaidOut(this.centring);

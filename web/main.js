@@ -126,14 +126,31 @@ let session = null;
 
 // The page cannot play: a browser too old for the engine (one that does not
 // know the policy that lets it compile WebAssembly refuses to), or an engine
-// that could not load. Said plainly in the player's language, with no game
+// that could not load (a host's stricter policy refusing it among others). Said plainly in the player's language, with no game
 // controls left on the page.
-function cannotPlay(error) {
+// The policy that refused to compile the engine, as the browser reports it.
+let refusedBy = null;
+document.addEventListener("securitypolicyviolation", (event) => (refusedBy ??= event.originalPolicy));
+const ownPolicy = document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content;
+const ownScripts = ownPolicy
+    ?.split(";")
+    .map((directive) => directive.trim())
+    .find((directive) => directive.startsWith("script-src"));
+
+async function cannotPlay(error) {
     session?.dispose();
     session = null;
     gameOver.hidden = true;
     const refused = /policy|CSP|unsafe-eval|disallowed|blocked/i.test(error?.message ?? "");
-    if ((error instanceof WebAssembly.CompileError || error?.name === "EvalError") && refused) {
+    // The browser's report may come a task after the error.
+    if (refused && refusedBy === null) await new Promise((resolve) => setTimeout(resolve));
+    // Refused by the page's own policy, which allows the engine: a browser
+    // that does not know how; by another (a host's stricter one), the game
+    // could not load, whatever the browser. WebKit reports no violation but
+    // quotes the refusing directive in its error.
+    const quoted = error?.message?.match(/directive: "([^"]*)"/)?.[1];
+    const byOwnPolicy = refusedBy !== null ? refusedBy === ownPolicy : quoted === undefined || quoted === ownScripts;
+    if ((error instanceof WebAssembly.CompileError || error?.name === "EvalError") && refused && byOwnPolicy) {
         for (const line of document.querySelectorAll("#too-old p")) line.hidden = line.lang !== language;
         document.getElementById("too-old").hidden = false;
         return;

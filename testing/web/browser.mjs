@@ -27,7 +27,7 @@ export const CONTENT_TYPES = {
 // resolves to the server and its address. `server.answer(path)`, when set,
 // is asked first of each request: it may hold the request (a promise), and
 // refuses it when it resolves to false, as a host would with 404, or gives
-// a text to send instead of the file.
+// a text to send instead of the file, or { headers } to send with it.
 // Without `worker`, the site's service worker (sw.js) is served as one that
 // keeps and answers nothing, so that every visit is a first one, from the
 // server.
@@ -47,6 +47,7 @@ export function serve(folders, { worker = true, cacheControl = "no-store" } = {}
                 response.writeHead(200, {
                     "Content-Type": CONTENT_TYPES[path.extname(file)] ?? "application/octet-stream",
                     "Cache-Control": cacheControl,
+                    ...(allowed?.headers ?? {}),
                 });
                 response.end(body);
                 return;

@@ -1152,6 +1152,28 @@ describe(`a page that cannot play, in ${browserEngine.title}`, () => {
         }
     });
 
+    // A host that serves the page under a stricter policy of its own, one
+    // that refuses the engine's wasm: the page says the game could not load,
+    // not that the browser is too old.
+    test("a host's policy that refuses the engine is not blamed on the browser", async () => {
+        const page = readFileSync(`${siteDir}/index.html`, "utf8");
+        const own = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)[1];
+        const stricter = own.replace(" 'wasm-unsafe-eval'", "");
+        server.answer = (path) => (path === "/" ? { headers: { "Content-Security-Policy": stricter } } : true);
+        const opened = await browser.newPage();
+        try {
+            await opened.goto(`${address}/`);
+            await opened.waitForSelector("#load-failed:not([hidden]), #too-old:not([hidden])");
+        } finally {
+            server.answer = null;
+        }
+        assert.deepEqual(
+            await opened.evaluate(() => ["load-failed", "too-old"].map((id) => document.getElementById(id).hidden)),
+            [false, true],
+        );
+        await opened.close();
+    });
+
     // Without modal dialogs (Firefox before 98, Safari before 15.4) the page
     // starts no game: a script run before the page's own takes them away.
     const beforePage = can.scriptBeforePage

@@ -28,7 +28,7 @@ if [ "${1:-}" = "--web" ]; then
 fi
 kvelbar_install_missing "${kvelbar_packages[@]}" "${kvelbar_test_packages[@]}"
 kvelbar_build
-cmake --build "${KVELBAR_BUILD_DIR:-build}" --target bench-baseline bench-startup bench-playthrough bench-model
+cmake --build "${KVELBAR_BUILD_DIR:-build}" --target bench-baseline bench-startup bench-playthrough bench-model kvelbar2-prove
 if $wayland; then
     QT_QPA_PLATFORM=wayland tools/weston-run.sh \
         /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@" --startup-only

@@ -7,6 +7,7 @@ Expects a display (bench.sh provides a virtual one). After a warm-up, the
 programs run in alternating order, ROUNDS times each (15 by default); wall
 time comes from the clock around each process, the peak memory from the
 kernel's high-water mark of the finished process (wait4). Medians only.
+The story's proof (tools/kvelbar2-prove) is timed the same way, three runs.
 With --startup-only just the baseline and the game's start-up run: on a
 compositor without an input seat the play-through cannot type its answers.
 """
@@ -75,4 +76,12 @@ model = dict(line.split() for line in subprocess.run(
 print(f"\nModel alone: {float(model['model_clicks_per_second']):,.0f} click actions per second; "
       f"explorer: {float(model['explorer_states_per_second']):,.0f} states and "
       f"{float(model['explorer_transitions_per_second']):,.0f} transitions per second.")
+# The story's proof, both scopes, as a whole process: three runs, medians.
+proof_runs = [run(os.path.join(build, "tools", "kvelbar2-prove")) for _ in range(3)]
+proof_seconds = statistics.median(seconds for seconds, _ in proof_runs)
+proof_mib = statistics.median(kilobytes for _, kilobytes in proof_runs) / 1024
+proof_met = proof_seconds < 120 and proof_mib < 500
+print(f"Proof of both scopes, every reachable state: {proof_seconds:.1f} s, peak memory "
+      f"{proof_mib:.0f} MiB (goal: under 120 s and 500 MiB, {'met' if proof_met else 'MISSED'}).")
+met.append(proof_met)
 sys.exit(0 if all(met) else 1)

@@ -104,11 +104,15 @@ constexpr PixelBox toPixels(const Box& box) {
     return {toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height)};
 }
 
-// A centred label sized to its text keeps the centre of its design box: a
-// label `width` pixels wide starts at centreColumn(box) - width / 2.
+// A centred label sized to its text keeps the centre of its design box.
 constexpr int centreColumn(const Box& box) {
     const PixelBox pixels = toPixels(box);
     return pixels.left + (pixels.width - 1) / 2 + 1;
+}
+// The left edge, in pixels, of a centred label `width` pixels wide laid out
+// in `box`: both front ends place it here, so the two draw it alike.
+constexpr int centredLeft(const Box& box, int width) {
+    return centreColumn(box) - width / 2;
 }
 
 // The sunken border round a PictureBox's picture, on each side: 30 twips.

@@ -44,6 +44,25 @@ WindowState WindowState::fromDesign(const WindowDesign& design) {
     return state;
 }
 
+bool WindowState::shows(int control) const {
+    while (control >= 0 && control < int(visible.size())) {
+        if (!visible[control])
+            return false;
+        const std::string& container = design->controls[control].container;
+        if (container.empty())
+            return true;
+        control = design->indexOf({container});
+    }
+    return false;
+}
+
+int WindowState::focusAfterHiding() const {
+    for (int index : tabStops(*design))
+        if (shows(index))
+            return index;
+    return -1;
+}
+
 Game::Game(const Catalog& catalog) : catalog_(catalog) {}
 
 bool Game::start() {
@@ -66,13 +85,7 @@ bool Game::anyWindowShown() const {
 
 bool Game::isControlShown(const std::string& window, int control) const {
     const WindowState* state = find(window);
-    if (!state || control < 0 || control >= int(state->visible.size()))
-        return false;
-    if (!state->visible[control])
-        return false;
-    // A control inside a hidden frame is not seen, whatever its own flag.
-    const std::string& container = state->design->controls[control].container;
-    return container.empty() || isControlShown(window, state->design->indexOf({container}));
+    return state && state->shows(control);
 }
 
 bool Game::canClick(const std::string& window, const ControlId& control) const {
@@ -292,8 +305,10 @@ std::vector<std::string> Game::expectedAnswers() const {
 bool Game::holds(const Step& step) {
     if (step.op == Op::IfAnswer)
         return answer_ == step.text;
-    const WindowState* state = find(own_);
+    // An option of another window is read where it is: the data check
+    // resolves the reference there too.
     auto selected = [&](const Ref& ref) {
+        const WindowState* state = find(ref.window.empty() ? own_ : ref.window);
         int index = state ? state->design->indexOf(ref.control) : -1;
         return index >= 0 && state->value[index];
     };

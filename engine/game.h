@@ -35,23 +35,41 @@ struct PendingBox {
     bool operator==(const PendingBox&) const = default;
 };
 
+// What the game tells its view, one event a line: its name, its parameters
+// and the names they are passed on by. GameView's methods, the web
+// edition's listener (web/bindings.cpp) and so the page's (web/session.js)
+// are all made from this one list.
+//   boxOpened:     an action paused on a box; Game::acknowledge() or
+//                  Game::answer() resumes it.
+//   inputHandled:  an input's action ran to its end; Game::told() says what
+//                  it brought on screen.
+//   programEnded:  every window has closed and the program is over.
+#define KVELBAR_VIEW_EVENTS(EVENT)                                                                 \
+    EVENT(windowCreated, (const std::string& window), window)                                      \
+    EVENT(windowDestroyed, (const std::string& window), window)                                    \
+    EVENT(windowShown, (const std::string& window, bool shown), window, shown)                     \
+    EVENT(controlShown, (const std::string& window, int control, bool shown), window, control,     \
+          shown)                                                                                   \
+    EVENT(optionChanged, (const std::string& window, int control, bool value), window, control,    \
+          value)                                                                                   \
+    EVENT(boxOpened, (const PendingBox& box), box)                                                 \
+    EVENT(inputHandled, ())                                                                        \
+    EVENT(programEnded, ())
+
 // Told of every change to the game state, in the order it happens. Every
 // call returns at once; none of them may feed input back into the game.
 class GameView {
 public:
     virtual ~GameView() = default;
-    virtual void windowCreated(const std::string& /*window*/) {}
-    virtual void windowDestroyed(const std::string& /*window*/) {}
-    virtual void windowShown(const std::string& /*window*/, bool /*shown*/) {}
-    virtual void controlShown(const std::string& /*window*/, int /*control*/, bool /*shown*/) {}
-    virtual void optionChanged(const std::string& /*window*/, int /*control*/, bool /*value*/) {}
-    // An action paused on a box; Game::acknowledge() or Game::answer() resumes it.
-    virtual void boxOpened(const PendingBox& /*box*/) {}
-    // An input's action ran to its end; Game::told() says what it brought
-    // on screen.
-    virtual void inputHandled() {}
-    // Every window has closed and the program is over.
-    virtual void programEnded() {}
+#define KVELBAR_VIEW_METHOD(event, parameters, ...)                                                \
+    virtual void event parameters {                                                                \
+        __VA_OPT__(ignore(__VA_ARGS__);)                                                           \
+    }
+    KVELBAR_VIEW_EVENTS(KVELBAR_VIEW_METHOD)
+#undef KVELBAR_VIEW_METHOD
+
+private:
+    template <typename... Arguments> static void ignore(const Arguments&...) {}
 };
 
 struct WindowState {
@@ -62,6 +80,14 @@ struct WindowState {
 
     // A window as it is created: its design state, hidden, nothing selected.
     static WindowState fromDesign(const WindowDesign& design);
+
+    // Whether the control is on screen in this window: its own flag is set
+    // and so is every frame's around it (a hidden frame hides what it holds).
+    bool shows(int control) const;
+    // The control that takes the focus when the focused one goes off
+    // screen (or when the window opens): the first tab stop on screen; -1
+    // when none is.
+    int focusAfterHiding() const;
 
     bool operator==(const WindowState& other) const {
         return design == other.design && shown == other.shown && visible == other.visible &&

@@ -16,20 +16,6 @@ bool tellsItsLabels(const WindowDesign& design, const ControlDesign& control) {
     return control.quadrant >= 0 || !control.container.empty() || design.menus.empty();
 }
 
-// A control is seen when its own flag is set and so is every frame around it.
-bool seen(const WindowState& state, int index) {
-    const WindowDesign& design = *state.design;
-    while (index >= 0) {
-        if (!state.visible[index])
-            return false;
-        const std::string& container = design.controls[index].container;
-        if (container.empty())
-            return true;
-        index = design.indexOf({container});
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<int> storyTexts(const WindowDesign& design) {
@@ -48,7 +34,7 @@ std::vector<int> storyTexts(const WindowDesign& design) {
 std::vector<int> shownStoryTexts(const WindowState& state) {
     std::vector<int> shown;
     for (int index : storyTexts(*state.design))
-        if (seen(state, index))
+        if (state.shows(index))
             shown.push_back(index);
     return shown;
 }
@@ -64,7 +50,7 @@ std::vector<Told> toldBetween(const std::map<std::string, WindowState>& before,
                             earlier->second.design != state.design;
         Told news{.window = name, .opened = opened, .texts = {}};
         for (int index : shownStoryTexts(state))
-            if (opened || !seen(earlier->second, index))
+            if (opened || !earlier->second.shows(index))
                 news.texts.push_back(index);
         if (opened || !news.texts.empty())
             told.push_back(std::move(news));

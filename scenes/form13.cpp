@@ -7,9 +7,6 @@ namespace kvelbar {
 
 namespace {
 
-// The window as data: its lines, then one control a line (kind, reference,
-// caption, box in twips, visibility, font), its tab order, and per button or
-// menu item its click action as a list of steps (engine/steps.h).
 // clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Form13", .caption = KV_TR("Form13", "Kvelbar 2 nápověda"), .clientWidth = 7305, .clientHeight = 3840};

@@ -16,9 +16,6 @@ const char* const kIntroduction =
                     "příjezdu do baru Na královku již začíná tvůj příběh...Cílem hry je "
                     "zaplatit co nejmíň peněz poldům...");
 
-// The window as data: its lines, then one control a line (kind, reference,
-// caption, box in twips, visibility, font), its tab order, and per button or
-// menu item its click action as a list of steps (engine/steps.h).
 // clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Hlavni", .caption = KV_TR("Hlavni", "Kvelbar 2"), .clientWidth = 9930, .clientHeight = 6705};

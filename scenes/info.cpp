@@ -7,9 +7,6 @@ namespace kvelbar {
 
 namespace {
 
-// The window as data: its lines, then one control a line (kind, reference,
-// caption, box in twips, visibility, font), its tab order, and per button or
-// menu item its click action as a list of steps (engine/steps.h).
 // clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Info", .caption = KV_TR("Info", "Info"), .clientWidth = 4650, .clientHeight = 3165};

@@ -25,10 +25,15 @@ class ExploreTest : public QObject {
     Result story_;
 
 private slots:
-    void initTestCase() { story_ = explore(Scope::Story); }
+    void initTestCase() {
+        story_ = explore(Scope::Story, kStoryStateBound);
+        QVERIFY2(story_.complete, qPrintable(QString("the story has more than %1 states: a fault "
+                                                     "opened its space (first problems: %2)")
+                                                 .arg(kStoryStateBound)
+                                                 .arg(firstProblems(story_))));
+    }
 
     void storyScopeIsComplete() {
-        QVERIFY(story_.complete);
         // The story's size: a change here is a change to the story.
         QCOMPARE(story_.states, std::size_t(104940));
         QCOMPARE(story_.transitions, std::size_t(226217));

@@ -180,7 +180,7 @@ QStringList usedWordsShown() {
 // An explorer player in the language shown: the expected words typed as
 // shown, the rest as they are, each answer mapped as the input box maps it.
 explore::Result exploredInLanguage(bool typesTheGamesOwnWords = false) {
-    return explore::explore(explore::Scope::Story, SIZE_MAX,
+    return explore::explore(explore::Scope::Story, explore::kStoryStateBound,
                             [=](const PendingBox& question, const std::string& answer) {
                                 bool expected =
                                     std::find(question.expected.begin(), question.expected.end(),
@@ -630,9 +630,12 @@ private slots:
     }
     void theStoryIsTheSameInEveryLanguage() {
         QFETCH(QString, language);
-        static const explore::Result czech = explore::explore(explore::Scope::Story);
+        static const explore::Result czech =
+            explore::explore(explore::Scope::Story, explore::kStoryStateBound);
+        QVERIFY2(czech.complete, "the story opened past the explorer's bound");
         QVERIFY(useLanguage(language));
         const explore::Result result = exploredInLanguage();
+        QVERIFY2(result.complete, "the story opened past the explorer's bound");
         QVERIFY(result.problems.empty());
         QCOMPARE(result.states, czech.states);
         QCOMPARE(result.transitions, czech.transitions);

@@ -48,7 +48,7 @@ struct TracingView : GameView {
 
 std::vector<ControlId> mainTabOrder() {
     return tabOrder({"Open", "Poke", "Quiet", "Self", "Leave", "Vanish", "Lose", "Quiz", "Twice",
-                     "Nested", "Away", "A", "B", "C"});
+                     "Nested", "Away", "A", "B", "C", "Reveal", "Inside"});
 }
 
 WindowDesign mainDesign() {
@@ -72,6 +72,11 @@ WindowDesign mainDesign() {
         option("B", "B", {0, 0, 300, 300}),
         frame("Box", "Box", {0, 0, 900, 900}),
         inFrame("Box", option("C", "C", {0, 0, 300, 300})),
+        button("Reveal", "Reveal", {0, 0, 300, 300}),
+        // Shown controls in a hidden frame: off screen until the frame is shown.
+        hiddenAtStart(frame("Hider", "Hider", {0, 0, 900, 900})),
+        inFrame("Hider", button("Inside", "Inside", {0, 0, 300, 300})),
+        inFrame("Hider", label("Note", "Note", {0, 0, 300, 300})),
     };
     d.clicks = {
         {"Open", {showWindow("Other")}},
@@ -93,6 +98,8 @@ WindowDesign mainDesign() {
         // The box opens while its own window is hidden.
         {"Away",
          {hideWindow("Main"), showWindow("Other"), message("elsewhere"), showWindow("Main")}},
+        {"Reveal", {show({"Hider"})}},
+        {"Inside", {show({"Done"})}},
         {"Konec", {closeWindow("Main")}},
     };
     d.tabOrder = mainTabOrder();
@@ -366,6 +373,50 @@ private slots:
         QCOMPARE(game.snapshot(), before);
     }
 
+    // A control whose own flag is set is still off screen inside a hidden
+    // frame: it cannot be clicked, is not told, and takes no focus, until
+    // the frame is shown.
+    void aHiddenFrameHidesWhatItHolds() {
+        ScriptedGame game(fixture());
+        game.start();
+        const WindowState& main = *game.find("Main");
+        const int inside = main.design->indexOf({"Inside"});
+        const int note = main.design->indexOf({"Note"});
+        QVERIFY(main.visible[inside]);
+        QVERIFY(!game.isControlShown("Main", inside));
+        QVERIFY(!game.click("Main", "Inside"));
+        QVERIFY(!visible(game, "Main", "Done"));
+        const std::vector<int>& toldAtStart = game.told().front().texts;
+        QVERIFY(std::find(toldAtStart.begin(), toldAtStart.end(), note) == toldAtStart.end());
+
+        QVERIFY(game.click("Main", "Reveal"));
+        QVERIFY(game.isControlShown("Main", inside));
+        QCOMPARE(game.told().front().texts,
+                 (std::vector<int>{main.design->indexOf({"Hider"}), note}));
+        QVERIFY(game.click("Main", "Inside"));
+        QVERIFY(visible(game, "Main", "Done"));
+    }
+
+    // The script runner fails a script at an input the game refuses unless
+    // the script marks it refused, and at a marked one the game takes.
+    void scriptsFailOnAnUnexpectedRefusal_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("played");
+        QTest::newRow("taken") << "start; click Main.Open" << true;
+        QTest::newRow("refused unmarked") << "start; click Main.Inside" << false;
+        QTest::newRow("refused and marked") << "start; refused click Main.Inside" << true;
+        QTest::newRow("marked but taken") << "start; refused click Main.Open" << false;
+        QTest::newRow("after the end") << "start; click Main.Konec; click Main.Open" << false;
+        QTest::newRow("no such control") << "start; click Main.Nothing" << false;
+        QTest::newRow("unknown verb") << "start; poke Main.Open" << false;
+    }
+    void scriptsFailOnAnUnexpectedRefusal() {
+        QFETCH(QString, script);
+        QFETCH(bool, played);
+        ScriptedGame game(fixture());
+        QCOMPARE(kvelbar::testing::play(game, script.toStdString()), played);
+    }
+
     // Control references in the text form the actions are written in.
     void referencesParse_data() {
         QTest::addColumn<QString>("text");
@@ -577,6 +628,27 @@ private slots:
         game.start();
         QVERIFY(game.windows().empty());
         QVERIFY(game.ended());
+    }
+
+    // An option test may name another window's option: it reads the option
+    // in that window, where the check of the data resolves it too.
+    void anotherWindowsOptionIsReadWhereItIs() {
+        const WindowDesign main = mainDesign();
+        WindowDesign other = otherDesign();
+        other.clicks = {{"Array",
+                         {ifSelected("Main.A", {show({"Mark"})}),
+                          ifNoneSelected({"Main.A", "Main.B"}, {show({"Label(1)"})})}}};
+        const Catalog catalog{.windows = {&main, &other},
+                              .startAction = {showWindow("Main"), showWindow("Other")}};
+        QCOMPARE(unresolvedReferences(catalog), std::vector<std::string>{});
+        for (bool chosen : {false, true}) {
+            Game game(catalog);
+            game.start();
+            QVERIFY(!chosen || game.select("Main", {"A"}));
+            QVERIFY(game.click("Other", ControlId{"Array", 0}));
+            QCOMPARE(game.isControlShown("Other", other.indexOf({"Mark"})), chosen);
+            QCOMPARE(game.isControlShown("Other", other.indexOf({"Label", 1})), !chosen);
+        }
     }
 
     // The language rule, along the table of cases the web page's copy of it

@@ -5,6 +5,9 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -43,10 +46,23 @@ QRect textBox(const ControlDesign& control, const QWidget* label) {
     const QMargins room = label->contentsMargins();
     const QSize line =
         label->sizeHint() - QSize(room.left() + room.right(), room.top() + room.bottom());
-    const int left = control.alignment == Align::Center
-                         ? centreColumn(control.box) - line.width() / 2
-                         : box.left();
+    const int left =
+        control.alignment == Align::Center ? centredLeft(control.box, line.width()) : box.left();
     return {QPoint(left, box.top()), line};
+}
+
+// The pairs of controls whose designs overlap (testing/overlaps.json),
+// as "window: first and second".
+QSet<QString> overlapsByDesign() {
+    QFile file(KVELBAR_TESTING_DIR "/overlaps.json");
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no overlaps.json");
+    QSet<QString> pairs;
+    const QJsonObject windows = QJsonDocument::fromJson(file.readAll())["overlaps"].toObject();
+    for (auto window = windows.begin(); window != windows.end(); ++window)
+        for (const QJsonValue& pair : window.value().toArray())
+            pairs << window.key() + ": " + pair[0].toString() + " and " + pair[1].toString();
+    return pairs;
 }
 
 // A started game with real widgets, its boxes answered at once.
@@ -68,16 +84,104 @@ private slots:
         silenceOffscreenNoise();
     }
 
-    // Every window is captioned as designed, carries the icon and has a
-    // client area of its design's size at 15 twips per pixel.
+    // Every window is captioned as designed in the player's language (its
+    // title bar and what a screen reader names it), carries the icon and
+    // has a client area of its design's size at 15 twips per pixel.
+    void windowsMatchTheirDesigns_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : availableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
     void windowsMatchTheirDesigns() {
+        QFETCH(QString, language);
+        QVERIFY(useLanguage(language));
+        auto backToCzech = qScopeGuard([] { useLanguage(kSourceLanguage); });
         Started screen;
         for (const WindowDesign* design : gameCatalog().windows) {
             GameWindow window(screen.game, WindowState::fromDesign(*design));
             window.show();
-            QCOMPARE(window.windowTitle(), QString::fromStdString(design->caption));
+            const QString title = shown(design->name, design->caption);
+            QCOMPARE(window.windowTitle(), title);
+            QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
+                     title);
             QVERIFY(!window.windowIcon().isNull());
+            QCOMPARE(window.surface()->size(),
+                     QSize(toPixels(design->clientWidth), toPixels(design->clientHeight)));
         }
+        // The help window's own title, as a translator wrote it.
+        if (language == "en")
+            QCOMPARE(shown("Form13", gameCatalog().find("Form13")->caption),
+                     QString("Kvelbar 2 help"));
+    }
+
+    // Labels and pictures as designed in every window: a label of a fixed
+    // box never reaches below it (it may grow sideways and up for its ink);
+    // a picture is a tab stop as the buttons are, taking the focus by Tab
+    // and by click, and nothing else of the window takes it.
+    void labelsAndPicturesAsDesigned() {
+        Started screen;
+        for (const WindowDesign* design : gameCatalog().windows) {
+            GameWindow window(screen.game, WindowState::fromDesign(*design));
+            for (int i = 0; i < window.controlCount(); ++i) {
+                const ControlDesign& control = design->controls[i];
+                const QWidget* widget = window.control(i);
+                const QString what = QString::fromStdString(design->name + "." + control.id.text());
+                if (control.kind == Kind::Label) {
+                    const QRect box = pixelRect(control.box);
+                    const QRect text = widget->geometry().marginsRemoved(widget->contentsMargins());
+                    QVERIFY2(text.top() == box.top(), qPrintable(what));
+                    if (!control.autoSize)
+                        QVERIFY2(widget->geometry().bottom() == box.bottom() && text == box,
+                                 qPrintable(what));
+                }
+                const Qt::FocusPolicy expected =
+                    control.kind == Kind::Frame || control.kind == Kind::Label ? Qt::NoFocus
+                                                                               : Qt::StrongFocus;
+                QVERIFY2(
+                    widget->focusPolicy() == expected,
+                    qPrintable(what + QString(": focus policy %1").arg(widget->focusPolicy())));
+            }
+        }
+    }
+
+    // No two controls of a window overlap unless their designs put them so
+    // (a label whose box reaches under the buttons below its one line): a
+    // box moved onto its neighbour, in the data or by the layout, in either
+    // language. Labels are measured by their text's box, without the room
+    // they keep for their glyphs' ink.
+    void shownControlsOverlapOnlyByDesign_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : availableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void shownControlsOverlapOnlyByDesign() {
+        QFETCH(QString, language);
+        QVERIFY(useLanguage(language));
+        auto backToCzech = qScopeGuard([] { useLanguage(kSourceLanguage); });
+        Started screen;
+        const QSet<QString> byDesign = overlapsByDesign();
+        QVERIFY(!byDesign.isEmpty());
+        QStringList overlaps;
+        for (const WindowDesign* design : gameCatalog().windows) {
+            GameWindow window(screen.game, WindowState::fromDesign(*design));
+            auto placed = [&](int i) {
+                const QWidget* widget = window.control(i);
+                return qobject_cast<const QLabel*>(widget)
+                           ? widget->geometry().marginsRemoved(widget->contentsMargins())
+                           : widget->geometry();
+            };
+            for (int i = 0; i < window.controlCount(); ++i)
+                for (int j = i + 1; j < window.controlCount(); ++j) {
+                    const ControlDesign& a = design->controls[i];
+                    const ControlDesign& b = design->controls[j];
+                    const QString pair = QString::fromStdString(design->name + ": " + a.id.text() +
+                                                                " and " + b.id.text());
+                    if (a.container == b.container && !byDesign.contains(pair) &&
+                        placed(i).intersects(placed(j)))
+                        overlaps << pair;
+                }
+        }
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('\n')));
     }
 
     // A few boxes worked out by hand from the designs' twips: the client

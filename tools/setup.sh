@@ -16,6 +16,7 @@ kvelbar_packages=(
     qt6-tools-dev qt6-l10n-tools    # Qt's Linguist tools: lrelease and their CMake package
     qt6-translations-l10n           # Qt's own texts (the boxes' buttons) in Czech
     groff-base                      # preconv, for the man pages
+    libbdd-dev                      # BuDDy, the decision diagrams the story's proof is made of
 )
 
 # What building the web edition needs (run.sh --web), and serving it.

@@ -122,7 +122,7 @@ void writeControl(Json& json, const ControlDesign& control) {
         json.member("bold", control.font->bold).close('}');
     }
     json.member("centred", control.alignment == Align::Center);
-    // A centred label sized to its text starts at centre - width / 2.
+    // A centred label sized to its text keeps this centre (centredLeft()).
     if (control.alignment == Align::Center && control.autoSize)
         json.member("centre", centreColumn(control.box));
     json.member("autoSize", control.autoSize).member("container", control.container);
@@ -181,6 +181,16 @@ val flags(const std::vector<bool>& values) {
 
 } // namespace
 
+// The names of the events the game tells its view, in order: the page
+// makes its listener of them.
+val viewEvents() {
+    val names = val::array();
+#define KVELBAR_EVENT_NAME(event, ...) names.call<void>("push", std::string(#event));
+    KVELBAR_VIEW_EVENTS(KVELBAR_EVENT_NAME)
+#undef KVELBAR_EVENT_NAME
+    return names;
+}
+
 // Every window design of the game, the main window first, as JSON.
 std::string designs() {
     Json json;
@@ -200,6 +210,16 @@ std::string design(const std::string& name) {
     Json json;
     writeDesign(json, *found);
     return json.text();
+}
+
+// The left edge of a centred label of the window's design `width` pixels
+// wide (engine/design.h). The page reckons it itself, to draw the start
+// before the engine has loaded; its tests hold that reckoning to this.
+int centredLabelLeft(const std::string& window, int control, int width) {
+    const WindowDesign* found = gameCatalog().find(window);
+    if (!found || control < 0 || control >= int(found->controls.size()))
+        return 0;
+    return centredLeft(found->controls[control].box, width);
 }
 
 // The caption of every message and input box.
@@ -289,26 +309,24 @@ public:
     }
 
 private:
-    void windowCreated(const std::string& window) override {
-        listener_.call<void>("windowCreated", window);
+    // Every event of the game's view goes to the listener's method of its
+    // name, with its arguments as JavaScript values.
+#define KVELBAR_TELL(event, parameters, ...)                                                       \
+    void event parameters override {                                                               \
+        tell(#event __VA_OPT__(, ) __VA_ARGS__);                                                   \
     }
-    void windowDestroyed(const std::string& window) override {
-        listener_.call<void>("windowDestroyed", window);
+    KVELBAR_VIEW_EVENTS(KVELBAR_TELL)
+#undef KVELBAR_TELL
+
+    template <typename... Arguments> void tell(const char* event, const Arguments&... arguments) {
+        listener_.call<void>(event, forPage(arguments)...);
     }
-    void windowShown(const std::string& window, bool shown) override {
-        listener_.call<void>("windowShown", window, shown);
+    template <typename Value> static const Value& forPage(const Value& value) {
+        return value;
     }
-    void controlShown(const std::string& window, int control, bool shown) override {
-        listener_.call<void>("controlShown", window, control, shown);
+    static val forPage(const PendingBox& box) {
+        return pendingObject(box);
     }
-    void optionChanged(const std::string& window, int control, bool value) override {
-        listener_.call<void>("optionChanged", window, control, value);
-    }
-    void boxOpened(const PendingBox& box) override {
-        listener_.call<void>("boxOpened", pendingObject(box));
-    }
-    void inputHandled() override { listener_.call<void>("inputHandled"); }
-    void programEnded() override { listener_.call<void>("programEnded"); }
 
     Game game_;
     val listener_;
@@ -316,9 +334,11 @@ private:
 
 EMSCRIPTEN_BINDINGS(kvelbar) {
     emscripten::constant("pictureBorder", kPictureBorderPixels);
+    emscripten::function("viewEvents", &viewEvents);
     emscripten::function("designs", &designs);
     emscripten::function("design", &design);
     emscripten::function("boxTitle", &boxTitle);
+    emscripten::function("centredLabelLeft", &centredLabelLeft);
     emscripten::class_<WebGame>("Game")
         .constructor<val>()
         .function("start", &WebGame::start)

@@ -8,6 +8,23 @@ import { PAGE, PAGE_TEXTS } from "./language.js";
 import { MenuBar } from "./menubar.js";
 import { MAX_SCALE, MIN_TEXT_SCALE, scaleFor, smallScreenBlocks } from "./viewport.js";
 
+// A window's frame round its client area on a desktop, in pixels, as the
+// style sheet sizes it: both sides' border, and above the client area the
+// title bar and (for a window with menus) the menu bar.
+let frameSizes = null;
+function frameOf(document) {
+    if (!frameSizes) {
+        const style = getComputedStyle(document.documentElement);
+        const px = (name) => parseFloat(style.getPropertyValue(name));
+        frameSizes = {
+            border: 2 * px("--window-border"),
+            titlebar: px("--titlebar-height"),
+            menubar: px("--menubar-height") + px("--menubar-rule"),
+        };
+    }
+    return frameSizes;
+}
+
 export class GameWindow {
     // `deps`: { tr, pictureBorder, whenLaidOut, input (the game's inputs:
     // click, select, close, optionValues), desktop (activate, menuOpened,
@@ -333,8 +350,9 @@ export class GameWindow {
             this.placed = true;
             const { desktop, whenLaidOut } = this.deps;
             // Room for the client area with the frame, the title bar and a menu bar.
-            const frame = 2 + 22 + (this.design.menus.length ? 21 : 0);
-            const where = desktop.placeNew(this.design.clientWidth + 2, this.design.clientHeight + frame);
+            const { border, titlebar, menubar } = frameOf(this.root.ownerDocument);
+            const above = titlebar + (this.design.menus.length ? menubar : 0);
+            const where = desktop.placeNew(this.design.clientWidth + border, this.design.clientHeight + border + above);
             this.root.style.left = `${where.x}px`;
             this.root.style.top = `${where.y}px`;
             whenLaidOut(this.centring);

@@ -34,5 +34,7 @@ export function pictureSources(name) {
 }
 
 // The left edge of a centred label sized to its text, `width` pixels wide:
-// on the centre the engine gives for it, as the desktop places it.
+// on the centre the engine gives for it, as the desktop places it. The
+// engine's own rule (centredLeft, engine/design.h) is asked for it only in
+// the tests: the page draws its start before the engine has loaded.
 export const centredLeft = (control, width) => control.centre - Math.floor(width / 2);

@@ -59,6 +59,14 @@ for (const [language, texts] of Object.entries(translations)) {
 
 const page = (file) => readFileSync(path.join(sourceDir, file), "utf8");
 
+// The palette's colours, as the style sheet names them (":root { --desktop: #4f7a92; }"):
+// the page's and the manifests' colours are these, "@desktop@" in index.html.
+const palette = Object.fromEntries([...page("kvelbar.css").matchAll(/^\s*--([a-z-]+):\s*(#[0-9a-f]{3,8});/gim)].map(([, name, colour]) => [name, colour]));
+const colour = (name) => {
+    if (!palette[name]) throw new Error(`kvelbar.css names no colour --${name}`);
+    return palette[name];
+};
+
 const recorded = {
     boxTitle: engine.boxTitle(),
     pictureBorder: engine.pictureBorder,
@@ -108,7 +116,7 @@ function allowInline(html) {
 // browser too old for its modules: those lines are there in every language,
 // each marked with its own.
 const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;");
-let html = page("index.html");
+let html = page("index.html").replace(/@([a-z-]+)@/g, (_, name) => colour(name));
 for (const kind of ["no-script", "too-old"]) {
     const [line, czechLine] = html.match(new RegExp(`<p class="${kind}">([^<&]*)</p>`)) ?? [];
     if (!line) throw new Error(`index.html has no plain <p class="${kind}">`);
@@ -138,8 +146,8 @@ for (const language of languages) {
         start_url: inLang ? `${up}?lang=${language}` : up,
         scope: up,
         display: "standalone",
-        theme_color: "#2f5b8f",
-        background_color: "#4f7a92",
+        theme_color: colour("title-active"),
+        background_color: colour("desktop"),
         icons: [
             ...ICON_SIZES.map((size) => ({ src: `${up}pictures/icon-${size}.png`, sizes: `${size}x${size}`, type: "image/png" })),
             { src: `${up}pictures/icon.svg`, sizes: "any", type: "image/svg+xml" },

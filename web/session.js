@@ -4,18 +4,6 @@
 // engine then confirms it step by step, and the page is drawn anew from the
 // first step that differs.
 
-// What the game tells its view.
-export const VIEW_METHODS = [
-    "windowCreated",
-    "windowDestroyed",
-    "windowShown",
-    "controlShown",
-    "optionChanged",
-    "boxOpened",
-    "inputHandled",
-    "programEnded",
-];
-
 export class Session {
     // `desktop`: the windows (desktop.js); `boxes`: the page's boxes
     // (boxes.js); `onEnded()`: the game has ended.
@@ -51,8 +39,9 @@ export class Session {
             this.clear();
             for (const [method, ...args] of heard) this[method](...args);
         };
+        // Every event the engine tells its view (engine/game.h), by name.
         const listener = {};
-        for (const method of VIEW_METHODS)
+        for (const method of engine.viewEvents())
             listener[method] = (...args) => {
                 if (!following) return this[method](...args);
                 const event = [method, ...args];

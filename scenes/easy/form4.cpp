@@ -8,9 +8,6 @@ namespace kvelbar {
 
 namespace {
 
-// The window as data: its lines, then one control a line (kind, reference,
-// caption, box in twips, visibility, font), its tab order, and per button or
-// menu item its click action as a list of steps (engine/steps.h).
 // clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Form4", .caption = KV_TR("Form4", "Kvelbar 2"), .clientWidth = 9180, .clientHeight = 6210};

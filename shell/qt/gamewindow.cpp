@@ -37,7 +37,7 @@ QLabel* makeLabel(const ControlDesign& control, QWidget* parent) {
     if (control.autoSize) {
         // Sized to its text on one line; a centred one keeps its centre.
         QSize size = label->sizeHint();
-        int left = centred ? centreColumn(control.box) - size.width() / 2 : box.left();
+        int left = centred ? centredLeft(control.box, size.width()) : box.left();
         box = QRect(left, box.top(), size.width(), size.height());
     } else {
         label->setWordWrap(true);
@@ -178,12 +178,8 @@ QWidget* GameWindow::control(int index) const {
 }
 
 QWidget* GameWindow::firstInTabOrder() const {
-    for (int index : tabStops(design_)) {
-        QWidget* widget = control(index);
-        if (widget && widget->isVisibleTo(this))
-            return widget;
-    }
-    return nullptr;
+    const WindowState* state = game_.find(design_.name);
+    return state ? control(state->focusAfterHiding()) : nullptr;
 }
 
 void GameWindow::setControlShown(int index, bool shown) {

@@ -49,6 +49,25 @@ export const engine = ENGINES[engineName];
 if (!engine) throw new Error(`KVELBAR_WEB_ENGINE=${engineName}: not one of ${Object.keys(ENGINES).join(", ")}`);
 export const can = engine.can;
 
+// Why a check cannot be made in an engine whose protocol lacks what it
+// needs: the check is reported as a skip with this reason, in Node's test
+// output and as a skipped test of its own in CTest (unavailable.mjs).
+const WITHOUT = {
+    accessibilityTree: (title) =>
+        `${title}'s protocol gives no accessibility tree: what a screen reader finds is checked in Chromium only`,
+    languages: (title) => `${title} takes its languages from the C library's locale and cannot be asked for others`,
+    scriptBeforePage: (title) => `${title}'s WebDriver cannot run a script before the page's own`,
+};
+
+// A test's options for a check that needs `capability`: a skip with its
+// reason where the engine lacks it.
+export const needs = (capability) => (can[capability] ? {} : { skip: WITHOUT[capability](engine.title) });
+
+// The reasons of every check the engine cannot make.
+export const unavailable = Object.keys(WITHOUT)
+    .filter((capability) => !can[capability])
+    .map((capability) => WITHOUT[capability](engine.title));
+
 function onPath(...names) {
     for (const name of names) {
         const found = spawnSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).stdout.trim();

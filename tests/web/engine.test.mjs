@@ -5,6 +5,8 @@
 // input is taken.
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
+import { centredLeft } from "../../web/geometry.js";
+import { Session } from "../../web/session.js";
 import { loadEngine, loadNamedRoads, loadRoads, outcomeMismatch, playScript, translations } from "../../testing/web/script.mjs";
 
 let engine;
@@ -181,6 +183,35 @@ describe("the engine module plays the shared roads", () => {
                     assert.doesNotMatch(translation, /&[a-z#0-9]+;|<|>/, `${language} ${design.name}: "${translation}"`);
                 }
             }
+    });
+
+    // The page makes its listener of the engine's list of events: it must
+    // have a method for each.
+    test("the page hears every event the engine tells its view", () => {
+        const events = engine.viewEvents();
+        assert.ok(events.includes("windowCreated") && events.includes("programEnded"));
+        assert.deepEqual(
+            events.filter((event) => typeof Session.prototype[event] !== "function"),
+            [],
+        );
+    });
+
+    // Where the page puts a centred label sized to its text is where the
+    // engine's rule puts it, for every such label at every width a text has.
+    test("a centred label's left edge is the engine's", () => {
+        const differ = [];
+        let labels = 0;
+        for (const design of designs)
+            for (const [index, control] of design.controls.entries()) {
+                if (!(control.kind === "Label" && control.autoSize && control.centred)) continue;
+                labels += 1;
+                for (let width = 0; width <= 2 * control.box.width + 1; width += 1) {
+                    const expected = engine.centredLabelLeft(design.name, index, width);
+                    if (centredLeft(control, width) !== expected) differ.push(`${design.name}.${control.ref} at ${width} px`);
+                }
+            }
+        assert.ok(labels > 0);
+        assert.deepEqual(differ, []);
     });
 
     test("the designs reach the page in pixels, at 15 twips to the pixel, their tab stops as indices", () => {

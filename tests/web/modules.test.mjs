@@ -121,7 +121,8 @@ describe("a session's start against a fake engine", () => {
             }
             delete() {}
         }
-        return { Game, given };
+        const viewEvents = () => [...new Set(events.map(([method]) => method))];
+        return { Game, given, viewEvents };
     }
 
     const box = { kind: "message", text: "Vítej", window: "Hlavni", over: "Hlavni", exclamation: false };

@@ -16,7 +16,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { accessibilityViolations } from "../../testing/web/axe.mjs";
 import { serve } from "../../testing/web/browser.mjs";
-import { can, engine as browserEngine, launch } from "../../testing/web/engines.mjs";
+import { can, engine as browserEngine, launch, needs } from "../../testing/web/engines.mjs";
 import { answerBox, clickElement, disagreement, input, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import {
     loadEngine,
@@ -36,6 +36,8 @@ let browser;
 let engine;
 let designs;
 let roads;
+// A listener of every view event, for a game alongside that is told nothing.
+let quiet;
 let named;
 let keyboard;
 
@@ -47,6 +49,7 @@ before(async () => {
     browser = await launch();
     engine = await loadEngine();
     designs = JSON.parse(engine.designs());
+    quiet = Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}]));
     roads = await loadRoads();
     named = await loadNamedRoads();
     keyboard = await loadKeyboardRoad();
@@ -57,16 +60,6 @@ after(async () => {
     server?.close();
 });
 
-const quiet = {
-    windowCreated() {},
-    windowDestroyed() {},
-    windowShown() {},
-    controlShown() {},
-    optionChanged() {},
-    boxOpened() {},
-    inputHandled() {},
-    programEnded() {},
-};
 
 // A fresh page with the game started: the main window and the introduction,
 // in `language` (Czech, the browser's, unless the query asks for another).
@@ -101,6 +94,34 @@ async function agree(page, game, after, tr) {
     await nextFrame(page);
     const problem = disagreement(await pageState(page), game, designs, tr);
     assert.equal(problem, null, `after ${after}`);
+    assert.deepEqual(await overlapsOnPage(page), [], `after ${after}: shown controls overlap`);
+}
+
+// The pairs of controls whose designs overlap, as "window: first and
+// second", shared with the desktop's test.
+const overlapsByDesign = Object.entries(
+    JSON.parse(readFileSync(new URL("../../testing/overlaps.json", import.meta.url), "utf8")).overlaps,
+).flatMap(([window, pairs]) => pairs.flatMap(([a, b]) => [`${window}: ${a} and ${b}`, `${window}: ${b} and ${a}`]));
+
+// Every two shown controls of one window and one container (the client
+// area or a frame) that overlap on the page, but those the designs overlap.
+async function overlapsOnPage(page) {
+    const found = await page.evaluate(() => {
+        const pairs = [];
+        for (const window of document.querySelectorAll("#desktop > .window")) {
+            const shown = [...window.querySelectorAll(".client [data-control]")].filter((control) => control.checkVisibility());
+            for (const [i, a] of shown.entries())
+                for (const b of shown.slice(i + 1)) {
+                    if (a.parentElement !== b.parentElement) continue;
+                    const [p, q] = [a.getBoundingClientRect(), b.getBoundingClientRect()];
+                    // Half a pixel of a text's width is no overlap.
+                    const apart = p.right <= q.left + 0.5 || q.right <= p.left + 0.5 || p.bottom <= q.top + 0.5 || q.bottom <= p.top + 0.5;
+                    if (!apart) pairs.push(`${window.dataset.window}: ${a.dataset.control} and ${b.dataset.control}`);
+                }
+        }
+        return pairs;
+    });
+    return found.filter((pair) => !overlapsByDesign.includes(pair));
 }
 
 // Every input a page's controls can give, given without the mouse (as a
@@ -226,10 +247,13 @@ async function playAlongside(opened, script, { typeAs = asShown(opened.tr), answ
 describe(`the page in ${browserEngine.title}`, () => {
     test("every road of the shared table, played with the mouse", async (t) => {
         for (const road of roads) {
-            await t.test(road.name, async () => {
+            await t.test(road.name, async (played) => {
                 const opened = await openGame();
                 const boxes = await playAlongside(opened, road.script);
                 assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);
+                // Heard along the road where the engine gives what a screen
+                // reader finds; said as a skip where it does not.
+                if (!can.accessibilityTree) await played.test("heard by a screen reader", needs("accessibilityTree"), () => {});
                 if (road.ended) {
                     const over = await opened.page.$eval("#game-over", (panel) => ({
                         shown: panel.checkVisibility(),
@@ -471,7 +495,7 @@ describe(`the page in ${browserEngine.title}`, () => {
         await closeGame(opened);
     });
 
-    const treeNeeded = can.accessibilityTree ? {} : { skip: `${browserEngine.title}'s protocol gives no accessibility tree (axe-core checks names and roles there)` };
+    const treeNeeded = needs("accessibilityTree");
     test("the accessibility tree names every control with its role", treeNeeded, async () => {
         const opened = await openGame();
         const { page } = opened;
@@ -813,10 +837,13 @@ describe("the page in other languages", () => {
         const wins = roads.filter((r) => /\bHlavni\.Frame[12]\b/.test(r.onScreen));
         assert.ok(wins.length > 0, "the table has winning roads");
         for (const road of wins) {
-            await t.test(road.name, async () => {
+            await t.test(road.name, async (played) => {
                 const opened = await openGame(english);
                 const boxes = await playAlongside(opened, road.script);
                 assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);
+                // Heard along the road where the engine gives what a screen
+                // reader finds; said as a skip where it does not.
+                if (!can.accessibilityTree) await played.test("heard by a screen reader", needs("accessibilityTree"), () => {});
                 await closeGame(opened);
             });
         }
@@ -916,9 +943,7 @@ describe("the page in other languages", () => {
     // navigator.languages alone, in order: "en-GB" asks for "en-GB", then "en".
     // Chromium is asked per page; Firefox takes the languages as a setting of
     // the browser, so each row has a browser of its own there.
-    const languagesNeeded = can.languages
-        ? {}
-        : { skip: `${browserEngine.title} takes its languages from the C library's locale and cannot be asked for others` };
+    const languagesNeeded = needs("languages");
     test("the browser's languages choose, ?lang= before them", languagesNeeded, async (t) => {
         const rows = [
             { asked: "en-GB,de", language: "en" },
@@ -1176,9 +1201,7 @@ describe(`a page that cannot play, in ${browserEngine.title}`, () => {
 
     // Without modal dialogs (Firefox before 98, Safari before 15.4) the page
     // starts no game: a script run before the page's own takes them away.
-    const beforePage = can.scriptBeforePage
-        ? {}
-        : { skip: `${browserEngine.title}'s WebDriver cannot run a script before the page's own` };
+    const beforePage = needs("scriptBeforePage");
     test("a browser without modal dialogs", beforePage, async () => {
         const page = await browser.newPage();
         await page.evaluateOnNewDocument(() => delete HTMLDialogElement.prototype.showModal);

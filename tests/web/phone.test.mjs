@@ -8,7 +8,7 @@
 // the old one's files, and Chromium's own check that the game is installable.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -24,29 +24,46 @@ const HOST_CACHING = "max-age=600";
 
 let server;
 let address;
+// A folder of the same server that is not the site's: what the page fetches
+// from it must never be kept.
+let notTheSite;
 let browser;
 let engine;
 let designs;
 let roads;
+// A listener of every view event, for a game alongside that is told nothing.
+let quiet;
 
 before(async () => {
-    ({ server, address } = await serve({ "/": siteDir }));
+    notTheSite = mkdtempSync(path.join(tmpdir(), "kvelbar-not-the-site-"));
+    writeFileSync(path.join(notTheSite, "note.txt"), "not one of the site's files\n");
+    ({ server, address } = await serve({ "/not-the-site/": notTheSite, "/": siteDir }));
     browser = await launch();
     engine = await loadEngine();
     designs = JSON.parse(engine.designs());
+    quiet = Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}]));
     roads = await loadRoads();
 });
 
 after(async () => {
     await browser?.close();
     server?.close();
+    if (notTheSite) rmSync(notTheSite, { recursive: true, force: true });
 });
 
-const quiet = Object.fromEntries(
-    ["windowCreated", "windowDestroyed", "windowShown", "controlShown", "optionChanged", "boxOpened", "inputHandled", "programEnded"].map(
-        (method) => [method, () => {}],
-    ),
-);
+// The addresses the worker may keep: every file of the site (the language
+// tables under lang/ too) but the worker itself, the page by its folder's.
+function siteFiles(folder = siteDir, prefix = "/") {
+    return readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
+        entry.isDirectory() ? siteFiles(path.join(folder, entry.name), `${prefix}${entry.name}/`) : [`${prefix}${entry.name}`],
+    );
+}
+const keptFiles = () =>
+    siteFiles()
+        .filter((file) => file !== "/sw.js")
+        .map((file) => (file === "/index.html" ? "/" : file))
+        .sort();
+
 
 // A page on `phone` in a browser context of its own (its own service
 // worker and caches), or in the browser's own profile (`profile`: where a
@@ -182,6 +199,41 @@ describe("the page on phones", () => {
         await closeOnPhone(opened);
     });
 
+    // The small screen's thresholds, played on both sides of each: a phone
+    // held sideways is small however wide, a small tablet upright is not.
+    test("the layout's thresholds, on both sides of each", async () => {
+        const sizes = [
+            { name: "small tablet, a pixel narrower", width: 699, height: 800, small: true },
+            { name: "small tablet upright", width: 700, height: 800, small: false },
+            { name: "sideways, 499 px high", width: 700, height: 499, small: true },
+            { name: "a pixel higher", width: 700, height: 500, small: false },
+            { name: "a large phone sideways", width: 915, height: 412, small: true },
+            { name: "a desktop's window", width: 1024, height: 600, small: false },
+        ].map((size) => ({ ...size, viewport: { ...PHONES[0].viewport, width: size.width, height: size.height } }));
+        const layout = (page) =>
+            page.evaluate(() => ({
+                small: document.documentElement.classList.contains("small"),
+                columns: document.querySelector("#desktop > .window:not([hidden]) .client .block") !== null,
+            }));
+        const opened = await openOnPhone(sizes[0]);
+        const { page } = opened;
+        const seen = [];
+        for (const size of sizes) {
+            await emulatePhone(page, size);
+            await nextFrame(page);
+            seen.push({ name: size.name, ...(await layout(page)) });
+        }
+        // And as a page first opens, on the other side of the first threshold.
+        const fresh = await openOnPhone(sizes[1]);
+        seen.push({ name: "opened upright on a small tablet", ...(await layout(fresh.page)) });
+        await closeOnPhone(fresh);
+        assert.deepEqual(seen, [
+            ...sizes.map(({ name, small }) => ({ name, small, columns: small })),
+            { name: "opened upright on a small tablet", small: false, columns: false },
+        ]);
+        await closeOnPhone(opened);
+    });
+
     // The answer is compared exactly: the phone's keyboard must neither
     // capitalise nor correct nor complete it.
     test("the answer field asks the keyboard for the word as typed", async () => {
@@ -252,7 +304,8 @@ describe("the page on phones", () => {
     });
 
     // Once the page has been opened, it loads and plays both storylines with
-    // the network gone; what the worker keeps is the site's files alone.
+    // the network gone, and opens in English; what the worker keeps is
+    // exactly the site's files, and nothing fetched later.
     test("both storylines won offline, after one visit", async () => {
         // A server of its own, shut once the worker has the site: the
         // browser's offline mode does not reach the worker's own fetches.
@@ -260,16 +313,31 @@ describe("the page on phones", () => {
         const opened = await openOnPhone(PHONES[1], `${own.address}/`);
         const { page } = opened;
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
-        const kept = await page.evaluate(async () => {
-            const names = await caches.keys();
-            const files = [];
-            for (const name of names) for (const request of await (await caches.open(name)).keys()) files.push(new URL(request.url).pathname);
-            return { names, files };
-        });
+        const cached = () =>
+            page.evaluate(async () => {
+                const names = await caches.keys();
+                const files = [];
+                for (const name of names) for (const request of await (await caches.open(name)).keys()) files.push(new URL(request.url).pathname);
+                return { names, files: files.sort() };
+            });
+        const kept = await cached();
         assert.equal(kept.names.length, 1);
         assert.match(kept.names[0], /^kvelbar2-[0-9a-f]{16}$/);
-        for (const file of kept.files) assert.ok(file === "/" || readFileSync(path.join(siteDir, file)), `${file} is a file of the site`);
-        assert.ok(kept.files.includes("/engine.wasm") && kept.files.includes("/"), "the page and the engine are kept");
+        // What this player needs: the site's files but the other languages'
+        // tables, the licences, an installed game's icons and the pictures
+        // at a density other than the phone's ("@2x"), but the page's icon.
+        const needed = keptFiles().filter(
+            (file) =>
+                !/^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$/.test(file) &&
+                (!file.startsWith("/pictures/") || file.includes("@2x") || file === "/pictures/icon.png"),
+        );
+        assert.deepEqual(kept.files, needed, "the worker keeps the site's files this player needs, and only them");
+        // Fetched through the worker, from the network: neither is kept.
+        const fetched = await page.evaluate(() =>
+            Promise.all(["not-the-site/note.txt", "sw.js"].map((file) => fetch(file).then((response) => response.status))),
+        );
+        assert.deepEqual(fetched, [200, 200]);
+        assert.deepEqual(await cached(), kept, "nothing fetched after the install is kept");
         const stored = await page.evaluate(async () => ({
             local: localStorage.length,
             session: sessionStorage.length,

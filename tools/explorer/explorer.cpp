@@ -156,8 +156,8 @@ Game::Snapshot decode(const std::string& text, const Catalog& catalog) {
     return snapshot;
 }
 
-// Per evaluation frame: it and everything in it set to be seen, whether or
-// not the main window is on screen.
+} // namespace
+
 std::vector<bool> framesSet(const Game& game) {
     const StoryShape& shape = storyShape();
     std::vector<bool> flags;
@@ -172,13 +172,54 @@ std::vector<bool> framesSet(const Game& game) {
     return flags;
 }
 
-bool isWinningInput(const Game::Snapshot& from, const Input& input) {
+namespace {
+
+const Action* clickAction(const Game::Snapshot& from, const Input& input) {
     auto it = from.windows.find(input.window);
     if (input.kind != Input::Kind::Click || it == from.windows.end())
-        return false;
-    const Action* action = it->second.design->clickAction(input.control.name);
+        return nullptr;
+    return it->second.design->clickAction(input.control.name);
+}
+
+} // namespace
+
+const std::string& mainWindow() {
+    return storyShape().mainWindow;
+}
+
+bool isWinningInput(const Game::Snapshot& from, const Input& input) {
+    const Action* action = clickAction(from, input);
     return action && storyShape().showsAFrame(input.window, *action, input.answer);
 }
+
+bool isLosingInput(const Game::Snapshot& from, const Input& input) {
+    const Action* action = clickAction(from, input);
+    return action && containsEnd(*action);
+}
+
+void answerBoxes(Game& game, const std::string& answer, const Typing& typing) {
+    while (const std::optional<PendingBox>& box = game.pendingBox())
+        box->kind == PendingBox::Kind::Message
+            ? game.acknowledge()
+            : game.answer(typing ? typing(*box, answer) : answer);
+}
+
+void give(Game& game, const Input& input, const Typing& typing) {
+    switch (input.kind) {
+    case Input::Kind::Click:
+        game.click(input.window, input.control);
+        break;
+    case Input::Kind::Select:
+        game.select(input.window, input.control);
+        break;
+    case Input::Kind::Close:
+        game.closeBox(input.window);
+        break;
+    }
+    answerBoxes(game, input.answer, typing);
+}
+
+namespace {
 
 class Explorer {
 public:
@@ -186,7 +227,7 @@ public:
         : scope_(scope), typing_(std::move(typing)), game_(gameCatalog()) {
         game_.setView(&recorder_);
         game_.start();
-        answerBoxes({});
+        answerBoxes(game_, {}, typing_);
     }
 
     Game::Snapshot startState() const { return game_.snapshot(); }
@@ -199,18 +240,7 @@ public:
         game_.restore(from);
         recorder_.touched.clear();
         const std::vector<bool> framesBefore = framesSet(game_);
-        switch (input.kind) {
-        case Input::Kind::Click:
-            game_.click(input.window, input.control);
-            break;
-        case Input::Kind::Select:
-            game_.select(input.window, input.control);
-            break;
-        case Input::Kind::Close:
-            game_.closeBox(input.window);
-            break;
-        }
-        answerBoxes(input.answer);
+        give(game_, input, typing_);
         check(from, input, framesBefore, result, road + input.text());
         return game_.ended();
     }
@@ -244,23 +274,12 @@ public:
     const Game& game() const { return game_; }
 
 private:
-    // Every message is acknowledged, every question given the input's answer.
-    void answerBoxes(const std::string& answer) {
-        while (const std::optional<PendingBox>& box = game_.pendingBox())
-            box->kind == PendingBox::Kind::Message
-                ? game_.acknowledge()
-                : game_.answer(typing_ ? typing_(*box, answer) : answer);
-    }
-
     void check(const Game::Snapshot& from, const Input& input,
                const std::vector<bool>& framesBefore, Result& result, const std::string& road) {
         auto problem = [&](const std::string& what) {
             result.problems.push_back(what + " after " + road);
         };
-        const Action* action = nullptr;
-        if (auto it = from.windows.find(input.window); it != from.windows.end())
-            action = it->second.design->clickAction(input.control.name);
-        bool losing = input.kind == Input::Kind::Click && action && containsEnd(*action);
+        bool losing = isLosingInput(from, input);
         bool won = isWinningInput(from, input);
         if (game_.ended()) {
             result.losingInputs.insert(input.text());
@@ -401,7 +420,12 @@ Result explore(Scope scope, std::size_t maxStates, const Typing& typing) {
     };
     add(key(explorer.game().windows()), 0, Input{});
     explorer.record(result);
-    for (std::size_t next = 0; next < order.size(); ++next) {
+    result.layers.push_back(1);
+    for (std::size_t next = 0, layerEnd = 1; next < order.size(); ++next) {
+        if (next == layerEnd) { // the states after the last layer are the next one
+            result.layers.push_back(order.size() - layerEnd);
+            layerEnd = order.size();
+        }
         const Game::Snapshot from = decode(*order[next], catalog);
         explorer.restore(from);
         for (const Input& input : inputsAt(explorer.game(), scope)) {

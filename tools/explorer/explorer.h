@@ -31,6 +31,31 @@ struct Input {
 // Every input the player can give in this state, in a fixed order.
 std::vector<Input> inputsAt(const Game& game, Scope scope);
 
+// What reaches the game when the player answers a question with one of the
+// explorer's answers (an expected word, a wrong word, the empty text): by
+// default the answer itself. A front end that shows the story translated
+// types the words as it shows them and maps them back; exploring through
+// that mapping must find the very same story.
+using Typing = std::function<std::string(const PendingBox& question, const std::string& answer)>;
+
+// The window the program starts by showing, whose frames are the
+// evaluation frames.
+const std::string& mainWindow();
+
+// Gives the input and answers every box it opens: a message with OK, a
+// question with the input's answer (typed through `typing` when given).
+void give(Game& game, const Input& input, const Typing& typing = {});
+void answerBoxes(Game& game, const std::string& answer, const Typing& typing = {});
+
+// A losing input: a click whose action can end the program. A winning one:
+// a click whose steps, for its answer, show an evaluation frame.
+bool isLosingInput(const Game::Snapshot& from, const Input& input);
+bool isWinningInput(const Game::Snapshot& from, const Input& input);
+
+// Per evaluation frame: it and everything in it set to be seen, whether or
+// not the main window is on screen.
+std::vector<bool> framesSet(const Game& game);
+
 // A configuration change of one window, for the story map.
 struct WindowEdge {
     std::string window, from, to, label;
@@ -44,17 +69,17 @@ struct Result {
     bool complete = true; // false when the bound stopped the search
     std::map<std::string, std::set<std::string>> configurations; // per window
     std::set<WindowEdge> edges;
+    std::vector<std::size_t> layers;    // states first reached at each breadth-first depth
     std::set<std::string> losingInputs; // inputs that ended the program
     std::set<std::string> winningInputs;
     std::vector<std::string> problems; // broken invariants, with the road to them
 };
 
-// What reaches the game when the player answers a question with one of the
-// explorer's answers (an expected word, a wrong word, the empty text): by
-// default the answer itself. A front end that shows the story translated
-// types the words as it shows them and maps them back; exploring through
-// that mapping must find the very same story.
-using Typing = std::function<std::string(const PendingBox& question, const std::string& answer)>;
+// The story scope's bound for tests: about twice the states the story has,
+// so that a fault which opens the space (options no longer exclusive, a
+// missing hide) stops the search within seconds and a few hundred megabytes,
+// reported as incomplete, instead of filling the memory.
+inline constexpr std::size_t kStoryStateBound = 250000;
 
 // Breadth-first over every reachable state, at most `maxStates` of them.
 Result explore(Scope scope, std::size_t maxStates = SIZE_MAX, const Typing& typing = {});

@@ -1,0 +1,145 @@
+// The story proven: every state a player can reach, in both scopes, found
+// symbolically from tables the engine makes, and checked completely. The
+// figures agree with the breadth-first explorer's; copies of the story with
+// one fault each show that the proof catches what it claims to.
+#include <QtTest>
+
+#include <memory>
+
+#include "scenes/catalog.h"
+#include "tools/prover/prover.h"
+
+using namespace kvelbar;
+using namespace kvelbar::prover;
+
+namespace {
+
+QString problemsOf(const Proof& proof) {
+    QStringList list;
+    for (const std::string& problem : proof.problems)
+        list << QString::fromStdString(problem);
+    return list.join('\n');
+}
+
+// A copy of the game's story whose windows a test may change.
+struct StoryCopy {
+    std::vector<WindowDesign> designs;
+    Catalog catalog;
+
+    StoryCopy() : catalog(gameCatalog()) {
+        for (const WindowDesign* design : gameCatalog().windows)
+            designs.push_back(*design);
+        for (std::size_t i = 0; i < designs.size(); ++i)
+            catalog.windows[i] = &designs[i];
+    }
+    WindowDesign& window(const std::string& name) {
+        for (WindowDesign& design : designs)
+            if (design.name == name)
+                return design;
+        qFatal("no window %s", name.c_str());
+    }
+    Action& click(const std::string& window, const std::string& control) {
+        for (ClickBinding& binding : this->window(window).clicks)
+            if (binding.control == control)
+                return binding.action;
+        qFatal("no click %s", control.c_str());
+    }
+};
+
+using Fault = void (*)(StoryCopy&);
+
+// The explorer's layers that its bound did not cut short.
+std::vector<double> completeLayers(const explore::Result& result) {
+    std::vector<double> layers(result.layers.begin(), result.layers.end());
+    if (!result.complete && !layers.empty())
+        layers.pop_back();
+    return layers;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class ProofTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The story scope as the explorer counts it, layer by layer.
+    void storyScope() {
+        const Proof proof = prove(gameCatalog(), Scope::Story, storyExpectations(Scope::Story));
+        QCOMPARE(problemsOf(proof), QString());
+        QCOMPARE(proof.states, 104940.0);
+        QCOMPARE(proof.transitions, 226217.0);
+        QVERIFY(proof.allLayers);
+        QCOMPARE(proof.layers, completeLayers(explore::explore(Scope::Story)));
+        QVERIFY(proof.replayed > 0);
+    }
+
+    // Every window and close box, two games at once: beyond any
+    // breadth-first search, proven whole. Its first layers are the
+    // explorer's.
+    void fullScope() {
+        const Proof proof = prove(gameCatalog(), Scope::Full, storyExpectations(Scope::Full));
+        QCOMPARE(problemsOf(proof), QString());
+        QCOMPARE(proof.states, 78844742271.0);
+        QCOMPARE(proof.transitions, 1798778174530.0);
+        const std::vector<double> explored = completeLayers(explore::explore(Scope::Full, 20000));
+        QVERIFY(explored.size() >= 10);
+        QCOMPARE(std::vector<double>(proof.layers.begin(), proof.layers.begin() + explored.size()),
+                 explored);
+        QCOMPARE(proof.neverOnScreen, (std::set<std::string>{"Form10.Command6", "Form10.Label1(3)",
+                                                             "Form10.Label2(3)"}));
+    }
+
+    // One fault a copy: the proof fails, and says why.
+    void faultsAreFound_data() {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("an evaluation frame without a win")
+            << Fault([](StoryCopy& story) {
+                   // The frame stands from the start; a greeting fills it.
+                   WindowDesign& main = story.window("Hlavni");
+                   main.controls[main.indexOf({"Frame1"})].visibleAtStart = true;
+                   story.click("Form1", "Command1").push_back(show({"Hlavni.Label8"}));
+               })
+            << QStringList{"an evaluation frame appeared without a win after click "
+                           "Form1.Command1(0)"};
+        QTest::newRow("a dead end")
+            << Fault([](StoryCopy& story) {
+                   // Dancing and drinking do no more than the slot machine.
+                   story.click("Form1", "Command5") = story.click("Form1", "Command4");
+                   story.click("Form1", "Command6") = story.click("Form1", "Command4");
+               })
+            << QStringList{"a dead end: no input changes anything, in Hlavni none hidden, "
+                           "Option1 selected; Form1 Q1 shown"};
+        QTest::newRow("a configuration no list names")
+            << Fault([](StoryCopy& story) {
+                   story.click("Form1", "Command1").push_back(show({"Label1(1)"}));
+               })
+            << QStringList{"Form1 reaches Q1+Q3[Label1(1)], a configuration no list names, on "
+                           "the road select Hlavni.Option1; click Hlavni.mnuNová; click "
+                           "Form1.Command1(0); "};
+        // Seen in the data, and in the runs that put Hlavni through its states.
+        QTest::newRow("a guard that reads another window")
+            << Fault([](StoryCopy& story) {
+                   story.click("Form1",
+                               "Command4") = {ifSelected("Hlavni.Option2", {show({"Label1(1)"})})};
+               })
+            << QStringList{"click Form1.Command4 tests Hlavni.Option2: a guard reads another "
+                           "window",
+                           "the effect on Form1 of click Form1.Command4 in Q1 shown depends on "
+                           "Hlavni"};
+    }
+    void faultsAreFound() {
+        QFETCH(Fault, fault);
+        QFETCH(QStringList, messages);
+        StoryCopy story;
+        fault(story);
+        const Proof proof = prove(story.catalog, Scope::Story, storyExpectations(Scope::Story));
+        for (const QString& message : messages)
+            QVERIFY2(problemsOf(proof).contains(message), qPrintable(problemsOf(proof)));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProofTest)
+#include "test_proof.moc"

@@ -1,0 +1,884 @@
+#include "tools/prover/prover.h"
+
+#include <bdd.h>
+#include <fdd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+namespace kvelbar::prover {
+
+using explore::Input;
+
+namespace {
+
+// A window's local state between inputs: absent, or its WindowState.
+using Local = std::optional<WindowState>;
+
+std::string localKey(const Local& local) {
+    if (!local)
+        return "absent";
+    std::string text = local->shown ? "+" : "-";
+    for (bool flag : local->visible)
+        text += flag ? '1' : '0';
+    for (bool flag : local->value)
+        text += flag ? '1' : '0';
+    return text;
+}
+
+// How a problem names a local state: its configuration, hidden or shown,
+// and its selected options.
+std::string describe(const Local& local) {
+    if (!local)
+        return "absent";
+    std::string text = configurationName(*local) + (local->shown ? " shown" : " hidden");
+    for (std::size_t i = 0; i < local->value.size(); ++i)
+        if (local->value[i])
+            text += ", " + local->design->controls[i].id.text() + " selected";
+    return text;
+}
+
+// Records which controls a run changed, window by window.
+struct TouchRecorder : GameView {
+    std::set<std::pair<std::string, int>> touched;
+    void controlShown(const std::string& window, int control, bool) override {
+        touched.insert({window, control});
+    }
+};
+
+// Every window an action's steps name, in any branch.
+void namedWindows(const Action& action, std::set<std::string>& windows) {
+    for (const Step& step : action) {
+        for (const Ref& ref : step.targets)
+            if (!ref.window.empty())
+                windows.insert(ref.window);
+        namedWindows(step.then, windows);
+        namedWindows(step.otherwise, windows);
+    }
+}
+
+// The first option test in the action that reads another window than its
+// own, "Hlavni.Option1"; empty when there is none.
+std::string guardElsewhere(const Action& action, const std::string& own) {
+    for (const Step& step : action) {
+        if (step.op == Op::IfSelected || step.op == Op::IfNoneSelected)
+            for (const Ref& ref : step.targets)
+                if (!ref.window.empty() && ref.window != own)
+                    return ref.text();
+        for (const Action* branch : {&step.then, &step.otherwise})
+            if (std::string found = guardElsewhere(*branch, own); !found.empty())
+                return found;
+    }
+    return {};
+}
+
+struct Window {
+    std::string name;
+    const WindowDesign* design = nullptr;
+    std::vector<Local> locals{std::nullopt}; // local state 0 is "absent"
+    std::map<std::string, int> index{{"absent", 0}};
+    std::vector<bool> commandsBuilt{false};
+};
+
+// One row of the tables: an input of a window in one of its local states,
+// and what it does.
+struct Command {
+    int window = 0;
+    int before = 0, after = 0; // the window's own local state
+    Input input;
+    std::string text;
+    bool ends = false; // ran an end step
+    bool losing = false, winning = false;
+    bool closes = false;                    // the close box, or what the close box runs
+    int witness = -1;                       // a shown window the action does not name
+    std::vector<int> named;                 // the other windows its action names
+    std::map<int, std::vector<int>> effect; // per named window: local state before -> after
+    std::map<int, int> fromAbsent;          // per named window, when all named were absent
+};
+
+// The per-window tables, made by running the engine.
+class Tables {
+public:
+    Tables(const Catalog& catalog, Scope scope, std::vector<std::string>& problems)
+        : catalog_(catalog), scope_(scope), problems_(problems), game_(catalog) {
+        game_.setView(&recorder_);
+        for (const WindowDesign* design : catalog.windows)
+            windows.push_back(Window{.name = design->name, .design = design});
+    }
+
+    std::vector<Window> windows;
+    std::vector<Command> commands;
+    std::vector<int> start; // per window
+    std::size_t runs = 0;
+
+    int indexOf(const std::string& name) const {
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            if (windows[i].name == name)
+                return int(i);
+        return -1;
+    }
+
+    // Until no new local state turns up: every input of every shown local
+    // state, its effect on every local state of every window it names.
+    void build() {
+        Game first(catalog_);
+        first.start();
+        explore::answerBoxes(first, {});
+        if (first.ended() || first.pendingBox())
+            fail("the program does not start into a state that takes input");
+        for (Window& window : windows)
+            start.push_back(add(window, local(first.snapshot(), window.name)));
+        for (grown_ = true; grown_;) {
+            grown_ = false;
+            for (std::size_t w = 0; w < windows.size(); ++w)
+                for (std::size_t s = 0; s < windows[w].locals.size(); ++s)
+                    if (!windows[w].commandsBuilt[s]) {
+                        windows[w].commandsBuilt[s] = true;
+                        if (windows[w].locals[s] && windows[w].locals[s]->shown)
+                            buildCommands(int(w), int(s));
+                    }
+            for (Command& command : commands)
+                extend(command);
+        }
+    }
+
+    Game::Snapshot snapshotOf(const std::vector<int>& locals) const {
+        Game::Snapshot snapshot;
+        for (std::size_t w = 0; w < windows.size(); ++w)
+            if (const Local& state = windows[w].locals[locals[w]])
+                snapshot.windows.emplace(windows[w].name, *state);
+        return snapshot;
+    }
+
+    std::string describeState(const std::vector<int>& locals) const {
+        std::string text;
+        for (std::size_t w = 0; w < windows.size(); ++w)
+            if (locals[w])
+                text += (text.empty() ? "" : "; ") + windows[w].name + " " +
+                        describe(windows[w].locals[locals[w]]);
+        return text;
+    }
+
+private:
+    struct Outcome {
+        Game::Snapshot after;
+        bool pending = false;
+    };
+
+    static Local local(const Game::Snapshot& snapshot, const std::string& window) {
+        auto it = snapshot.windows.find(window);
+        return it == snapshot.windows.end() ? Local{} : Local{it->second};
+    }
+
+    void fail(const std::string& what) {
+        if (problems_.size() < 40)
+            problems_.push_back(what);
+    }
+
+    int add(Window& window, const Local& state) {
+        if (state && (state->visible.size() != state->design->controls.size() ||
+                      state->value.size() != state->design->controls.size() ||
+                      state->design != window.design))
+            fail("the state of " + window.name + " is broken");
+        auto [it, isNew] = window.index.try_emplace(localKey(state), int(window.locals.size()));
+        if (isNew) {
+            window.locals.push_back(state);
+            window.commandsBuilt.push_back(false);
+            grown_ = true;
+        }
+        return it->second;
+    }
+
+    Outcome run(const Game::Snapshot& from, const Command& command) {
+        ++runs;
+        game_.restore(from);
+        recorder_.touched.clear();
+        explore::give(game_, command.input);
+        Outcome outcome{game_.snapshot(), game_.pendingBox().has_value()};
+        // A window shown again shows what it was left with, as changed by
+        // the entering action only.
+        for (const auto& [name, state] : outcome.after.windows) {
+            auto before = from.windows.find(name);
+            if (before == from.windows.end() || before->second.shown || !state.shown)
+                continue;
+            for (std::size_t i = 0; i < state.visible.size(); ++i)
+                if (state.visible[i] != before->second.visible[i] &&
+                    !recorder_.touched.count({name, int(i)}))
+                    fail(name + " came back changed after " + command.text);
+        }
+        return outcome;
+    }
+
+    Game::Snapshot context(const Command& command, int varied = -1, int local = 0) const {
+        Game::Snapshot snapshot;
+        snapshot.windows.emplace(windows[command.window].name,
+                                 *windows[command.window].locals[command.before]);
+        WindowState witness = WindowState::fromDesign(*windows[command.witness].design);
+        witness.shown = true;
+        snapshot.windows.emplace(windows[command.witness].name, witness);
+        if (varied >= 0)
+            if (const Local& state = windows[varied].locals[local])
+                snapshot.windows.emplace(windows[varied].name, *state);
+        return snapshot;
+    }
+
+    void buildCommands(int w, int s) {
+        Game::Snapshot alone;
+        alone.windows.emplace(windows[w].name, *windows[w].locals[s]);
+        game_.restore(alone);
+        for (const Input& input : explore::inputsAt(game_, scope_)) {
+            Command command{.window = w, .before = s, .input = input, .text = input.text()};
+            const WindowDesign& design = *windows[w].design;
+            const Action* action =
+                input.kind == Input::Kind::Click   ? design.clickAction(input.control.name)
+                : input.kind == Input::Kind::Close ? design.clickAction(design.closeBoxRuns)
+                                                   : nullptr;
+            std::set<std::string> names;
+            if (action)
+                namedWindows(*action, names);
+            // Nested tests of two other windows would hide from the runs
+            // below, which put one window at a time through its states.
+            if (std::string read = action ? guardElsewhere(*action, design.name) : "";
+                !read.empty())
+                fail(command.text + " tests " + read + ": a guard reads another window");
+            for (const std::string& name : names)
+                if (int v = indexOf(name); v >= 0 && v != w)
+                    command.named.push_back(v);
+            for (int v = 0; v < int(windows.size()) && command.witness < 0; ++v)
+                if (v != w && !names.count(windows[v].name))
+                    command.witness = v;
+            if (command.witness < 0) {
+                fail(command.text + " names every window: its effects cannot be told apart "
+                                    "from an ending");
+                continue;
+            }
+            command.losing = explore::isLosingInput(alone, input);
+            command.winning = explore::isWinningInput(alone, input);
+            command.closes = input.kind == Input::Kind::Close ||
+                             (input.kind == Input::Kind::Click && !design.closeBoxRuns.empty() &&
+                              input.control.name == design.closeBoxRuns);
+            observeBase(command);
+            commands.push_back(std::move(command));
+        }
+    }
+
+    // With every named window absent: the command's own effect, and that it
+    // leaves the windows it does not name as they were, absent or present.
+    void observeBase(Command& command) {
+        const Outcome base = run(context(command), command);
+        if (base.pending)
+            fail("a box outlives its input: " + command.text);
+        command.ends = base.after.ended;
+        command.after = command.ends ? command.before
+                                     : add(windows[command.window],
+                                           local(base.after, windows[command.window].name));
+        for (int v : command.named)
+            command.fromAbsent[v] = add(windows[v], local(base.after, windows[v].name));
+        // Every window the action does not name present and shown: each
+        // must stay exactly as it was.
+        Game::Snapshot crowd = context(command);
+        for (std::size_t v = 0; v < windows.size(); ++v)
+            if (int(v) != command.window && std::find(command.named.begin(), command.named.end(),
+                                                      int(v)) == command.named.end()) {
+                WindowState present = WindowState::fromDesign(*windows[v].design);
+                present.shown = true;
+                crowd.windows.insert_or_assign(windows[v].name, present);
+            }
+        const Outcome crowded = run(crowd, command);
+        if (crowded.after.ended != command.ends)
+            fail("whether " + command.text +
+                 " ends the program depends on windows it does not name");
+        for (const auto& [name, state] : crowd.windows)
+            if (int v = indexOf(name);
+                v != command.window &&
+                std::find(command.named.begin(), command.named.end(), v) == command.named.end() &&
+                !command.ends && local(crowded.after, name) != Local{state})
+                fail(command.text + " changes " + name + ", a window its action does not name");
+        for (const auto& [name, state] : base.after.windows)
+            if (int v = indexOf(name);
+                !command.ends && v != command.window && v != command.witness &&
+                std::find(command.named.begin(), command.named.end(), v) == command.named.end())
+                fail(command.text + " brings " + name + ", a window its action does not name");
+    }
+
+    // The command's effect on each local state of each window it names,
+    // each run checking that nothing else depends on that window's state.
+    void extend(Command& command) {
+        for (int v : command.named) {
+            std::vector<int>& effect = command.effect[v];
+            while (effect.size() < windows[v].locals.size()) {
+                int t = int(effect.size());
+                const Outcome outcome = run(context(command, v, t), command);
+                checkIndependent(command, v, t, outcome);
+                effect.push_back(
+                    command.ends ? t : add(windows[v], local(outcome.after, windows[v].name)));
+            }
+        }
+    }
+
+    void checkIndependent(const Command& command, int v, int t, const Outcome& outcome) {
+        auto depends = [&](const std::string& what) {
+            fail(what + " of " + command.text + " in " +
+                 describe(windows[command.window].locals[command.before]) + " depends on " +
+                 windows[v].name + " (" + describe(windows[v].locals[t]) +
+                 "): a guard reads another window");
+        };
+        if (outcome.after.ended != command.ends || outcome.pending)
+            return depends("whether the program ends");
+        if (command.ends)
+            return;
+        const std::string& own = windows[command.window].name;
+        if (local(outcome.after, own) != windows[command.window].locals[command.after])
+            depends("the effect on " + own);
+        for (int u : command.named)
+            if (u != v && local(outcome.after, windows[u].name) !=
+                              windows[u].locals[command.fromAbsent.at(u)])
+                depends("the effect on " + windows[u].name);
+    }
+
+    const Catalog& catalog_;
+    Scope scope_;
+    std::vector<std::string>& problems_;
+    TouchRecorder recorder_;
+    Game game_;
+    bool grown_ = false;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// With KVELBAR_PROVE_TRACE set, the fixpoint's progress on standard error.
+void trace(const char* format, ...) {
+    static const bool tracing = std::getenv("KVELBAR_PROVE_TRACE") != nullptr;
+    static const auto started = std::chrono::steady_clock::now();
+    if (!tracing)
+        return;
+    std::fprintf(stderr, "%7.2f s  ", secondsSince(started));
+    va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    std::fprintf(stderr, "\n");
+}
+
+// The reachable set and what is proven in it, as binary decision diagrams:
+// window w's local state is the finite domain 2w (now) and 2w + 1 (after
+// an input), their bits interleaved.
+class Symbolic {
+public:
+    Symbolic(const Catalog& catalog, const Tables& tables, Scope scope, Proof& proof)
+        : catalog_(catalog), tables_(tables), scope_(scope), proof_(proof),
+          count_(tables.windows.size()) {
+        for (std::size_t w = 0; w < count_; ++w) {
+            int sizes[2] = {std::max(2, int(tables.windows[w].locals.size())),
+                            std::max(2, int(tables.windows[w].locals.size()))};
+            fdd_extdomain(sizes, 2);
+        }
+        std::vector<int> now;
+        for (std::size_t w = 0; w < count_; ++w)
+            now.push_back(cur(w));
+        nowSet_ = fdd_makeset(now.data(), int(now.size()));
+        anyShown_ = bddfalse;
+        for (std::size_t w = 0; w < count_; ++w) {
+            bdd shown = bddfalse;
+            for (std::size_t s = 0; s < tables.windows[w].locals.size(); ++s)
+                if (tables.windows[w].locals[s] && tables.windows[w].locals[s]->shown)
+                    shown |= is(w, int(s));
+            shown_.push_back(shown);
+            anyShown_ |= shown;
+        }
+        buildRelations();
+    }
+
+    void reach() {
+        bdd init = bddtrue;
+        for (std::size_t w = 0; w < count_; ++w)
+            init &= is(w, tables_.start[w]);
+        reachable_ = init;
+        layers_.push_back(init);
+        proof_.layers.push_back(bdd_satcountset(init, nowSet_));
+        // Breadth-first while the layers stay small (they tell the roads to
+        // problems, and match the explorer's); past that, the rest of the
+        // fixpoint chains the windows' images, whose sets stay small.
+        proof_.allLayers = false;
+        for (bdd frontier = init; bdd_nodecount(frontier) <= kLayerNodes;) {
+            bdd next = bddfalse;
+            for (std::size_t w = 0; w < count_; ++w)
+                next |= image(frontier, windows_[w]);
+            next &= anyShown_ & !reachable_;
+            if (next == bddfalse) {
+                proof_.allLayers = true;
+                break;
+            }
+            reachable_ |= next;
+            trace("layer %zu: %.0f states, %d nodes, reachable %d nodes", layers_.size(),
+                  bdd_satcountset(next, nowSet_), bdd_nodecount(next), bdd_nodecount(reachable_));
+            layers_.push_back(next);
+            proof_.layers.push_back(bdd_satcountset(next, nowSet_));
+            frontier = next;
+        }
+        for (bdd before = bddfalse; before != reachable_;) {
+            before = reachable_;
+            trace("chain: %.0f states, %d nodes", bdd_satcountset(reachable_, nowSet_),
+                  bdd_nodecount(reachable_));
+            for (std::size_t w = 0; w < count_; ++w)
+                for (bdd was = bddfalse; was != reachable_;) {
+                    was = reachable_;
+                    reachable_ |= image(reachable_, windows_[w]) & anyShown_;
+                }
+        }
+        proof_.states = bdd_satcountset(reachable_, nowSet_);
+        proof_.reachableNodes = bdd_nodecount(reachable_);
+        for (const Relation& relation : windows_)
+            proof_.transitionNodes += bdd_nodecount(relation.transitions);
+        for (const Command& command : tables_.commands)
+            proof_.transitions +=
+                bdd_satcountset(reachable_ & is(command.window, command.before), nowSet_);
+    }
+
+    // The model's successors agree with the engine's, every input, on a
+    // few states of every breadth-first layer and on states drawn at random
+    // (seeded) from the whole reachable set.
+    void replay() {
+        Game game(catalog_);
+        for (bdd layer : layers_)
+            for (int sample = 0; sample < 3 && layer != bddfalse; ++sample) {
+                std::vector<int> state = pick(layer);
+                layer &= !exactly(state);
+                replayState(game, state);
+            }
+        std::mt19937 random(25);
+        for (int sample = 0; sample < 300; ++sample)
+            replayState(game, draw(reachable_, random));
+    }
+
+    void checkEndingsAndFrames(const std::string& main) {
+        int mainWindow = tables_.indexOf(main);
+        for (std::size_t c = 0; c < tables_.commands.size(); ++c) {
+            const Command& command = tables_.commands[c];
+            bdd pre = reachable_ & is(command.window, command.before);
+            if (pre == bddfalse)
+                continue;
+            if (command.ends) {
+                if (!command.losing)
+                    problem("the program ended", pre, command.text);
+                endings_ |= pre;
+                continue;
+            }
+            bdd goesOn = pre & preimage(anyShown_, commands_[c], windows_[command.window]);
+            bdd ends = pre & !goesOn;
+            endings_ |= ends;
+            if (command.losing && goesOn != bddfalse)
+                problem("a losing choice did not end the program", goesOn, command.text);
+            if (!command.losing && ends != bddfalse && (scope_ == Scope::Story || !command.closes))
+                problem("the program ended", ends, command.text);
+            if (mainWindow >= 0)
+                checkFrames(command, goesOn, mainWindow);
+        }
+    }
+
+    void checkDeadEnds() {
+        bdd moves = bddfalse;
+        for (const Command& command : tables_.commands) {
+            bdd stays = bddfalse;
+            if (!command.ends && command.after == command.before) {
+                stays = bddtrue;
+                for (int v : command.named) {
+                    bdd fixed = bddfalse;
+                    const std::vector<int>& effect = command.effect.at(v);
+                    for (std::size_t t = 0; t < effect.size(); ++t)
+                        if (effect[t] == int(t))
+                            fixed |= is(v, int(t));
+                    stays &= fixed;
+                }
+            }
+            moves |= is(command.window, command.before) & !stays;
+        }
+        bdd dead = reachable_ & !moves;
+        if (dead != bddfalse)
+            problem("a dead end: no input changes anything", dead, "");
+    }
+
+    void checkLiveness(const std::string& main) {
+        int mainWindow = tables_.indexOf(main);
+        bdd live = endings_ | (mainWindow >= 0 ? reachable_ & shown_[mainWindow] : bddfalse);
+        for (bdd before = bddfalse; before != live;) {
+            before = live;
+            for (const Relation& relation : windows_)
+                live |= reachable_ & preimage(live, relation.transitions, relation);
+        }
+        bdd stuck = reachable_ & !live;
+        if (stuck != bddfalse)
+            problem("neither the main window nor an ending can be reached any more", stuck, "");
+    }
+
+    // Per window the configurations of its reachable local states, and the
+    // controls of its shown ones that are on screen.
+    void collect(const Expected& expected) {
+        Game game(catalog_);
+        for (std::size_t w = 0; w < count_; ++w) {
+            const Window& window = tables_.windows[w];
+            std::set<int> onScreen;
+            bool shownAtAll = false;
+            for (std::size_t s = 1; s < window.locals.size(); ++s) {
+                if ((reachable_ & is(w, int(s))) == bddfalse)
+                    continue;
+                const WindowState& state = *window.locals[s];
+                const std::string name = configurationName(state);
+                proof_.configurations[window.name].insert(name);
+                auto names = expected.configurations.find(window.name);
+                if ((names == expected.configurations.end() || !names->second.count(name)) &&
+                    !roads[window.name].count(name))
+                    roads[window.name][name] = roadToLocal(w, int(s));
+                if (!state.shown)
+                    continue;
+                shownAtAll = true;
+                game.restore({{{window.name, state}}, false});
+                for (int i = 0; i < int(state.visible.size()); ++i)
+                    if (game.isControlShown(window.name, i))
+                        onScreen.insert(i);
+            }
+            // Only the windows that come on screen: the others are the
+            // scope's, told by their configurations.
+            for (int i = 0; i < int(window.design->controls.size()) && shownAtAll; ++i)
+                if (!onScreen.count(i))
+                    proof_.neverOnScreen.insert(window.name + "." +
+                                                window.design->controls[i].id.text());
+        }
+    }
+
+    int allocated() const { return bdd_getallocnum(); }
+
+    ~Symbolic() {
+        for (bddPair* pair : pairs_)
+            bdd_freepair(pair);
+    }
+
+    // Per window, a shortest road to each configuration no list names.
+    std::map<std::string, std::map<std::string, std::string>> roads;
+
+private:
+    struct Relation {
+        bdd transitions = bddfalse; // every command of the window that does not end
+        bdd nowVars, nextVars;      // the window's and the windows it names
+        bddPair* toNow = nullptr;
+        bddPair* toNext = nullptr;
+    };
+
+    static constexpr int kLayerNodes = 20000;
+
+    static int cur(std::size_t w) { return int(2 * w); }
+    static int nxt(std::size_t w) { return int(2 * w + 1); }
+    static bdd is(std::size_t w, int local) { return fdd_ithvar(cur(w), local); }
+    static bdd becomes(std::size_t w, int local) { return fdd_ithvar(nxt(w), local); }
+
+    void buildRelations() {
+        windows_.resize(count_);
+        std::vector<std::set<int>> touched(count_);
+        for (const Command& command : tables_.commands) {
+            touched[command.window].insert(command.window);
+            touched[command.window].insert(command.named.begin(), command.named.end());
+        }
+        for (std::size_t w = 0; w < count_; ++w) {
+            Relation& relation = windows_[w];
+            std::vector<int> now, next;
+            for (int v : touched[w]) {
+                now.push_back(cur(v));
+                next.push_back(nxt(v));
+            }
+            relation.nowVars = fdd_makeset(now.data(), int(now.size()));
+            relation.nextVars = fdd_makeset(next.data(), int(next.size()));
+            relation.toNow = bdd_newpair();
+            relation.toNext = bdd_newpair();
+            fdd_setpairs(relation.toNow, next.data(), now.data(), int(next.size()));
+            fdd_setpairs(relation.toNext, now.data(), next.data(), int(now.size()));
+            pairs_.push_back(relation.toNow);
+            pairs_.push_back(relation.toNext);
+        }
+        for (const Command& command : tables_.commands) {
+            bdd step = is(command.window, command.before) & becomes(command.window, command.after);
+            for (int v : touched[command.window]) {
+                if (v == command.window)
+                    continue;
+                auto effect = command.effect.find(v);
+                if (effect == command.effect.end()) {
+                    step &= fdd_equals(cur(v), nxt(v));
+                    continue;
+                }
+                bdd map = bddfalse;
+                for (std::size_t t = 0; t < effect->second.size(); ++t)
+                    map |= is(v, int(t)) & becomes(v, effect->second[t]);
+                step &= map;
+            }
+            commands_.push_back(command.ends ? bddfalse : step);
+            windows_[command.window].transitions |= commands_.back();
+        }
+    }
+
+    static bdd image(const bdd& states, const Relation& relation) {
+        return bdd_replace(bdd_relprod(states, relation.transitions, relation.nowVars),
+                           relation.toNow);
+    }
+    static bdd image(const bdd& states, const bdd& step, const Relation& relation) {
+        return bdd_replace(bdd_relprod(states, step, relation.nowVars), relation.toNow);
+    }
+    static bdd preimage(const bdd& states, const bdd& step, const Relation& relation) {
+        return bdd_relprod(step, bdd_replace(states, relation.toNext), relation.nextVars);
+    }
+    static bdd preimage(const bdd& states, const Relation& relation) {
+        return preimage(states, relation.transitions, relation);
+    }
+
+    void checkFrames(const Command& command, const bdd& goesOn, int main) {
+        for (std::size_t m = 0; m < tables_.windows[main].locals.size(); ++m) {
+            bdd with = goesOn & is(main, int(m));
+            if (with == bddfalse)
+                continue;
+            int after = m;
+            if (command.window == main)
+                after = command.after;
+            else if (auto effect = command.effect.find(main); effect != command.effect.end())
+                after = effect->second[m];
+            const std::vector<bool> before = frames(main, int(m));
+            const std::vector<bool> now = frames(main, after);
+            const Local& mainAfter = tables_.windows[main].locals[after];
+            if (command.winning) {
+                if (!mainAfter || !mainAfter->shown ||
+                    std::find(now.begin(), now.end(), true) == now.end())
+                    problem("a win did not show its evaluation frame", with, command.text);
+                continue;
+            }
+            for (std::size_t i = 0; i < now.size(); ++i)
+                if (now[i] && !before[i]) {
+                    problem("an evaluation frame appeared without a win", with, command.text);
+                    break;
+                }
+        }
+    }
+
+    std::vector<bool> frames(int main, int local) {
+        auto [it, isNew] = frames_.try_emplace(local);
+        if (isNew) {
+            Game game(catalog_);
+            Game::Snapshot snapshot;
+            if (const Local& state = tables_.windows[main].locals[local])
+                snapshot.windows.emplace(tables_.windows[main].name, *state);
+            game.restore(snapshot);
+            it->second = explore::framesSet(game);
+        }
+        return it->second;
+    }
+
+    std::vector<int> pick(const bdd& states) const {
+        bdd one = bdd_fullsatone(states);
+        std::vector<int> locals;
+        for (std::size_t w = 0; w < count_; ++w)
+            locals.push_back(fdd_scanvar(one, cur(w)));
+        return locals;
+    }
+
+    // A state of the set, each window's local state chosen at random among
+    // those the choices so far leave.
+    std::vector<int> draw(bdd states, std::mt19937& random) const {
+        std::vector<int> locals(count_);
+        for (std::size_t w = 0; w < count_; ++w) {
+            std::vector<int> left;
+            for (std::size_t s = 0; s < tables_.windows[w].locals.size(); ++s)
+                if ((states & is(w, int(s))) != bddfalse)
+                    left.push_back(int(s));
+            locals[w] = left[random() % left.size()];
+            states &= is(w, locals[w]);
+        }
+        return locals;
+    }
+
+    bdd exactly(const std::vector<int>& locals) const {
+        bdd state = bddtrue;
+        for (std::size_t w = 0; w < count_; ++w)
+            state &= is(w, locals[w]);
+        return state;
+    }
+
+    std::string roadToLocal(std::size_t w, int local) const {
+        for (const bdd& layer : layers_)
+            if ((layer & is(w, local)) != bddfalse)
+                return roadTo(pick(layer & is(w, local)));
+        return "(deeper than the first " + std::to_string(layers_.size()) + " layers)";
+    }
+
+    // A shortest road from program start to the state, layer by layer back.
+    std::string roadTo(const std::vector<int>& target) const {
+        std::size_t depth = 0;
+        while (depth < layers_.size() && (layers_[depth] & exactly(target)) == bddfalse)
+            ++depth;
+        std::vector<std::string> inputs;
+        std::vector<int> state = target;
+        for (; depth > 0 && depth < layers_.size(); --depth) {
+            bool found = false;
+            for (std::size_t c = 0; c < tables_.commands.size() && !found; ++c) {
+                const Command& command = tables_.commands[c];
+                bdd from = layers_[depth - 1] &
+                           preimage(exactly(state), commands_[c], windows_[command.window]);
+                if (from == bddfalse)
+                    continue;
+                state = pick(from);
+                inputs.push_back(command.text);
+                found = true;
+            }
+            if (!found)
+                break;
+        }
+        std::string road;
+        for (auto it = inputs.rbegin(); it != inputs.rend(); ++it)
+            road += *it + "; ";
+        return road;
+    }
+
+    void problem(const std::string& what, const bdd& states, const std::string& input) {
+        if (proof_.problems.size() >= 40)
+            return;
+        std::vector<int> state = pick(states);
+        std::string text = what;
+        if (!input.empty())
+            text += " after " + input;
+        text += ", in " + tables_.describeState(state) + ", on the road " + roadTo(state);
+        if (!proof_.allLayers)
+            text += " (a road is told only through the first " + std::to_string(layers_.size()) +
+                    " layers)";
+        proof_.problems.push_back(text);
+    }
+
+    void replayState(Game& game, const std::vector<int>& state) {
+        const Game::Snapshot from = tables_.snapshotOf(state);
+        game.restore(from);
+        const std::vector<Input> inputs = explore::inputsAt(game, scope_);
+        std::size_t modelled = 0;
+        for (const Input& input : inputs) {
+            const Command* command = nullptr;
+            for (const Command& candidate : tables_.commands)
+                if (candidate.before == state[candidate.window] &&
+                    tables_.windows[candidate.window].name == input.window &&
+                    candidate.text == input.text())
+                    command = &candidate;
+            if (!command) {
+                problem("the tables miss an input, " + input.text() + ",", exactly(state), "");
+                continue;
+            }
+            ++modelled;
+            std::vector<int> after = state;
+            after[command->window] = command->after;
+            for (const auto& [v, effect] : command->effect)
+                after[v] = effect[state[v]];
+            bool anyShown = false;
+            for (std::size_t w = 0; w < count_; ++w)
+                anyShown = anyShown || (tables_.windows[w].locals[after[w]] &&
+                                        tables_.windows[w].locals[after[w]]->shown);
+            bool ends = command->ends || !anyShown;
+            game.restore(from);
+            explore::give(game, input);
+            ++proof_.replayed;
+            if (game.ended() != ends || (!ends && game.snapshot() != tables_.snapshotOf(after)))
+                problem("the engine and the tables disagree on " + input.text() + ",",
+                        exactly(state), "");
+        }
+        std::size_t tabled = 0;
+        for (const Command& command : tables_.commands)
+            tabled += command.before == state[command.window];
+        if (tabled != modelled)
+            problem("the tables hold inputs the engine does not offer", exactly(state), "");
+    }
+
+    const Catalog& catalog_;
+    const Tables& tables_;
+    Scope scope_;
+    Proof& proof_;
+    std::size_t count_;
+    bdd nowSet_, anyShown_, reachable_, endings_ = bddfalse;
+    std::vector<bdd> shown_, layers_, commands_;
+    std::vector<Relation> windows_;
+    std::vector<bddPair*> pairs_;
+    std::map<int, std::vector<bool>> frames_;
+};
+
+void compare(const std::string& window, const std::set<std::string>& found,
+             const std::set<std::string>& expected, std::map<std::string, std::string>& roads,
+             std::vector<std::string>& problems) {
+    for (const std::string& name : found)
+        if (!expected.count(name))
+            problems.push_back(window + " reaches " + name +
+                               ", a configuration no list names, on the road " + roads[name]);
+    for (const std::string& name : expected)
+        if (!found.count(name))
+            problems.push_back(window + " never reaches " + name + ", which its list names");
+}
+
+} // namespace
+
+Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
+    auto started = std::chrono::steady_clock::now();
+    Proof proof;
+    Tables tables(catalog, scope, proof.problems);
+    tables.build();
+    proof.engineRuns = tables.runs;
+    proof.commands = tables.commands.size();
+    for (const Window& window : tables.windows)
+        proof.localStates += window.locals.size();
+    for (const Window& window : tables.windows)
+        trace("%s: %zu local states", window.name.c_str(), window.locals.size());
+    if (!proof.problems.empty()) // the story breaks what the tables rest on
+        return proof;
+
+    std::map<std::string, std::map<std::string, std::string>> roads;
+    bdd_init(1 << 20, 1 << 19);
+    bdd_setmaxincrease(1 << 21);
+    bdd_gbc_hook(nullptr);
+    {
+        Symbolic symbolic(catalog, tables, scope, proof);
+        auto stage = [](const char* name) { trace("%s done", name); };
+        stage("tables");
+        symbolic.reach();
+        stage("reach");
+        symbolic.replay();
+        stage("replay");
+        symbolic.checkEndingsAndFrames(explore::mainWindow());
+        stage("endings");
+        symbolic.checkDeadEnds();
+        stage("dead ends");
+        symbolic.checkLiveness(explore::mainWindow());
+        stage("liveness");
+        symbolic.collect(expected);
+        roads = symbolic.roads;
+        proof.allocatedNodes = symbolic.allocated();
+    }
+    bdd_done();
+
+    std::set<std::string> windows;
+    for (const auto& [window, found] : proof.configurations)
+        windows.insert(window);
+    for (const auto& [window, names] : expected.configurations)
+        windows.insert(window);
+    for (const std::string& window : windows) {
+        auto found = proof.configurations.find(window);
+        auto names = expected.configurations.find(window);
+        compare(window,
+                found == proof.configurations.end() ? std::set<std::string>{} : found->second,
+                names == expected.configurations.end() ? std::set<std::string>{} : names->second,
+                roads[window], proof.problems);
+    }
+    for (const std::string& control : proof.neverOnScreen)
+        if (!expected.neverOnScreen.count(control))
+            proof.problems.push_back(control + " is never on screen, and no list says so");
+    for (const std::string& control : expected.neverOnScreen)
+        if (!proof.neverOnScreen.count(control))
+            proof.problems.push_back(control + " comes on screen, though its list says never");
+    proof.seconds = secondsSince(started);
+    return proof;
+}
+
+} // namespace kvelbar::prover

@@ -1,0 +1,62 @@
+// The story's proof: every state of the game a player can ever reach, found
+// symbolically and checked completely.
+//
+// Between inputs the game is, per window, absent or its shown flag and its
+// controls' Visible and Value; a window's click action reads only its own
+// window and changes the others only by the steps that name them. So each
+// window has a few local states, each (window, local state, input) has one
+// effect on the windows its action names, and the game is their product.
+// The prover builds these tables by running the engine, checks on every
+// run that the story keeps to that shape, and then computes the exact set of
+// reachable states as a binary decision diagram (BuDDy), in which it proves
+// the invariants, the absence of dead ends and that the main window or an
+// ending can be reached from every state.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/design.h"
+#include "tools/explorer/explorer.h"
+
+namespace kvelbar::prover {
+
+using explore::Scope;
+
+// What the story is expected to reach: per window, the names of its
+// configurations (configurationName()), and the controls that are never on
+// screen, "Form10.Label1(3)".
+struct Expected {
+    std::map<std::string, std::set<std::string>> configurations;
+    std::set<std::string> neverOnScreen;
+};
+
+// The game's own story's lists, for either scope.
+Expected storyExpectations(Scope scope);
+
+struct Proof {
+    // Counted as the explorer counts them: states between inputs while the
+    // program runs, transitions as (state, input) pairs, endings included.
+    double states = 0;
+    double transitions = 0;
+    std::vector<double> layers;  // states first reached at each breadth-first depth
+    bool allLayers = true;       // false: only the first layers, while they stayed small
+    std::size_t localStates = 0; // summed over the windows, absent included
+    std::size_t commands = 0;    // (window, local state, input) entries of the tables
+    std::size_t engineRuns = 0;  // engine runs that made and checked the tables
+    std::size_t replayed = 0;    // reachable states replayed on the engine
+    int reachableNodes = 0;      // BDD nodes of the reachable set
+    int transitionNodes = 0;     // BDD nodes of the transition relation, all windows
+    int allocatedNodes = 0;      // BuDDy's node table at the end
+    double seconds = 0;
+    std::map<std::string, std::set<std::string>> configurations; // per window
+    std::set<std::string> neverOnScreen;
+    std::vector<std::string> problems; // each says what broke, with a state or road
+};
+
+// The whole proof of one scope of the catalog's story.
+Proof prove(const Catalog& catalog, Scope scope, const Expected& expected);
+
+} // namespace kvelbar::prover

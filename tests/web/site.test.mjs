@@ -53,7 +53,6 @@ describe("the site", () => {
             "base-uri": ["'none'"],
         });
     });
-    });
 
     // The engine's wasm is asked for inline, in the page's first round trip;
     // nothing else is inline that a policy's hash cannot allow.

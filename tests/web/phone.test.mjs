@@ -309,7 +309,7 @@ describe("the page on phones", () => {
     test("both storylines won offline, after one visit", async () => {
         // A server of its own, shut once the worker has the site: the
         // browser's offline mode does not reach the worker's own fetches.
-        const own = await serve({ "/": siteDir }, { cacheControl: HOST_CACHING });
+        const own = await serve({ "/not-the-site/": notTheSite, "/": siteDir }, { cacheControl: HOST_CACHING });
         const opened = await openOnPhone(PHONES[1], `${own.address}/`);
         const { page } = opened;
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });

@@ -22,7 +22,7 @@ if [ "${1:-}" = "--web" ]; then
     KVELBAR_WEB_BUILD=${KVELBAR_BUILD_DIR:-build}/web
     web/build.sh "$KVELBAR_WEB_BUILD" -DKVELBAR_WEB_TESTS=ON
     export KVELBAR_WEB_BUILD=$(cd "$KVELBAR_WEB_BUILD" && pwd)
-    xvfb-run -a -s "-screen 0 1280x1024x24" node bench/web/bench.mjs "$@"
+    tools/xvfb-run.sh -s "-screen 0 1280x1024x24" node bench/web/bench.mjs "$@"
     # Then on an emulated phone, on a mobile link, with its worker.
     exec node bench/web/phone.mjs "$@"
 fi
@@ -34,5 +34,5 @@ if $wayland; then
         /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@" --startup-only
 else
     export QT_QPA_PLATFORM=xcb
-    xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@"
+    tools/xvfb-run.sh -s "-screen 0 1280x1024x24" /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@"
 fi

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and starts the game.
+# Sets up what is missing, builds the game, and starts it.
 #   ./run.sh          the desktop game
 #   ./run.sh --web    the web edition, built into build/web/site and served
 #                     on 127.0.0.1 (port 8000, or KVELBAR_WEB_PORT)
@@ -32,5 +32,8 @@ case " $* " in
     ;;
 esac
 kvelbar_install_missing "${kvelbar_packages[@]}"
-kvelbar_build
+# The game alone, and what it needs: the tests and the benchmarks are
+# ./test.sh's and ./bench.sh's.
+kvelbar_configure
+kvelbar_quietly "Building Kvelbar 2" cmake --build "${KVELBAR_BUILD_DIR:-build}" --target kvelbar2
 exec "${KVELBAR_BUILD_DIR:-build}/shell/kvelbar2" "$@"

@@ -17,7 +17,7 @@ trap 'rm -f "$log" "$errors"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 export errors
-xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" bash -c '
+"$here/../tools/xvfb-run.sh" -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" bash -c '
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" --language cs 2>"$errors" & pid=$!
     if ! /usr/bin/python3 "$here/accessibility.py"; then
         kill $pid 2>/dev/null

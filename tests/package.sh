@@ -58,11 +58,52 @@ for tag in EN en_GB en-gb; do
     [ "$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --language "$tag" --help)" = "$english" ] ||
         fail "--language $tag is not English"
 done
-refusal=$(timeout 20 "$root/usr/bin/kvelbar2" --language de -platform offscreen 2>&1) && status=0 || status=$?
-[ "$status" -eq 1 ] && grep -q 'no language "de"' <<<"$refusal" || fail "--language de: $status $refusal"
+# Every refusal in the player's language, Czech or English, one line that
+# names what was wrong, and status 1: a faulty command line and a start
+# without a display, where Qt would abort. Case: the arguments, then
+# what the line names.
+without_display() { # LANGUAGE ARGUMENTS...
+    local language=$1
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE="$language" LC_ALL=C.UTF-8 \
+        timeout 20 "$root/usr/bin/kvelbar2" "$@" 2>&1
+}
+while IFS='|' read -r arguments named; do
+    read -r -a words <<<"$arguments"
+    declare -A said=()
+    for language in cs en; do
+        said[$language]=$(without_display "$language" "${words[@]}") && status=0 || status=$?
+        [ "$status" -eq 1 ] || fail "kvelbar2 $arguments (in $language): status $status: ${said[$language]}"
+        [ "$(wc -l <<<"${said[$language]}")" -eq 1 ] && grep -qF -- "$named" <<<"${said[$language]}" ||
+            fail "kvelbar2 $arguments (in $language) did not say what is wrong in one line: ${said[$language]}"
+    done
+    [ "${said[cs]}" != "${said[en]}" ] || fail "kvelbar2 $arguments: the same in Czech and English: ${said[cs]}"
+    ! LC_ALL=C.UTF-8 grep -qP '[^\x00-\x7F“”]' <<<"${said[en]}" ||
+        fail "kvelbar2 $arguments: not English: ${said[en]}"
+    unset said
+done <<'CASES'
+--bogus|--bogus
+--help --bogus|--bogus
+-qwindowtitle x --bogus|--bogus
+--language de|de
+--language de -platform offscreen|de
+--language|--language
+--version=2|--version
+extra-arg|extra-arg
+--version extra-arg|extra-arg
+|DISPLAY
+CASES
+# Qt's own options go to Qt untouched: not read as the game's, and taken
+# by Qt (-platform offscreen needs no display: the game plays on until
+# stopped).
+[ "$(without_display cs -qwindowtitle x --version)" = "$(without_display cs --version)" ] ||
+    fail "-qwindowtitle x --version: $(without_display cs -qwindowtitle x --version)"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$root/usr/bin/kvelbar2" -platform offscreen \
+    -qwindowtitle x >/dev/null 2>&1 && status=0 || status=$?
+[ "$status" -eq 124 ] || fail "-platform offscreen did not reach Qt: the game ended with status $status"
 
 # The installed binary, on a real (virtual) X display, until "Kvelbar 2" is up.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+"$(dirname "$0")/../tools/xvfb-run.sh" -s "-screen 0 1024x768x24" bash -c '
     QT_QPA_PLATFORM=xcb "$1" 2>/dev/null & game=$!
     for _ in $(seq 100); do
         if xwininfo -root -tree 2>/dev/null | grep -q "\"Kvelbar 2\""; then

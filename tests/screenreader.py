@@ -107,14 +107,30 @@ class Speech:
     """The utterances in Orca's debug log, read as it grows."""
     UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\[?\{", re.S)
 
+    # Orca has processed a key's press, or its release.
+    KEY_TAKEN_IN = {"pressed": "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT",
+                    "released": "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"}
+
     def __init__(self):
         self.log = open(ORCA_LOG, encoding="utf-8", errors="replace")
         self.text = ""
         self.mark_at = 0
+        self.keys = {kind: 0 for kind in self.KEY_TAKEN_IN}
+        self.keys_counted_to = 0
 
     def read(self):
         self.text += self.log.read()
         return self.text
+
+    def keys_taken_in(self):
+        """How many key presses and releases Orca has processed, counted as
+        the log grows."""
+        text = self.read()
+        longest = max(len(marker) for marker in self.KEY_TAKEN_IN.values())
+        for kind, marker in self.KEY_TAKEN_IN.items():
+            self.keys[kind] += text.count(marker, self.keys_counted_to)
+        self.keys_counted_to = max(self.keys_counted_to, len(text) - longest + 1)
+        return dict(self.keys)
 
     def mark(self):
         """From now on: what is heard is what follows this point."""
@@ -226,7 +242,22 @@ def news(before, after):
 # --- Real keys ---------------------------------------------------------------
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+    """Presses the keys one at a time, each once Orca has taken in the one
+    before, as a player goes on once the screen reader has caught up. Orca
+    takes a key that it processes after a window's activation but before
+    the focus event that follows as a move to the focused control, in
+    silence: keys sent faster than a busy machine lets Orca process them
+    swallowed what a box's answer brought on screen. The release of a Return
+    that closed a box is often never reported to Orca; a release that is
+    comes straight after its press, so the next key waits for it only
+    briefly."""
+    for name in names:
+        before = speech.keys_taken_in()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        for kind, seconds in [("pressed", 5), ("released", 0.5)]:
+            deadline = time.time() + seconds
+            while speech.keys_taken_in()[kind] == before[kind] and time.time() < deadline:
+                time.sleep(0.02)
 
 
 def type_text(text):
@@ -327,7 +358,9 @@ class Player:
         """Alt, pressed and let go, takes the focus to the menu bar. Qt
         now and then leaves the menu bar again at once, before Orca has
         said a word (its focus moves there and straight back); a player
-        hears nothing and presses Alt again, and so does this."""
+        hears nothing and presses Alt again, and so does this. Alt is not
+        pressed again while the menu bar has the focus (that would leave
+        it): a busy Orca is given longer to say so."""
         for _ in range(3):
             self.speech.mark()
             keys("alt")
@@ -335,8 +368,18 @@ class Player:
                 self.speech.wait_heard([first], "the menu bar", seconds=3)
                 return
             except SystemExit:
-                continue
+                if self.in_menu_bar():
+                    self.speech.wait_heard([first], "the menu bar, which has the focus")
+                    return
         fail(f"Alt never took the focus to the menu bar ({first!r})")
+
+    def in_menu_bar(self):
+        """Whether the focus is on the menu bar (Qt gives it to the bar itself)."""
+        try:
+            node = focused(self.app)
+            return node is not None and "menu bar" in (node.getRoleName(), node.parent.getRoleName())
+        except (GLib.Error, AttributeError):
+            return False
 
     def step(self, command):
         verb, _, target = command.partition(" ")

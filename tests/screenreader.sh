@@ -4,18 +4,27 @@
 # desktop), in a private D-Bus session with its own accessibility bus, with
 # Debian's Orca listening. No speech server is needed: screenreader.py
 # reads what Orca spoke from its debug log. Every road is played in each
-# language given.
+# language given; or, with --command, the command is run once there (the
+# web page's test), ORCA_LOG naming Orca's log.
 #   screenreader.sh GAME LANGUAGE...
+#   screenreader.sh --command COMMAND...
 set -euo pipefail
-game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-shift
+command= game= languages=
+if [ "$1" = --command ]; then
+    shift
+    command=$(printf "%q " "$@")
+else
+    game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+    shift
+    languages="$*"
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 home=$(mktemp -d "${TMPDIR:-/tmp}/kvelbar2-orca.XXXXXX")
 [ -n "${KEEP:-}" ] || trap 'rm -rf "$home"' EXIT
 # The shared AT-SPI helpers are imported from the source tree, which stays clean.
-export game here home PYTHONDONTWRITEBYTECODE=1 ORCA_LOG=$home/orca.log
-export languages="$*"
-xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" bash -c '
+export game command here home PYTHONDONTWRITEBYTECODE=1 ORCA_LOG=$home/orca.log
+export languages
+"$here/../tools/xvfb-run.sh" -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" bash -c '
     # Orca and the game keep their settings, if any, in this run alone.
     export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
         XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/run
@@ -55,6 +64,9 @@ xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$here/atspi-bus.sh" 
         echo "FAIL: Orca did not start; the end of its log:"
         tail -n 20 "$ORCA_LOG"
         exit 1
+    fi
+    if [ -n "$command" ]; then
+        eval "$command" || exit 1
     fi
     for language in $languages; do
         /usr/bin/python3 "$here/screenreader.py" "$game" "$language" "$here/.." || exit 1

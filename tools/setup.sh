@@ -78,6 +78,20 @@ kvelbar_install_missing() {
     return 1
 }
 
+# Runs a command with its output kept in a log, shown only when it fails,
+# after the line `what` that says what is being done.
+#   kvelbar_quietly WHAT COMMAND [ARGUMENTS...]
+kvelbar_quietly() {
+    local what=$1 log status
+    shift
+    echo "$what"
+    log=$(mktemp "${TMPDIR:-/tmp}/kvelbar2-log.XXXXXX")
+    "$@" >"$log" 2>&1 && status=0 || status=$?
+    [ "$status" -eq 0 ] || cat "$log" >&2
+    rm -f "$log"
+    return "$status"
+}
+
 # The web tests' Node packages (puppeteer-core, selenium-webdriver and
 # axe-core, pinned by the lockfile), put in again only when the lockfile has
 # changed since they were.
@@ -86,18 +100,28 @@ kvelbar_install_node_packages() {
     dir="$(dirname "${BASH_SOURCE[0]}")/../testing/web"
     command -v npm >/dev/null || kvelbar_install_missing npm
     if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"; then
-        echo "Installing the web tests' Node packages"
-        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+        kvelbar_quietly "Installing the web tests' Node packages" \
+            npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
         cp "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"
     fi
 }
 
-kvelbar_build() {
+# Configures build/ (or $KVELBAR_BUILD_DIR) the first time, quietly, with
+# Ninja; CMake options given (-DNAME=VALUE) are set on it, the first time
+# or later.
+kvelbar_configure() {
     local dir=${KVELBAR_BUILD_DIR:-build}
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        kvelbar_quietly "Configuring the build in $dir" \
+            cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
     elif [ $# -gt 0 ]; then
-        cmake -B "$dir" "$@" >/dev/null
+        kvelbar_quietly "Configuring the build in $dir with $*" cmake -B "$dir" "$@"
     fi
-    cmake --build "$dir"
+}
+
+# Configures (kvelbar_configure, with the CMake options given) and builds
+# everything: the game, the tools, the tests and the benchmarks.
+kvelbar_build() {
+    kvelbar_configure "$@"
+    cmake --build "${KVELBAR_BUILD_DIR:-build}"
 }

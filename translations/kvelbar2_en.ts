@@ -39,6 +39,30 @@
         <source>en (anglicky)</source>
         <translation>en (English)</translation>
     </message>
+    <message>
+        <source>Neznámá volba %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Volba %1 chce hodnotu.</source>
+        <translation>The option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Volba %1 nebere hodnotu.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Hra nebere nic než volby, ne „%1“.</source>
+        <translation>The game takes nothing but options, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Jazyk „%1“ hra nemá; umí %2.</source>
+        <translation>The game has no language “%1”; it speaks %2.</translation>
+    </message>
+    <message>
+        <source>Hru není kde ukázat: žádný displej se nedá otevřít (DISPLAY, WAYLAND_DISPLAY).</source>
+        <translation>There is no display to show the game on: none can be opened (DISPLAY, WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -4,6 +4,8 @@
 // session on the page), which is handed what to do with the game.
 
 export class Boxes {
+    // How long a box that opens over a window holds the focus itself.
+    static OPENING_MS = 200;
     // `page`: { document, tr, whenLaidOut, room() (the page's size), title
     // (the boxes' caption, the game's) }.
     constructor({ document, tr, whenLaidOut, room, title }) {
@@ -16,33 +18,79 @@ export class Boxes {
         this.input = document.getElementById("input-box");
         this.field = document.getElementById("input-text");
         this.discarded = 0;
+        // The message is the description of the box's button, which has the
+        // focus: a screen reader reads it with the button as the box opens,
+        // at the page's load too (see docs/accessibility.md).
+        this.message.removeAttribute("aria-describedby");
+        this.message.querySelector("button").setAttribute("aria-describedby", "message-text");
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
             dialog.addEventListener("close", () => this.closed(dialog));
-            dialog.addEventListener("keydown", (event) => this.keepFocusIn(dialog, event));
+            dialog.addEventListener("keydown", (event) => {
+                this.keyWhileOpening(dialog, event);
+                this.keepFocusIn(dialog, event);
+            });
             dialog.addEventListener("focusin", (event) => (this.focused = event.target));
         }
-        // While a box is open nothing else on the page takes the focus, as
-        // on the desktop: a press anywhere else (a window, the page itself)
-        // is kept from moving it, and focus that gets out goes back.
-        document.addEventListener("mousedown", (event) => this.openBox(event.target) && event.preventDefault(), true);
-        document.addEventListener("focusin", (event) => this.openBox(event.target)?.focusBack(), true);
+        // While a box is open the focus stays on one of its controls, as on
+        // the desktop: a press anywhere else (the backdrop, a window, the
+        // box's own text or caption; the backdrop's presses are aimed at
+        // the dialog itself) is kept from moving it, and focus that lands
+        // anywhere else, the dialog included, goes back.
+        document.addEventListener("mousedown", (event) => this.openBoxAside(event.target) && event.preventDefault(), true);
+        document.addEventListener("focusin", (event) => this.openBoxAside(event.target)?.focusBack(), true);
         for (const dialog of [this.message, this.input])
             dialog.addEventListener("focusout", (event) => {
-                if (dialog.open && !dialog.contains(event.relatedTarget)) queueMicrotask(() => this.refocus(dialog));
+                if (dialog.open && !this.isControlOf(dialog, event.relatedTarget)) queueMicrotask(() => this.refocus(dialog));
             });
     }
 
-    // The open box, when `target` lies outside it.
-    openBox(target) {
+    // Whether `node` is one of the controls of `dialog` that take the focus.
+    isControlOf(dialog, node) {
+        if (node === this.opening && node === dialog) return true;
+        return Boolean(node?.matches?.("input, button") && dialog.contains(node));
+    }
+
+    // The open box, when `target` is none of its controls.
+    openBoxAside(target) {
         const open = [this.message, this.input].find((dialog) => dialog.open);
-        return open && !open.contains(target) ? { focusBack: () => this.refocus(open) } : null;
+        return open && !this.isControlOf(open, target) ? { focusBack: () => this.refocus(open) } : null;
     }
 
     refocus(dialog) {
-        if (!dialog.open || dialog.contains(this.document.activeElement)) return;
-        const last = dialog.contains(this.focused) ? this.focused : null;
+        if (!dialog.open || this.isControlOf(dialog, this.document.activeElement)) return;
+        const last = this.isControlOf(dialog, this.focused) ? this.focused : null;
         (last ?? (dialog === this.input ? this.field : dialog.querySelector("button"))).focus();
+    }
+
+    // Showing a modal box makes the window's focused control behind it
+    // inert before the box's button has the focus, and Chromium's screen
+    // reader then takes that focus silently: the box itself holds the focus
+    // first, its button a moment later, a change of focus that is read.
+    focusAfterAWhile(dialog) {
+        dialog.tabIndex = -1;
+        this.opening = dialog;
+        dialog.classList.add("opening");
+        dialog.focus();
+        setTimeout(() => this.opened(dialog), Boxes.OPENING_MS);
+    }
+
+    opened(dialog) {
+        if (this.opening !== dialog) return;
+        this.opening = null;
+        dialog.classList.remove("opening");
+        dialog.removeAttribute("tabindex");
+        if (dialog.open) dialog.querySelector("button").focus();
+    }
+
+    // A key pressed meanwhile is the button's: Enter answers at once.
+    keyWhileOpening(dialog, event) {
+        if (this.opening !== dialog) return;
+        this.opened(dialog);
+        if (event.key === "Enter") {
+            event.preventDefault();
+            dialog.querySelector("button").click();
+        }
     }
 
     // Tab and Shift+Tab go round the box's own controls, as in a desktop box.
@@ -70,7 +118,9 @@ export class Boxes {
             this.question = box;
         }
         dialog.returnValue = "";
+        const fromWindow = Boolean(this.document.activeElement?.closest(".window"));
         dialog.showModal();
+        if (box.kind === "message" && fromWindow) this.focusAfterAWhile(dialog);
         if (box.kind === "ask") this.field.focus();
         this.whenLaidOut(() => dialog.open && this.placeOver(dialog, over));
     }

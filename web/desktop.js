@@ -28,6 +28,8 @@ export class Cascade {
 }
 
 export class Desktop {
+    // Long enough for a screen reader to have taken the focus event.
+    static LEAVING_MS = 200;
     // `root`: the element the windows go in; `makeWindow(name, desktop)`:
     // a new window (a GameWindow) for the game's window `name`; `room()`:
     // the page's size; `news`: a polite live region, for what a screen
@@ -47,6 +49,10 @@ export class Desktop {
         this.stackTop = 0;
         this.active = null;
         this.toActivate = null;
+        // Windows that went while holding the focus, taken off the page once
+        // the focus has moved on (see leave()).
+        this.leaving = new Map();
+        this.going = new Set();
         this.screen = screen;
         this.fronted = null; // the window that came to the front since the page last looked
         this.look = () => this.lookAtFront();
@@ -73,7 +79,7 @@ export class Desktop {
     // The windows shown, bottom to top, and the active one.
     shownWindows() {
         return [...this.windows.values()]
-            .filter((window) => !window.root.hidden)
+            .filter((window) => window.isShown())
             .sort((a, b) => +a.root.style.zIndex - +b.root.style.zIndex);
     }
 
@@ -81,7 +87,7 @@ export class Desktop {
         const gone = this.windows.get(name);
         if (!gone) return;
         this.windows.delete(name);
-        gone.remove();
+        this.leave(gone, () => gone.remove());
         if (this.active === gone) this.active = null;
         if (this.toActivate === gone) this.toActivate = null;
         this.changed();
@@ -90,7 +96,10 @@ export class Desktop {
     show(name, shown) {
         const target = this.windows.get(name);
         if (!target) return;
-        target.setShown(shown);
+        if (shown) {
+            this.stay(target);
+            target.setShown(true);
+        } else this.leave(target, () => target.setShown(false));
         if (shown) {
             this.raise(target);
             this.toActivate = target;
@@ -105,8 +114,61 @@ export class Desktop {
         this.changed();
     }
 
+    // A window leaving the page with the focus in it goes only a while
+    // after the focus has entered the window that takes its place, out of
+    // sight and out of the pointer's way meanwhile: were it to leave the
+    // accessibility tree first (or in the same frame), a screen reader
+    // would find the focus in the new window before the browser tells it
+    // so, and read nothing of that window.
+    leave(window, go) {
+        if (!window.root.contains(this.document.activeElement)) return go();
+        window.root.classList.add("leaving");
+        this.leaving.set(window, go);
+    }
+
+    // A window shown again before it has left stays.
+    stay(window) {
+        window.root.classList.remove("leaving");
+        for (const going of [this.leaving, ...this.going]) going.delete(window);
+    }
+
+    // The windows that went with the focus, off the page a little later.
+    leaveSoon() {
+        if (!this.leaving.size) return;
+        const going = this.leaving;
+        this.leaving = new Map();
+        this.going.add(going);
+        setTimeout(() => this.leaveNow(going), Desktop.LEAVING_MS);
+    }
+
+    leaveNow(going) {
+        this.going.delete(going);
+        for (const [window, go] of going) {
+            window.root.classList.remove("leaving");
+            go();
+        }
+        going.clear();
+    }
+
+    leaveAll() {
+        for (const going of [...this.going, this.leaving]) this.leaveNow(going);
+    }
+
+    // Every window off the page a little after `focusElsewhere()` has
+    // taken the focus out of them; that itself a moment after a box that
+    // held the focus has gone (a screen reader that finds the focus gone
+    // takes the new one as it finds it, and says nothing of it).
+    leaveEverySoon(focusElsewhere) {
+        for (const window of this.windows.values()) window.root.classList.add("leaving");
+        setTimeout(() => {
+            focusElsewhere();
+            setTimeout(() => this.clear(), Desktop.LEAVING_MS);
+        }, Desktop.LEAVING_MS);
+    }
+
     // Every window off the page, and the cascade from the top again.
     clear() {
+        this.leaveAll();
         for (const window of this.windows.values()) window.remove();
         this.windows.clear();
         this.active = this.toActivate = null;
@@ -143,12 +205,14 @@ export class Desktop {
     // becomes the active one, as a window manager makes it.
     settleFocus() {
         for (const window of this.windows.values()) window.mendFocus();
-        const target = this.toActivate ?? (this.active && !this.active.root.hidden ? this.active : this.topmostShown());
+        const target = this.toActivate ?? (this.active?.isShown() ? this.active : this.topmostShown());
         this.toActivate = null;
-        if (!target) return;
-        this.activate(target, false);
-        const focused = this.document.activeElement;
-        if (!target.root.contains(focused) || !visible(focused)) target.focusRemembered();
+        if (target) {
+            this.activate(target, false);
+            const focused = this.document.activeElement;
+            if (!target.root.contains(focused) || !visible(focused)) target.focusRemembered();
+        }
+        this.leaveSoon();
         this.lookSoon();
     }
 
@@ -164,7 +228,7 @@ export class Desktop {
         const fronted = this.fronted === front ? front : null;
         this.fronted = null;
         const revealed = new Map([...this.windows.values()].map((window) => [window, window.takeRevealed()]));
-        if (!this.small || !front || front.root.hidden) return;
+        if (!this.small || !front?.isShown()) return;
         const view = this.screen.view();
         const onPage = (box) => box && { top: box.top + view.top, bottom: box.bottom + view.top };
         const top = fronted ? front.root.getBoundingClientRect().top + view.top : null;
@@ -175,7 +239,7 @@ export class Desktop {
     topmostShown() {
         let top = null;
         for (const window of this.windows.values())
-            if (!window.root.hidden && (!top || +window.root.style.zIndex > +top.root.style.zIndex)) top = window;
+            if (window.isShown() && (!top || +window.root.style.zIndex > +top.root.style.zIndex)) top = window;
         return top;
     }
 

@@ -340,6 +340,11 @@ export class GameWindow {
         if (shown && isCentredAutoLabel(this.design.controls[index])) this.deps.whenLaidOut(this.centring);
     }
 
+    // On the page, and not on its way off it (desktop.js).
+    isShown() {
+        return !this.root.hidden && !this.root.classList.contains("leaving");
+    }
+
     setShown(shown) {
         this.root.hidden = !shown;
         if (!shown) {

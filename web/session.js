@@ -126,8 +126,11 @@ export class Session {
         if (this.game) this.desktop.tell(this.game.told());
         this.desktop.settleFocus();
     }
+    // The end is said and focused before the windows leave, as a window
+    // that takes the place of the focused one (desktop.js).
     programEnded() {
-        this.clear();
-        this.onEnded();
+        this.boxes.discard();
+        this.desktop.leaveEverySoon(() => this.onEnded());
+        this.deferred = null;
     }
 }

@@ -29,9 +29,19 @@ inline constexpr std::array kLanguageNames = {
     std::array{"cs", KV_TR("CommandLine", "cs (česky)")},
     std::array{"en", KV_TR("CommandLine", "en (anglicky)")},
 };
+// What the program says when it cannot start; %1: an option as given,
+// "--bogus", or the stray words, or the language asked for.
+inline constexpr const char* kUnknownOption = KV_TR("CommandLine", "Neznámá volba %1.");
+inline constexpr const char* kMissingValue = KV_TR("CommandLine", "Volba %1 chce hodnotu.");
+inline constexpr const char* kUnexpectedValue = KV_TR("CommandLine", "Volba %1 nebere hodnotu.");
+inline constexpr const char* kStrayWords = KV_TR("CommandLine", "Hra nebere nic než volby, ne „%1“.");
+// %2: the languages the game has, "cs (česky) nebo en (anglicky)".
+inline constexpr const char* kNoSuchLanguage = KV_TR("CommandLine", "Jazyk „%1“ hra nemá; umí %2.");
+inline constexpr const char* kNoDisplay = KV_TR("CommandLine", "Hru není kde ukázat: žádný displej se nedá otevřít (DISPLAY, WAYLAND_DISPLAY).");
 inline constexpr std::array kTexts = {
     kDescription, kLanguageValue, kLanguage, kWithoutLanguage, kLastOfList, kHelp, kVersion,
-    kLanguageNames[0][1], kLanguageNames[1][1],
+    kLanguageNames[0][1], kLanguageNames[1][1], kUnknownOption, kMissingValue, kUnexpectedValue,
+    kStrayWords, kNoSuchLanguage, kNoDisplay,
 };
 // clang-format on
 

@@ -101,6 +101,15 @@ QString shown(const std::string& window, const std::string& text) {
     return QCoreApplication::translate(window.c_str(), text.c_str());
 }
 
+QString shownIn(const QString& language, const char* window, const char* text) {
+    QTranslator translator;
+    QString translated;
+    if (language != kSourceLanguage &&
+        translator.load(kTranslationsPrefix + QString(kTranslationsStem) + language))
+        translated = translator.translate(window, text);
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
 std::string answerForGame(const QString& typed, const PendingBox& question) {
     return kvelbar::answerForGame(
         typed.toStdString(), question.expected,

@@ -45,6 +45,10 @@ QString currentLanguage();
 // A text of the story as the player sees it: `text` of window `window`.
 QString shown(const std::string& window, const std::string& text);
 
+// The same in `language`, whichever is installed, and with no application
+// yet (what the program says when it cannot start).
+QString shownIn(const QString& language, const char* window, const char* text);
+
 // What the game is told the player typed into a question of the game, in
 // the language it is shown in (answerForGame in engine/answers.h).
 std::string answerForGame(const QString& typed, const PendingBox& question);

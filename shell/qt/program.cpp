@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <array>
 #include <cstdio>
-#include <optional>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "scenes/catalog.h"
 #include "shell/qt/commandline.h"
@@ -33,6 +38,38 @@ QString languagesListed() {
     return named.isEmpty() ? last : helpText(commandline::kLastOfList).arg(named.join(", "), last);
 }
 
+// Qt's own options, which QApplication takes from the command line itself
+// (-platform offscreen, -qwindowtitle Kvelbar, -reverse): the parser knows
+// them, hidden from the help, so that it leaves them to Qt instead of
+// reading them as the game's or as bundles of one-letter options.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+inline constexpr std::array kQtOptions = {
+    QtOption{"platform", true},
+    QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true},
+    QtOption{"plugin", true},
+    QtOption{"qwindowgeometry", true},
+    QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true},
+    QtOption{"session", true},
+    QtOption{"display", true},
+    QtOption{"geometry", true},
+    QtOption{"title", true},
+    QtOption{"icon", true},
+    QtOption{"name", true},
+    QtOption{"visual", true},
+    QtOption{"style", true},
+    QtOption{"stylesheet", true},
+    QtOption{"qmljsdebugger", true},
+    QtOption{"reverse", false},
+    QtOption{"widgetcount", false},
+    QtOption{"testability", false},
+    QtOption{"sync", false},
+};
+
 // The options, described in the language shown when the parser is made.
 struct CommandLine {
     QCommandLineParser parser;
@@ -45,79 +82,177 @@ struct CommandLine {
 
     CommandLine() {
         parser.setApplicationDescription(helpText(commandline::kDescription));
+        // As Qt reads its own: -platform is one option, not -p -l -a ...
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({language, help, version});
+        for (const auto& [name, takesValue] : kQtOptions) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            if (takesValue)
+                option.setValueName("value");
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
     }
 };
 
-// The language the command line names, if it is one the game has, or else
-// the system's.
-QString languageAskedFor(const CommandLine& line) {
-    const QStringList available = availableLanguages();
-    const QString chosen =
-        matchingLanguage({line.parser.value(line.language).toStdString()}, available);
-    return chosen.isEmpty() ? languageFromEnvironment(available) : chosen;
+// What the command line asks for, read before any application is made,
+// with the language chosen once: the one --language names, or else the
+// system's. A refusal says, in the language shown, why the program stops.
+struct Request {
+    QString language;
+    bool help = false;
+    bool version = false;
+    std::function<QString()> refusal;
+};
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
-// --help and --version answer without a display: they are handled before
-// the windowing system is asked for, by an application without windows,
-// the help in the language the game would be shown in.
-void answerHelpOrVersion(int& argc, char** argv) {
-    bool asked = false;
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"-h", "--help", "-v", "--version"})
-            asked = asked || !qstrcmp(argv[i], option);
-    if (!asked)
-        return;
+// An option as the player gave it: "-hv", "--bogus" (without its value).
+QString asGiven(const QString& name, const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1)) {
+        const QString option = argument.section('=', 0, 0);
+        if (option == "-" + name || option == "--" + name)
+            return option;
+    }
+    return "--" + name;
+}
+
+// The parser tells an unknown option by name; of the other faults it says
+// only in its own words, Qt's English (no translation is installed yet),
+// which name the option in quotes.
+std::function<QString()> refusalOf(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        const QString option = asGiven(unknown.first(), arguments);
+        return [option] { return helpText(commandline::kUnknownOption).arg(option); };
+    }
+    const QString said = parser.errorText();
+    const QString option = said.section('\'', 1, 1);
+    for (const auto& [start, text] : {std::pair{"Missing value", commandline::kMissingValue},
+                                      std::pair{"Unexpected value", commandline::kUnexpectedValue}})
+        if (said.startsWith(QLatin1String(start)) && !option.isEmpty())
+            return [option, text] { return helpText(text).arg(option); };
+    return [said] { return said; };
+}
+
+// A faulty command line is refused in the language it names, if it names
+// one before the fault.
+Request readCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    Request request;
+    const QStringList available = availableLanguages();
+    request.language = languageFromEnvironment(available);
+    const bool parsed = line.parser.parse(arguments);
+    if (line.parser.isSet(line.language)) {
+        const QString asked = line.parser.value(line.language);
+        const QString chosen = matchingLanguage({asked.toStdString()}, available);
+        if (!chosen.isEmpty())
+            request.language = chosen;
+        else if (parsed)
+            request.refusal = [asked] {
+                return helpText(commandline::kNoSuchLanguage).arg(asked, languagesListed());
+            };
+    }
+    if (!parsed)
+        request.refusal = refusalOf(line.parser, arguments);
+    else if (const QStringList stray = line.parser.positionalArguments(); !stray.isEmpty())
+        request.refusal = [words = stray.join(' ')] {
+            return helpText(commandline::kStrayWords).arg(words);
+        };
+    request.help = line.parser.isSet(line.help);
+    request.version = line.parser.isSet(line.version);
+    return request;
+}
+
+// A refusal, --help and --version need no display: they are said by an
+// application without windows, in the language chosen.
+int answerWithoutDisplay(int& argc, char** argv, const Request& request) {
     QCoreApplication application(argc, argv);
     setUpApplicationNames();
-    {
-        CommandLine untranslated;
-        untranslated.parser.parse(application.arguments());
-        useLanguage(languageAskedFor(untranslated));
+    useLanguage(request.language);
+    if (request.refusal) {
+        std::fprintf(stderr, "kvelbar2: %s\n", qPrintable(request.refusal()));
+        return 1;
     }
-    CommandLine line;
-    line.parser.process(application); // an unknown option: says so and exits
-    if (line.parser.isSet(line.help))
+    CommandLine line; // described in the language now shown
+    if (request.help)
         line.parser.showHelp(0);
     line.parser.showVersion();
 }
 
-// The language the command line names, or else the system's; nullopt when
-// the program must stop (an unknown language) and has said why. Qt's own
-// options (-platform and the like) are gone from the arguments by now.
-std::optional<QString> chosenLanguage(const QApplication& app) {
-    CommandLine line;
-    line.parser.process(app);
-    const QStringList available = availableLanguages();
-    if (!line.parser.isSet(line.language))
-        return languageFromEnvironment(available);
-    const QString asked = line.parser.value(line.language);
-    const QString chosen = matchingLanguage({asked.toStdString()}, available);
-    if (chosen.isEmpty()) {
-        std::fprintf(stderr, "kvelbar2: there is no language \"%s\"; there are %s\n",
-                     qPrintable(asked), qPrintable(available.join(", ")));
-        return std::nullopt;
+// Qt ends a program it cannot show anywhere with a fatal message (after
+// warnings of its own, and advice to reinstall it) and an abort; the player
+// is told why in one sentence instead, and the status is 1. What Qt says
+// while the application is being made is held, and said once it is made.
+class DisplayOpening {
+public:
+    explicit DisplayOpening(const QString& language) {
+        state().language = language;
+        state().previous = qInstallMessageHandler(&DisplayOpening::hold);
     }
-    return chosen;
+    ~DisplayOpening() {
+        qInstallMessageHandler(state().previous);
+        for (const Held& message : std::exchange(state().held, {})) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+            if (state().previous)
+                state().previous(message.type, context, message.text);
+        }
+    }
+    DisplayOpening(const DisplayOpening&) = delete;
+    DisplayOpening& operator=(const DisplayOpening&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        std::string category;
+        QString text;
+    };
+    struct State {
+        QString language;
+        QtMessageHandler previous = nullptr;
+        std::vector<Held> held;
+    };
+    static State& state() {
+        static State opening;
+        return opening;
+    }
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtFatalMsg) {
+            const QString said =
+                shownIn(state().language, commandline::kContext, commandline::kNoDisplay);
+            std::fprintf(stderr, "kvelbar2: %s\n", qPrintable(said));
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        state().held.push_back({type, context.category ? context.category : "", text});
+    }
+};
+
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString& language) {
+    DisplayOpening opening(language);
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 } // namespace
 
 int runGame(int& argc, char** argv, const std::function<void(QApplication&)>& prepare) {
-    answerHelpOrVersion(argc, argv);
-    QApplication app(argc, argv);
+    const Request request = readCommandLine(argumentsOf(argc, argv));
+    if (request.refusal || request.help || request.version)
+        return answerWithoutDisplay(argc, argv, request);
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv, request.language);
     setUpApplication();
-    std::optional<QString> language = chosenLanguage(app);
-    if (!language)
-        return 1;
-    useLanguage(*language);
+    useLanguage(request.language);
     Session session(gameCatalog());
-    QObject::connect(&session, &Session::ended, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&session, &Session::ended, app.get(), [] { QCoreApplication::exit(0); });
     if (prepare)
-        prepare(app);
+        prepare(*app);
     // Start inside the event loop, so that ending the game always stops it.
     QTimer::singleShot(0, &session, &Session::start);
-    return app.exec();
+    return app->exec();
 }
 
 } // namespace kvelbar::qt

@@ -8,9 +8,10 @@
 //
 // A page has what the tests use of puppeteer's Page: goto, evaluate, $eval,
 // $$eval, $ (a handle with evaluate, click and boundingBox), waitForSelector,
-// waitForFunction, mouse, keyboard, screenshot and close; besides, errors()
-// (what the page reported as errors) and fetched() (every address it
-// fetched, from its resource timing). `can` tells what an engine's protocol
+// waitForFunction, mouse, keyboard (touchscreen where `can.touch`),
+// screenshot and close; besides, errors() (what the page reported as
+// errors) and fetched() (every address it fetched, from its resource
+// timing). `can` tells what an engine's protocol
 // offers beyond that, so that a test says what it cannot do there.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -28,19 +29,19 @@ const ENGINES = {
         launch: launchChromium,
         // The accessibility tree and the browser's languages per page come
         // through the DevTools protocol.
-        can: { accessibilityTree: true, languagesPerPage: true, languages: true, scriptBeforePage: true },
+        can: { accessibilityTree: true, languagesPerPage: true, languages: true, scriptBeforePage: true, touch: true },
     },
     firefox: {
         title: "Firefox ESR",
         launch: launchFirefox,
         // WebDriver BiDi has no accessibility tree; the languages are a
         // preference of the browser.
-        can: { accessibilityTree: false, languagesPerPage: false, languages: true, scriptBeforePage: true },
+        can: { accessibilityTree: false, languagesPerPage: false, languages: true, scriptBeforePage: true, touch: true },
     },
     webkit: {
         title: "WebKitGTK",
         launch: launchWebKit,
-        can: { accessibilityTree: false, languagesPerPage: false, languages: false, scriptBeforePage: false },
+        can: { accessibilityTree: false, languagesPerPage: false, languages: false, scriptBeforePage: false, touch: false },
     },
 };
 
@@ -57,6 +58,7 @@ const WITHOUT = {
         `${title}'s protocol gives no accessibility tree: what a screen reader finds is checked in Chromium only`,
     languages: (title) => `${title} takes its languages from the C library's locale and cannot be asked for others`,
     scriptBeforePage: (title) => `${title}'s WebDriver cannot run a script before the page's own`,
+    touch: (title) => `${title}'s WebDriver here gives no touch: the boxes are pressed with the mouse alone`,
 };
 
 // A test's options for a check that needs `capability`: a skip with its
@@ -80,9 +82,12 @@ const VIEWPORT = { width: 1280, height: 900 };
 
 // A browser asking pages for `languages` ("en-GB,en"; Czech unless told),
 // with a fresh profile that is removed again on close; `name` another
-// engine than the tests', `env` what its process sees besides ours.
-export function launch({ languages = "cs", name = engineName, env = {} } = {}) {
-    return ENGINES[name].launch(languages, { ...process.env, ...env });
+// engine than the tests', `env` what its process sees besides ours. With
+// `screenReader`, a window on the X display with its accessibility on, for
+// a screen reader on the display's accessibility bus to read (Chromium
+// and Firefox).
+export function launch({ languages = "cs", name = engineName, env = {}, screenReader = false } = {}) {
+    return ENGINES[name].launch(languages, { ...process.env, ...env }, screenReader);
 }
 
 function withProfile(browser, profile) {
@@ -114,10 +119,10 @@ function puppeteerBrowser(browser) {
     return browser;
 }
 
-async function launchChromium(languages, env) {
+async function launchChromium(languages, env, screenReader) {
     const profile = mkdtempSync(path.join(tmpdir(), "kvelbar-chromium-"));
     const args = [
-        "--headless",
+        ...(screenReader ? ["--force-renderer-accessibility", "--window-position=0,0", "--disable-features=Translate"] : ["--headless"]),
         "--disable-gpu",
         "--disable-background-networking",
         "--disable-component-update",
@@ -132,7 +137,7 @@ async function launchChromium(languages, env) {
     if (process.getuid?.() === 0) args.push("--no-sandbox");
     const browser = await puppeteer.launch({
         executablePath: onPath("chromium", "chromium-browser"),
-        headless: true,
+        headless: !screenReader,
         args,
         ignoreDefaultArgs: ["--enable-automation"],
         defaultViewport: VIEWPORT,
@@ -141,16 +146,17 @@ async function launchChromium(languages, env) {
     return withProfile(puppeteerBrowser(browser), profile);
 }
 
-async function launchFirefox(languages, env) {
+async function launchFirefox(languages, env, screenReader) {
     const profile = mkdtempSync(path.join(tmpdir(), "kvelbar-firefox-"));
     const browser = await puppeteer.launch({
         browser: "firefox",
         protocol: "webDriverBiDi",
         executablePath: onPath("firefox-esr", "firefox"),
-        headless: true,
+        headless: !screenReader,
         userDataDir: profile,
         defaultViewport: VIEWPORT,
-        env,
+        // Firefox turns its accessibility on for a screen reader when told so.
+        env: screenReader ? { ...env, GNOME_ACCESSIBILITY: "1" } : env,
         extraPrefsFirefox: {
             "intl.accept_languages": languages,
             "network.captive-portal-service.enabled": false,
@@ -205,10 +211,23 @@ async function launchWebKit(languages, env) {
     if (!env.DISPLAY) throw new Error("WebKitGTK needs an X display: run the tests under xvfb-run");
     const port = await freePort();
     if (languages !== "cs") throw new Error("WebKitGTK cannot be asked for other languages than the C locale's");
+    // In a process group of its own, with the MiniBrowsers it starts, so
+    // that closing ends them all: a browser left behind (its driver gone
+    // before it, or its page crashed) would hold the test's output open,
+    // and the test would never end.
     const driverProcess = spawn(onPath("WebKitWebDriver"), [`--port=${port}`], {
         stdio: ["ignore", "ignore", "inherit"],
         env: { ...env, LANG: "C.UTF-8", LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "" },
+        detached: true,
     });
+    driverProcess.stop = () => {
+        try {
+            process.kill(-driverProcess.pid, "SIGKILL");
+        } catch {
+            // already gone
+        }
+    };
+    process.once("exit", driverProcess.stop);
     try {
         await waitForDriver(port, driverProcess);
         // Navigation returns at once; the page waits for the load itself, so
@@ -221,7 +240,7 @@ async function launchWebKit(languages, env) {
         const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build();
         return new WebKitBrowser(driver, driverProcess);
     } catch (error) {
-        driverProcess.kill();
+        driverProcess.stop();
         throw error;
     }
 }
@@ -312,7 +331,7 @@ class WebKitBrowser {
         try {
             await this.driver.quit();
         } finally {
-            this.driverProcess.kill();
+            this.driverProcess.stop();
         }
     }
 }

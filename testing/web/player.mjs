@@ -3,9 +3,18 @@
 // read back, to compare with a game played alongside under Node.
 import { splitReference } from "./script.mjs";
 
-// One frame for the page to draw what it just did.
+// One frame for the page to draw what it just did, the windows that went
+// with the focus off the page and a box that opened over a window with its
+// button focused (web/desktop.js and boxes.js take a moment for these).
 export const nextFrame = (page) =>
-    page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    page.evaluate(
+        () =>
+            new Promise((resolve) => {
+                const busy = () => document.querySelector("#desktop > .window.leaving, dialog.opening");
+                const settled = () => (busy() ? setTimeout(settled, 10) : resolve());
+                requestAnimationFrame(() => setTimeout(settled));
+            }),
+    );
 
 // Everything the page shows of the game: per window on the page whether it
 // is shown, and per control its own Visible flag, whether it can be seen at

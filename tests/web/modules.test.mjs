@@ -92,6 +92,10 @@ describe("a session's start against a fake engine", () => {
             destroy: (name) => told.push(["destroy", name]),
             show: (name, shown) => told.push(["show", name, shown]),
             clear: () => told.push(["clear"]),
+            leaveEverySoon: (focusElsewhere) => {
+                focusElsewhere();
+                told.push(["clear"]);
+            },
             settleFocus: () => told.push(["settle"]),
             tell: () => {},
         };
@@ -168,7 +172,7 @@ describe("a session's start against a fake engine", () => {
         const { told, session } = started(recordedStart);
         session.windowShown("Form1", true);
         session.programEnded();
-        assert.deepEqual(told.slice(drawnStart.length), [["show", "Form1", true], ["discard"], ["clear"], ["ended"]]);
+        assert.deepEqual(told.slice(drawnStart.length), [["show", "Form1", true], ["discard"], ["ended"], ["clear"]]);
     });
 
     test("an answer given before the engine reaches the game of the start it was given to", () => {

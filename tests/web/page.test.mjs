@@ -139,7 +139,7 @@ async function tryEverythingBehindTheBox(page, game, box, tr) {
 
 // What a screen reader finds on the page, from Chromium's accessibility
 // tree: per window on the page (by its name) its description; the live
-// region's text; the open box's dialog with its description and the field's
+// region's text; the open box's button's description and the field's
 // name. And from the page: every window's shown story labels (all its shown
 // labels, or in a window with a menu bar those of its frames).
 async function heardState(page) {
@@ -167,6 +167,7 @@ async function heardState(page) {
             else if (name) windows[name] = node.description ?? "";
         }
         if (node.role === "textbox" && box) box.field = node.name;
+        if (node.role === "button" && box && node.description) box.description = node.description;
         for (const child of node.children ?? []) await walk(child);
     };
     await walk(tree);
@@ -183,7 +184,7 @@ const squeeze = (text) => text.split(/\s+/).filter(Boolean).join(" ");
 
 // After an input: every story label that came on screen is told, in the
 // opened window's description or in the live region; an open box's text is
-// its dialog's description, or its field's name.
+// its button's description, or its field's name.
 async function assertHeard(page, game, before, after, tr) {
     await nextFrame(page);
     const now = await heardState(page);
@@ -1034,19 +1035,23 @@ describe(`every configuration in ${browserEngine.title}`, () => {
         assert.ok(checked.size > 20, `${checked.size} configurations`);
     });
 
-    // While a box is open, a press on every other window and on the page
-    // itself leaves the focus in the box: Enter still answers a message, the
-    // answer is still typed into the field, Tab stays within the box.
+    // While a box is open, a press anywhere, on every other window, on the
+    // page itself (the box's backdrop) and on the box's own caption and
+    // text, leaves the focus on the box's button or field: the very next
+    // Enter answers a message, the very next letters go into the field.
+    // The last press before the answer goes round those places from one box
+    // to the next, so that each is followed by the answer at once.
     test("a box keeps the focus whatever else is clicked, and answers by keyboard alone", async (t) => {
         // On each shown window, its title bar and its client area where the
-        // box does not cover them, and the page itself where no window and
-        // no box lies.
+        // box does not cover them, the page itself where no window and no
+        // box lies, and the box's caption and text.
         // (The box's backdrop covers the page, so the mouse lands on it: the
         // spots are found by where the windows and the box lie.)
-        const spotsBehind = (page) =>
+        const spotsAround = (page) =>
             page.evaluate(() => {
                 const inside = (rect, x, y) => x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-                const box = document.querySelector("dialog[open]").getBoundingClientRect();
+                const dialog = document.querySelector("dialog[open]");
+                const box = dialog.getBoundingClientRect();
                 const windows = [...document.querySelectorAll("#desktop > .window:not([hidden])")];
                 const spotIn = (rect, free) => {
                     for (let y = rect.top + 2; y < rect.bottom - 2; y += 9)
@@ -1057,36 +1062,45 @@ describe(`every configuration in ${browserEngine.title}`, () => {
                 for (const window of windows)
                     for (const part of [".caption", ".client"]) {
                         const spot = spotIn(window.querySelector(part).getBoundingClientRect(), (x, y) => !inside(box, x, y));
-                        if (spot) spots.push(spot);
+                        if (spot) spots.push({ where: `${window.dataset.window} ${part}`, at: spot });
                     }
                 const rects = [box, ...windows.map((window) => window.getBoundingClientRect())];
                 const page = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
                 const background = spotIn(page, (x, y) => !rects.some((rect) => inside(rect, x, y)));
-                if (background) spots.push(background);
+                if (background) spots.push({ where: "the page", at: background });
+                for (const part of [".titlebar", "#message-text", "#input-prompt"]) {
+                    const shown = dialog.querySelector(part);
+                    if (!shown) continue;
+                    const rect = shown.getBoundingClientRect();
+                    spots.push({ where: `the box's ${part}`, at: [rect.left + rect.width / 2, rect.top + rect.height / 2] });
+                }
                 return spots;
             });
-        const inTheBox = (page) => page.evaluate(() => Boolean(document.activeElement?.closest("dialog[open]")));
+        // The box's button or field has the focus, not the dialog itself.
+        const onBoxControl = (page) =>
+            page.evaluate(() => Boolean(document.activeElement?.matches("dialog[open] button, dialog[open] input")));
+        let boxesAnswered = 0;
+        if (!can.touch) await t.test("the boxes tapped", needs("touch"), () => {});
         const byKeyboard = async (page, kind, typed) => {
-            const spots = await spotsBehind(page);
-            assert.ok(spots.length > 1, "something behind the box to click");
-            for (const [x, y] of spots) {
-                await page.mouse.click(x, y);
-                assert.ok(await inTheBox(page), `the focus left the box at ${x},${y}`);
+            const spots = await spotsAround(page);
+            assert.ok(spots.length > 3, "something around the box to click");
+            const last = spots[boxesAnswered % spots.length];
+            boxesAnswered += 1;
+            for (const { where, at } of [...spots.filter((spot) => spot !== last), last]) {
+                await page.mouse.click(...at);
+                assert.ok(await onBoxControl(page), `the focus left the box's controls on a click on ${where}`);
             }
-            await page.keyboard.press("Tab");
-            assert.ok(await inTheBox(page), "Tab left the box");
+            // Every other box, a tap there as well, last, where the engine
+            // can tap.
+            if (can.touch && boxesAnswered % 2 === 0) {
+                await page.touchscreen.tap(...last.at);
+                assert.ok(await onBoxControl(page), `the focus left the box's controls on a tap on ${last.where}`);
+            }
+            // Straight after the last click: no Tab, no other key between.
             if (kind === "ask") {
-                await page.keyboard.down("Shift");
-                await page.keyboard.press("Tab");
-                await page.keyboard.up("Shift");
                 if (typed === undefined) return page.keyboard.press("Escape");
-                const field = await page.evaluate(() => document.activeElement.id);
-                if (field !== "input-text") {
-                    // Tab and back lands on the box's last button: go round to the field.
-                    await page.keyboard.press("Tab");
-                }
-                assert.equal(await page.evaluate(() => document.activeElement.id), "input-text");
                 await page.keyboard.type(typed);
+                assert.equal(await page.$eval("#input-text", (field) => field.value), typed, `typed after a click on ${last.where}`);
             }
             return page.keyboard.press("Enter");
         };

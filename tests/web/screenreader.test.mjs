@@ -1,0 +1,251 @@
+// A blind player at the web page: the roads played with real keys (xdotool
+// on the X display) in a browser whose accessibility is on, heard through
+// Orca, as the desktop's screenreader test hears the game. Run by
+// tests/screenreader.sh --command, which gives the display, the buses and
+// Orca, its debug log in ORCA_LOG; KVELBAR_WEB_ENGINE names the browser
+// (chromium or firefox). After every key, each story text that came on
+// screen (the game played alongside under Node tells which) must be among
+// what Orca spoke after that key and before the next: a window's texts as
+// it opens, a reveal's, every box's text; a typed answer must reach the
+// field; the end must be spoken. The page is only asked where its focus is,
+// to know how many Tabs reach a control.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { after, before, describe, test } from "node:test";
+import { launch, serve } from "../../testing/web/browser.mjs";
+import { engine as browserEngine } from "../../testing/web/engines.mjs";
+import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
+
+const ORCA_LOG = process.env.ORCA_LOG;
+// The roads of the road table, as the desktop's test plays them.
+const ROADS = ["easy storyline won", "hard storyline won", "lost at the door, hard"];
+const LANGUAGES = [
+    { language: "cs", query: "" },
+    { language: "en", query: "?lang=en" },
+];
+
+let server;
+let address;
+let engine;
+let designs;
+let roads;
+
+before(async () => {
+    assert.ok(ORCA_LOG, "ORCA_LOG: run under tests/screenreader.sh --command");
+    ({ server, address } = await serve({ "/": siteDir }, { worker: false }));
+    engine = await loadEngine();
+    designs = JSON.parse(engine.designs());
+    roads = await loadRoads();
+});
+
+after(() => server?.close());
+
+// --- What Orca spoke --------------------------------------------------------
+
+// Orca's speech from its log, from a mark on.
+class Speech {
+    constructor() {
+        this.from = 0;
+    }
+    lines() {
+        return readFileSync(ORCA_LOG, "latin1").split("\n");
+    }
+    mark() {
+        this.from = this.lines().length;
+    }
+    // What was spoken since the mark, once Orca has been quiet a while.
+    async settled(quietMs = 800, atMostMs = 8000) {
+        const deadline = Date.now() + atMostMs;
+        let count = -1;
+        let since = Date.now();
+        for (;;) {
+            const spoken = this.spoken();
+            if (spoken.length !== count) {
+                count = spoken.length;
+                since = Date.now();
+            } else if (Date.now() - since >= quietMs || Date.now() > deadline) return spoken;
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+    }
+    spoken() {
+        const said = [];
+        for (const line of this.lines().slice(this.from)) {
+            const at = line.indexOf("SPEECH OUTPUT: '");
+            if (at < 0) continue;
+            const text = line.slice(at + "SPEECH OUTPUT: '".length).replace(/'\s*(\{.*\})?\s*$/, "");
+            said.push(Buffer.from(text, "latin1").toString("utf8"));
+        }
+        return said;
+    }
+}
+
+// Texts compared without their white space: Orca joins a label's lines.
+const bare = (text) => text.replace(/\s+/g, "");
+const heard = (spoken, text) => bare(spoken.join(" ")).includes(bare(text));
+
+// --- Real keys --------------------------------------------------------------
+
+const KEYS = { " ": "space", Enter: "Return", "Shift+Tab": "shift+Tab", Escape: "Escape" };
+function key(name) {
+    execFileSync("xdotool", ["key", "--clearmodifiers", KEYS[name] ?? name]);
+}
+// Letter by letter, as a player types (xdotool's keysym names for the
+// letters with accents).
+const KEYSYMS = { á: "aacute", é: "eacute", í: "iacute", ó: "oacute", ú: "uacute", ů: "uring", ý: "yacute", č: "ccaron", ď: "dcaron", ě: "ecaron", ň: "ncaron", ř: "rcaron", š: "scaron", ť: "tcaron", ž: "zcaron" };
+function typeText(text) {
+    for (const letter of text) {
+        const keysym = KEYSYMS[letter] ?? (/^[a-z0-9]$/i.test(letter) ? letter : null);
+        if (!keysym) throw new Error(`no key known for ${JSON.stringify(letter)} of ${JSON.stringify(text)}`);
+        execFileSync("xdotool", ["key", "--clearmodifiers", keysym]);
+    }
+}
+
+// --- One game ----------------------------------------------------------------
+
+class Player {
+    constructor(page, game, tr) {
+        this.page = page;
+        this.game = game;
+        this.tr = tr;
+        this.speech = new Speech();
+        this.spoken = [];
+        this.sinceInput = [];
+        this.problems = [];
+    }
+
+    focused() {
+        return this.page.evaluate(() => {
+            const here = document.activeElement;
+            const window = here?.closest(".window")?.dataset.window ?? "";
+            const control = here?.closest("[data-control], [data-menu]");
+            return `${window}.${control?.dataset.control ?? control?.dataset.menu ?? here?.id ?? ""}`;
+        });
+    }
+
+    // A key, and what Orca spoke after it, once quiet.
+    async press(name) {
+        this.speech.mark();
+        key(name);
+        this.spoken = await this.speech.settled();
+        this.sinceInput.push(...this.spoken);
+    }
+
+    expect(text, after, spoken = this.spoken) {
+        if (!heard(spoken, text)) this.problems.push(`after ${after}: ${JSON.stringify(text)} not spoken (spoke ${JSON.stringify(this.spoken)})`);
+    }
+
+    // Tab (without a word) until the control has the focus.
+    async reach(where) {
+        for (let tabs = 0; tabs < 30; tabs += 1) {
+            if ((await this.focused()) === where) return;
+            key("Tab");
+            await new Promise((resolve) => setTimeout(resolve, 150));
+        }
+        throw new Error(`Tab never reached ${where} (the focus is on ${await this.focused()})`);
+    }
+
+    // One input of the script, with keys: a menu item through F10 and the
+    // arrows, a control by Tab and then Space or Enter.
+    async input({ verb, rest }) {
+        this.sinceInput = [];
+        const [window, control] = rest.split(".");
+        const design = designs.find((d) => d.name === window);
+        const menu = design.menus.find((m) => m.name === control);
+        if (menu) {
+            const parent = design.menus.find((m) => m.name === menu.parent);
+            this.speech.mark();
+            key("F10");
+            for (let moves = 0; (await this.focused()) !== `${window}.${parent.name}`; moves += 1) {
+                if (moves > 10) throw new Error(`F10 and Right never reached ${parent.name}`);
+                key("Right");
+            }
+            key("Return");
+            for (let moves = 0; (await this.focused()) !== rest; moves += 1) {
+                if (moves > 10) throw new Error(`Down never reached ${rest}`);
+                key("Down");
+            }
+            return this.press("Enter");
+        }
+        await this.reach(rest);
+        return this.press(verb === "select" ? " " : "Enter");
+    }
+
+    // What the input brought on screen, from the game alongside.
+    expectTold(after) {
+        for (const { window, texts } of this.game.told()) {
+            const design = designs.find((d) => d.name === window);
+            for (const index of texts) this.expect(this.tr(window, design.controls[index].caption), after, this.sinceInput);
+        }
+    }
+}
+
+async function openGame(browser, query) {
+    const page = await browser.newPage();
+    await page.bringToFront?.();
+    await page.goto(`${address}/${query}`);
+    await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+    return page;
+}
+
+for (const { language, query } of LANGUAGES) {
+    describe(`the page heard through Orca in ${browserEngine.title}, ${language}`, () => {
+        let browser;
+        before(async () => {
+            browser = await launch({ languages: language, screenReader: true });
+        });
+        after(() => browser?.close());
+
+        for (const name of ROADS) {
+            test(name, async () => {
+                const road = roads.find((r) => r.name === name);
+                assert.ok(road, name);
+                const tr = translator(language);
+                const speech = new Speech();
+                speech.mark();
+                const page = await openGame(browser, query);
+                const game = new engine.Game(Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}])));
+                game.start();
+                const player = new Player(page, game, tr);
+                // The introduction, read as the page loads.
+                player.spoken = await speech.settled(1000, 15000);
+                let after = "the page's load";
+                const boxes = await playScript(game, road.script, {
+                    input: async (item) => {
+                        await player.input(item);
+                        after = `${item.verb} ${item.rest}`;
+                    },
+                    async box(box, word) {
+                        player.expect(tr(box.window, box.text), after);
+                        if (box.kind === "message") {
+                            await player.press("Enter");
+                        } else {
+                            const shown = word === undefined ? null : tr(box.window, word);
+                            assert.equal(await player.focused(), ".input-text", `the field has the focus for "${box.text}"`);
+                            if (shown === null) await player.press("Escape");
+                            else {
+                                typeText(shown);
+                                const typed = await page.$eval("#input-text", (field) => field.value);
+                                if (typed !== shown) player.problems.push(`"${shown}" typed, the field holds "${typed}"`);
+                                await player.press("Enter");
+                            }
+                        }
+                        after = `the box "${box.text}"`;
+                    },
+                    typed: (_, word) => word,
+                    // At the end every window leaves: nothing there to tell.
+                    after: () => game.ended() || player.expectTold(after),
+                });
+                assert.equal(outcomeMismatch(game, designs, road, boxes.slice(1)), null);
+                if (road.ended) {
+                    const end = await page.$$eval("#game-over > *", (parts) => parts.map((part) => part.textContent));
+                    for (const text of end) player.expect(text, "the end");
+                    assert.equal(await player.focused(), ".play-again", "the end's button has the focus");
+                }
+                game.delete();
+                await page.close();
+                assert.deepEqual(player.problems, []);
+            });
+        }
+    });
+}

@@ -96,7 +96,7 @@ export class Boxes {
     }
 
     // A key pressed meanwhile is the button's or the field's: Enter
-    // answers at once, a letter goes into the field.
+    // answers at once.
     keyWhileOpening(dialog, event) {
         if (this.opening !== dialog) return;
         this.opened(dialog);

@@ -29,9 +29,12 @@ GAME, LANGUAGE, SOURCE = sys.argv[1:4]
 ORCA_LOG = os.environ["ORCA_LOG"]
 
 # The roads, by their names in the road table that every front end is
-# played along (testing/roads.h), with the losing choice at the door.
+# played along (testing/roads.h), with the losing choice at the door, and
+# the one click of the story that reveals texts while the focus stays on
+# its button ("Sereš na ní" in Form5): the new texts must be spoken then.
 ROADS = [("easy storyline won", ["easyWon"]), ("hard storyline won", ["hardWon"]),
-         ("lost at the door, hard", ["hard", "click Form9.Command3(0)"])]
+         ("lost at the door, hard", ["hard", "click Form9.Command3(0)"]),
+         ("a reveal under the focus, easy", ["form5Q1Q2"])]
 
 
 def fail(message):

@@ -16,6 +16,8 @@ namespace {
 // this name, and names every object by its accessible id under this path.
 constexpr const char* kBridgeConnection = "a11y";
 constexpr const char* kObjectPath = "/org/a11y/atspi/accessible/";
+// The property that keeps a widget's own description beside the news.
+constexpr const char* kOwnDescription = "kvelbarOwnDescription";
 
 QString pathOf(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -65,8 +67,17 @@ void tellVisibility(QWidget* widget) {
         sendVisible(bus, inside);
 }
 
-void describe(QWidget* widget, const QString& text) {
-    if (!widget || widget->accessibleDescription() == text)
+void describeAlways(QWidget* widget, const QString& text) {
+    widget->setProperty(kOwnDescription, text);
+    describe(widget, QString());
+}
+
+void describe(QWidget* widget, const QString& news) {
+    if (!widget)
+        return;
+    const QString own = widget->property(kOwnDescription).toString();
+    const QString text = news.isEmpty() || own.isEmpty() ? news + own : news + ' ' + own;
+    if (widget->accessibleDescription() == text)
         return;
     widget->setAccessibleDescription(text);
     // Qt's bridge sends the change with the object where the new text

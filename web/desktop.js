@@ -2,6 +2,7 @@
 // cascade), which lies on top (stacking) and which is active, as a window
 // manager decides these on the desktop.
 import { visible } from "./dom.js";
+import { scrollFor } from "./viewport.js";
 
 // New windows are placed as a desktop places them: each a step down and to
 // the right of the one before, starting again at the top, a step further
@@ -33,8 +34,9 @@ export class Desktop {
     // a new window (a GameWindow) for the game's window `name`; `room()`:
     // the page's size; `news`: a polite live region, for what a screen
     // reader is to be told; `changed()`: told when the windows shown or the
-    // active one change (the window list).
-    constructor({ root, makeWindow, room, document, news, small = false, changed = () => {} }) {
+    // active one change (the window list); `screen` (a small screen's
+    // scrolling): { whenLaidOut, view() (viewport.js' scrollFor), scrollTo(top) }.
+    constructor({ root, makeWindow, room, document, news, small = false, changed = () => {}, screen = null }) {
         this.root = root;
         this.news = news;
         this.small = small;
@@ -51,6 +53,9 @@ export class Desktop {
         // the focus has moved on (see leave()).
         this.leaving = new Map();
         this.going = new Set();
+        this.screen = screen;
+        this.fronted = null; // the window that came to the front since the page last looked
+        this.look = () => this.lookAtFront();
     }
 
     create(name) {
@@ -98,6 +103,7 @@ export class Desktop {
         if (shown) {
             this.raise(target);
             this.toActivate = target;
+            this.fronted = target;
         } else if (this.active === target || this.toActivate === target) {
             if (this.active === target) {
                 this.active.root.classList.remove("active");
@@ -207,6 +213,27 @@ export class Desktop {
             if (!target.root.contains(focused) || !visible(focused)) target.focusRemembered();
         }
         this.leaveSoon();
+        this.lookSoon();
+    }
+
+    // On a small screen, once the page is laid out: the page scrolled to
+    // where the player looks (viewport.js' scrollFor), the top of a window
+    // that came to the front and what the last input revealed in it.
+    lookSoon() {
+        if (this.small && this.screen) this.screen.whenLaidOut(this.look);
+    }
+
+    lookAtFront() {
+        const front = this.active;
+        const fronted = this.fronted === front ? front : null;
+        this.fronted = null;
+        const revealed = new Map([...this.windows.values()].map((window) => [window, window.takeRevealed()]));
+        if (!this.small || !front?.isShown()) return;
+        const view = this.screen.view();
+        const onPage = (box) => box && { top: box.top + view.top, bottom: box.bottom + view.top };
+        const top = fronted ? front.root.getBoundingClientRect().top + view.top : null;
+        const scroll = scrollFor(view, top, onPage(revealed.get(front)));
+        if (scroll !== Math.round(view.top)) this.screen.scrollTo(scroll);
     }
 
     topmostShown() {
@@ -228,6 +255,8 @@ export class Desktop {
             this.active = target;
             target.root.classList.add("active");
             this.raise(target);
+            this.fronted = target;
+            this.lookSoon();
             this.changed();
         } else if (raise && +target.root.style.zIndex !== this.stackTop) {
             this.raise(target);

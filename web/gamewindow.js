@@ -38,6 +38,7 @@ export class GameWindow {
         this.menubar = null;
         this.centring = () => this.centreLabels();
         this.blocks = null; // the column of blocks while on a small screen
+        this.revealed = new Set(); // controls shown since the page last looked (desktop.js)
         this.build();
     }
 
@@ -110,6 +111,27 @@ export class GameWindow {
             if (isCentredAutoLabel(control) && visible(this.controls[index]))
                 centreLabel(this.controls[index], control, this.shiftOf(index));
         });
+        this.fitWideTexts();
+    }
+
+    // A label sized to its text can be wider than its design box (a
+    // translation longer than the game's words): its block is then scaled
+    // to the text, so that the text still fits the screen.
+    fitWideTexts() {
+        if (!this.blocks) return;
+        let changed = false;
+        for (const block of this.blocks) {
+            const over = Math.max(
+                0,
+                ...block.members
+                    .filter((index) => this.design.controls[index].autoSize && visible(this.controls[index]))
+                    .map((index) => this.controls[index].offsetWidth - this.design.controls[index].box.width),
+            );
+            if (over === (block.over ?? 0)) continue;
+            block.over = over;
+            changed = true;
+        }
+        if (changed) this.fitToScreen();
     }
 
     // How far left of its design place control `index` lies in its block.
@@ -176,7 +198,7 @@ export class GameWindow {
         // A scene window's quadrants all at one size, that of the widest.
         const widest = Math.max(0, ...quadrants.map((block) => block.box.width));
         for (const block of this.blocks) {
-            let scale = scaleFor(block.quadrant !== undefined ? widest : block.box.width, room);
+            let scale = scaleFor((block.quadrant !== undefined ? widest : block.box.width) + (block.over ?? 0), room);
             if (block.flows && scale < MAX_SCALE) {
                 scale = Math.max(MIN_TEXT_SCALE, scale);
                 block.root.style.width = `${Math.min(block.box.width, Math.floor(room / scale))}px`;
@@ -273,14 +295,16 @@ export class GameWindow {
         stops[next].focus({ focusVisible: true });
     }
 
+    // The focus given by the page, not by the player: on a small screen it
+    // leaves the page where it is (the desktop scrolls it to the window's top).
     focusFirst() {
         const [first] = this.tabStops();
         this.lastFocus = first ?? null;
-        (first ?? this.root).focus();
+        (first ?? this.root).focus({ preventScroll: this.deps.desktop.small });
     }
 
     focusRemembered() {
-        if (this.lastFocus && visible(this.lastFocus)) this.lastFocus.focus();
+        if (this.lastFocus && visible(this.lastFocus)) this.lastFocus.focus({ preventScroll: this.deps.desktop.small });
         else this.focusFirst();
     }
 
@@ -310,6 +334,8 @@ export class GameWindow {
 
     setControlShown(index, shown) {
         this.controls[index].hidden = !shown;
+        if (shown && this.deps.desktop.small) this.revealed.add(index);
+        else this.revealed.delete(index);
         this.showBlocks();
         if (shown && isCentredAutoLabel(this.design.controls[index])) this.deps.whenLaidOut(this.centring);
     }
@@ -336,6 +362,18 @@ export class GameWindow {
             this.root.style.top = `${where.y}px`;
             whenLaidOut(this.centring);
         }
+    }
+
+    // Where the controls shown since it was last asked lie on the screen
+    // ({ top, bottom }), or null; asked, they are forgotten.
+    takeRevealed() {
+        const boxes = [...this.revealed]
+            .map((index) => this.controls[index])
+            .filter(visible)
+            .map((made) => made.getBoundingClientRect());
+        this.revealed.clear();
+        if (!boxes.length) return null;
+        return { top: Math.min(...boxes.map((box) => box.top)), bottom: Math.max(...boxes.map((box) => box.bottom)) };
     }
 
     // After an input: a focused control that has been hidden gives the focus

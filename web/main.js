@@ -39,11 +39,11 @@ document.documentElement.lang = language;
 if (language !== SOURCE_LANGUAGE) document.querySelector("link[rel=manifest]").href = `lang/${language}.webmanifest`;
 for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = tr(PAGE, node.textContent);
 
-// The engine's wasm, fetched as the page starts, and compiled as it
-// arrives: the page's own fetch, handed to the engine, so that every
-// browser fetches it once (WebKit does not hand a preloaded file to the
-// engine's own fetch).
-const wasmResponse = fetch("engine.wasm").then((response) => {
+// The engine's wasm, asked for by index.html with the page's first files,
+// and compiled as it arrives: the page's own fetch, handed to the engine,
+// so that every browser fetches it once (WebKit does not hand a preloaded
+// file to the engine's own fetch).
+const wasmResponse = (self.kvelbarWasm ?? fetch("engine.wasm")).then((response) => {
     if (!response.ok) throw new Error(`engine.wasm: ${response.status}`);
     return response;
 });
@@ -84,6 +84,12 @@ const gameOver = document.getElementById("game-over");
 const smallScreen = matchMedia(SMALL_SCREEN);
 const windowList = new WindowList(document.getElementById("window-list"), tr);
 document.documentElement.classList.toggle("small", smallScreen.matches);
+// A small screen's scrolling: the window list's bar covers the page's top.
+const screen = {
+    whenLaidOut,
+    view: () => ({ top: window.scrollY, height: window.innerHeight, covered: windowList.bar.getBoundingClientRect().bottom }),
+    scrollTo: (top) => window.scrollTo({ left: 0, top, behavior: "instant" }),
+};
 
 function newSession() {
     let session = null;
@@ -102,6 +108,7 @@ function newSession() {
         news: document.getElementById("news"),
         small: smallScreen.matches,
         changed: () => windowList.update(),
+        screen,
     });
     windowList.follow(desktop);
     session = new Session({
@@ -119,14 +126,31 @@ let session = null;
 
 // The page cannot play: a browser too old for the engine (one that does not
 // know the policy that lets it compile WebAssembly refuses to), or an engine
-// that could not load. Said plainly in the player's language, with no game
+// that could not load (a host's stricter policy refusing it among others). Said plainly in the player's language, with no game
 // controls left on the page.
-function cannotPlay(error) {
+// The policy that refused to compile the engine, as the browser reports it.
+let refusedBy = null;
+document.addEventListener("securitypolicyviolation", (event) => (refusedBy ??= event.originalPolicy));
+const ownPolicy = document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content;
+const ownScripts = ownPolicy
+    ?.split(";")
+    .map((directive) => directive.trim())
+    .find((directive) => directive.startsWith("script-src"));
+
+async function cannotPlay(error) {
     session?.dispose();
     session = null;
     gameOver.hidden = true;
     const refused = /policy|CSP|unsafe-eval|disallowed|blocked/i.test(error?.message ?? "");
-    if ((error instanceof WebAssembly.CompileError || error?.name === "EvalError") && refused) {
+    // The browser's report may come a task after the error.
+    if (refused && refusedBy === null) await new Promise((resolve) => setTimeout(resolve));
+    // Refused by the page's own policy, which allows the engine: a browser
+    // that does not know how; by another (a host's stricter one), the game
+    // could not load, whatever the browser. WebKit reports no violation but
+    // quotes the refusing directive in its error.
+    const quoted = error?.message?.match(/directive: "([^"]*)"/)?.[1];
+    const byOwnPolicy = refusedBy !== null ? refusedBy === ownPolicy : quoted === undefined || quoted === ownScripts;
+    if ((error instanceof WebAssembly.CompileError || error?.name === "EvalError") && refused && byOwnPolicy) {
         for (const line of document.querySelectorAll("#too-old p")) line.hidden = line.lang !== language;
         document.getElementById("too-old").hidden = false;
         return;

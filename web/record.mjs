@@ -9,6 +9,7 @@
 // The page's modules (WEB_SOURCE_DIR/*.js, main.js the one that runs) are
 // joined into the site's one script, kvelbar.js.
 //   node web/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR
+import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -88,6 +89,29 @@ const pageTexts = [
 const unmarked = pageTexts.map((text) => text.trim()).filter((text) => text && !marked.has(text));
 if (unmarked.length) throw new Error(`web/pagetexts.h lacks the page's texts: ${unmarked.join(", ")}`);
 
+// The page's inline scripts and styles, each allowed by its hash in the
+// page's policy ('sha256-…' in script-src and style-src), so that the
+// policy allows nothing else inline.
+function allowInline(html) {
+    const hashes = (tag) =>
+        [...html.matchAll(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`, "g"))].map(
+            ([, body]) => `'sha256-${createHash("sha256").update(body).digest("base64")}'`,
+        );
+    return html.replace(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/, (meta, policy) => {
+        let allowed = policy;
+        for (const [directive, tag] of [
+            ["script-src", "script"],
+            ["style-src", "style"],
+        ]) {
+            const found = hashes(tag);
+            if (!found.length) continue;
+            if (!new RegExp(`\\b${directive}\\b`).test(allowed)) throw new Error(`the page's policy has no ${directive}`);
+            allowed = allowed.replace(new RegExp(`(\\b${directive}\\b[^;]*)`), (sources) => `${sources} ${found.join(" ")}`);
+        }
+        return meta.replace(policy, allowed);
+    });
+}
+
 // Without JavaScript the page cannot tell the browser's language, nor can a
 // browser too old for its modules: those lines are there in every language,
 // each marked with its own.
@@ -103,7 +127,7 @@ for (const kind of ["no-script", "too-old"]) {
     });
     html = html.replace(line, () => lines.join(""));
 }
-writeFileSync(path.join(siteDir, "index.html"), html);
+writeFileSync(path.join(siteDir, "index.html"), allowInline(html));
 
 // What the browser shows of the game installed on a home screen: a manifest
 // per language, the Czech one beside the page (index.html names it), each

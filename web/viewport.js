@@ -152,3 +152,21 @@ function reflowedBlocks(design, controls) {
 // The scale of a block `width` pixels wide on a screen with `room` pixels
 // across: at most MAX_SCALE, and never wider than the room.
 export const scaleFor = (width, room) => Math.min(MAX_SCALE, room / width);
+
+// Where the page is scrolled to on a small screen after an input, where the
+// player looks: `view` { top: the page's scroll, height, covered: what the
+// window list's bar covers at the top }, all in page pixels; `front` the
+// top of a window that has just come to the front, or null; `revealed`
+// { top, bottom } of what the input brought on screen in the front window
+// (the story's next text), or null. A window that comes to the front shows
+// its top; what was revealed is then scrolled into view as little as it
+// takes, its top before its bottom, even where the two cannot share the
+// screen. Anything else leaves the page where the player left it.
+export function scrollFor(view, front, revealed) {
+    let top = front === null ? view.top : front - view.covered;
+    if (revealed) {
+        if (revealed.bottom > top + view.height) top = revealed.bottom - view.height;
+        if (revealed.top - view.covered < top) top = revealed.top - view.covered;
+    }
+    return Math.max(0, Math.round(top));
+}

@@ -27,6 +27,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { CONTENT_TYPES } from "../../testing/web/browser.mjs";
+import { writeFigures } from "./figures.mjs";
 import { answerBox, input } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
 
@@ -226,8 +227,9 @@ rmSync(noFonts, { recursive: true, force: true });
 
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(1)} ms`;
-const row = (...cells) => console.log(`| ${cells.join(" | ")} |`);
-console.log(`${rounds} alternating rounds after ${warmUp} of warm-up per case; medians.\n`);
+const lines = [];
+const row = (...cells) => lines.push(`| ${cells.join(" | ")} |`);
+lines.push(`${rounds} alternating rounds after ${warmUp} of warm-up per case; medians.`, "");
 row("engine", "fonts", "link", "bytes", "first text", "blank page", "ratio", "first input", "ratio", "");
 row("---", "---", "---", "---", "---", "---", "---", "---", "---", "---");
 for (const { engine, fonts, link: linkName, game, blank } of results) {
@@ -236,9 +238,9 @@ for (const { engine, fonts, link: linkName, game, blank } of results) {
     const base = median(blank.painted);
     const input = median(game.input);
     const missed = [];
-    if (bytes > (fonts === "installed" ? 100 : 200) * 1024) missed.push("bytes");
-    if (text / base > 1.5) missed.push("first text");
-    if (input / base > 2.5) missed.push("first input");
+    if (bytes > (fonts === "installed" ? 100 : 150) * 1024) missed.push("bytes");
+    if (text / base > 1.3) missed.push("first text");
+    if (input / base > 2) missed.push("first input");
     row(engine, fonts, linkName, kb(bytes), ms(text), ms(base), (text / base).toFixed(2), ms(input),
         (input / base).toFixed(2), missed.length ? `missed: ${missed.join(", ")}` : "met");
 }
@@ -246,7 +248,7 @@ const percentile = (values, p) => {
     const sorted = [...values].sort((a, b) => a - b);
     return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 };
-console.log("");
+lines.push("");
 row("engine", "clicks", "median response", "95th percentile", "goal", "");
 row("---", "---", "---", "---", "---", "---");
 for (const { engine, clicks } of responses) {
@@ -254,4 +256,8 @@ for (const { engine, clicks } of responses) {
     row(engine, clicks.length, ms(median(clicks)), ms(p95), "at most 16.7 ms at the 95th percentile", p95 <= 16.7 ? "met" : "missed");
 }
 const versions = [...new Set(results.map((r) => r.version))].join("; ");
-console.log(`\nGoals: bytes at most 100 KB with the fonts installed and 200 KB without; first text at most 1.5 x the blank page's; first input at most 2.5 x the blank page's first paint. ${versions}.`);
+lines.push(
+    "",
+    `Goals: bytes at most 100 KB with the fonts installed and 150 KB without; first text at most 1.3 x the blank page's; first input at most 2 x the blank page's first paint. ${versions}.`,
+);
+writeFigures("desktop browsers", lines);

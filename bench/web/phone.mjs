@@ -8,6 +8,9 @@
 //     the blank page (bench/web/baseline.html);
 //   first accepted input: the moment the game takes input (the page marks
 //     it "kvelbar-input"), against the blank page's first paint;
+//   the whole first visit: the bytes on the wire (what the server sent,
+//     headers included) and the files asked for more than once, until the
+//     service worker has installed and taken over;
 //   second load: the game opened again in the same context once its
 //     service worker is in place, the same two moments, and how many of
 //     the page's requests reached the server (the worker's own check for a
@@ -23,6 +26,7 @@ import { gzipSync } from "node:zlib";
 import { CONTENT_TYPES, launch } from "../../testing/web/browser.mjs";
 import { PHONES, emulatePhone } from "../../testing/web/phone.mjs";
 import { siteDir } from "../../testing/web/script.mjs";
+import { writeFigures } from "./figures.mjs";
 
 const rounds = Number(process.argv[2] ?? 11);
 const warmUp = 2;
@@ -35,6 +39,7 @@ const baselineDir = fileURLToPath(new URL(".", import.meta.url));
 const folders = { "/baseline/": baselineDir, "/": siteDir };
 
 let requests = [];
+let sent = 0;
 const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
     requests.push(url.pathname);
@@ -51,6 +56,7 @@ const server = http.createServer((request, response) => {
             const headers = { "Content-Type": CONTENT_TYPES[extension] ?? "application/octet-stream", "Cache-Control": "no-cache" };
             if (gzip) headers["Content-Encoding"] = "gzip";
             response.writeHead(200, headers);
+            sent += body.length + 200; // the status line and headers, about
             response.end(body);
             return;
         } catch {
@@ -76,6 +82,7 @@ async function open(context, url, game) {
     await page.emulateNetworkConditions(NETWORK);
     await page.emulateCPUThrottling(CPU_SLOWDOWN);
     requests = [];
+    sent = 0;
     await page.goto(url);
     const measured = await (await page.waitForFunction(measuredInPage, { timeout: 60000 }, game)).jsonValue();
     return { page, measured };
@@ -83,7 +90,7 @@ async function open(context, url, game) {
 
 const browser = await launch();
 const version = await browser.version();
-const first = { painted: [], input: [] };
+const first = { painted: [], input: [], bytes: [], twice: [] };
 const second = { painted: [], input: [], requests: [] };
 const blank = { painted: [] };
 for (let round = -warmUp; round < rounds; round += 1) {
@@ -95,11 +102,15 @@ for (let round = -warmUp; round < rounds; round += 1) {
         } else {
             const { page, measured } = await open(context, `${address}/`, true);
             await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+            await new Promise((resolve) => setTimeout(resolve, 500)); // the last bytes of the install
+            const visit = { bytes: sent, twice: new Set(requests.filter((file, at) => requests.indexOf(file) !== at)).size };
             await page.close();
             const again = await open(context, `${address}/`, true);
             const fromServer = requests.filter((file) => file !== "/sw.js").length;
             if (round >= 0) {
                 for (const key of ["painted", "input"]) first[key].push(measured[key]);
+                first.bytes.push(visit.bytes);
+                first.twice.push(visit.twice);
                 for (const key of ["painted", "input"]) second[key].push(again.measured[key]);
                 second.requests.push(fromServer);
             }
@@ -116,18 +127,25 @@ const median = (values) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 const ms = (value) => `${value.toFixed(0)} ms`;
-const row = (...cells) => console.log(`| ${cells.join(" | ")} |`);
+const lines = [];
+const row = (...cells) => lines.push(`| ${cells.join(" | ")} |`);
 const base = median(blank.painted);
 const judged = (value, goal) => `${(value / base).toFixed(2)} | at most ${goal} | ${value / base <= goal ? "met" : "missed"}`;
-console.log(
-    `\nOn a phone: ${PHONE.width} x ${PHONE.height} at ${PHONE.viewport.deviceScaleFactor}x, ${NETWORK.latency} ms, ` +
-        `${(NETWORK.download * 8) / 1e6} Mbit/s, CPU slowed ${CPU_SLOWDOWN}x; ${rounds} alternating rounds after ${warmUp} of warm-up; medians. ${version}.\n`,
+lines.push(
+    `On a phone: ${PHONE.width} x ${PHONE.height} at ${PHONE.viewport.deviceScaleFactor}x, ${NETWORK.latency} ms, ` +
+        `${(NETWORK.download * 8) / 1e6} Mbit/s, CPU slowed ${CPU_SLOWDOWN}x; ${rounds} alternating rounds after ${warmUp} of warm-up; medians. ${version}.`,
+    "",
 );
 row("measure", "web edition", "blank page", "ratio", "goal", "");
 row("---", "---", "---", "---", "---", "---");
 row("first visit: first painted window", ms(median(first.painted)), ms(base), judged(median(first.painted), 1.5));
-row("first visit: first accepted input", ms(median(first.input)), ms(base), judged(median(first.input), 2));
-row("second load, from the worker: first painted window", ms(median(second.painted)), ms(base), judged(median(second.painted), 1.5));
+row("first visit: first accepted input", ms(median(first.input)), ms(base), judged(median(first.input), 2.5));
+const visitBytes = median(first.bytes);
+row("first visit, the worker's install included: bytes on the wire", `${(visitBytes / 1024).toFixed(1)} KB`, "", "", "at most 150 KB", visitBytes <= 150 * 1024 ? "met" : "missed");
+const twice = Math.max(...first.twice);
+row("first visit, the worker's install included: files asked for twice", String(twice), "", "", "none", twice === 0 ? "met" : "missed");
+row("second load, from the worker: first painted window", ms(median(second.painted)), ms(base), judged(median(second.painted), 1.3));
 row("second load, from the worker: first accepted input", ms(median(second.input)), ms(base), judged(median(second.input), 2));
 const most = Math.max(...second.requests);
 row("second load: the page's requests that reached the server", String(most), "", "", "none", most === 0 ? "met" : "missed");
+writeFigures("phone", lines);

@@ -22,16 +22,17 @@ export const CONTENT_TYPES = {
     ".txt": "text/plain; charset=utf-8",
 };
 
-// Serves `folders` (URL prefix to folder) without compression or caching;
+// Serves `folders` (URL prefix to folder) without compression, and without
+// caching unless `cacheControl` allows it as most static hosts do;
 // resolves to the server and its address. `server.answer(path)`, when set,
 // is asked first of each request: it may hold the request (a promise), and
 // refuses it when it resolves to false, as a host would with 404, or gives
-// a text to send instead of the file.
+// a text to send instead of the file, or { headers } to send with it.
 // Without `worker`, the site's service worker (sw.js) is served as one that
 // keeps and answers nothing, so that every visit is a first one, from the
 // server.
 const IDLE_WORKER = "// A worker that keeps nothing and leaves every request to the network.\n";
-export function serve(folders, { worker = true } = {}) {
+export function serve(folders, { worker = true, cacheControl = "no-store" } = {}) {
     const server = http.createServer(async (request, response) => {
         const url = new URL(request.url, "http://localhost");
         const idle = !worker && url.pathname.endsWith("/sw.js");
@@ -45,7 +46,8 @@ export function serve(folders, { worker = true } = {}) {
                 const body = typeof allowed === "string" ? allowed : readFileSync(file);
                 response.writeHead(200, {
                     "Content-Type": CONTENT_TYPES[path.extname(file)] ?? "application/octet-stream",
-                    "Cache-Control": "no-store",
+                    "Cache-Control": cacheControl,
+                    ...(allowed?.headers ?? {}),
                 });
                 response.end(body);
                 return;

@@ -274,6 +274,34 @@ describe(`the page in ${browserEngine.title}`, () => {
         }
     });
 
+    // The engine's wasm is asked for with the page's first files, not once
+    // the page's script has run, and downloaded once: the page's script is
+    // held back until the wasm has been asked for.
+    test("the engine's wasm asked for in the first round trip, and once", async () => {
+        const page = await browser.newPage();
+        const asked = [];
+        let wasmAsked;
+        const wasm = new Promise((resolve) => (wasmAsked = resolve));
+        server.answer = (path) => {
+            asked.push(path);
+            if (path.endsWith("/engine.wasm")) wasmAsked("the wasm first");
+            if (!path.endsWith("/kvelbar.js")) return true;
+            return Promise.race([wasm, new Promise((resolve) => setTimeout(() => resolve("the script first"), 5000))]).then((first) => {
+                asked.push(first);
+                return true;
+            });
+        };
+        try {
+            await page.goto(`${address}/`);
+            await page.waitForSelector("html[data-engine=ready]");
+        } finally {
+            server.answer = null;
+        }
+        assert.ok(asked.includes("the wasm first"), `asked in this order: ${asked.join(" ")}`);
+        assert.equal(asked.filter((path) => path.endsWith("/engine.wasm")).length, 1, asked.join(" "));
+        await page.close();
+    });
+
     // The page draws the game's start as the engine gave it when the site
     // was built, before the engine has loaded; an OK given meanwhile is
     // given to the game once it is there.
@@ -1161,6 +1189,28 @@ describe(`a page that cannot play, in ${browserEngine.title}`, () => {
                 await opened.close();
             });
         }
+    });
+
+    // A host that serves the page under a stricter policy of its own, one
+    // that refuses the engine's wasm: the page says the game could not load,
+    // not that the browser is too old.
+    test("a host's policy that refuses the engine is not blamed on the browser", async () => {
+        const page = readFileSync(`${siteDir}/index.html`, "utf8");
+        const own = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)[1];
+        const stricter = own.replace(" 'wasm-unsafe-eval'", "");
+        server.answer = (path) => (path === "/" ? { headers: { "Content-Security-Policy": stricter } } : true);
+        const opened = await browser.newPage();
+        try {
+            await opened.goto(`${address}/`);
+            await opened.waitForSelector("#load-failed:not([hidden]), #too-old:not([hidden])");
+        } finally {
+            server.answer = null;
+        }
+        assert.deepEqual(
+            await opened.evaluate(() => ["load-failed", "too-old"].map((id) => document.getElementById(id).hidden)),
+            [false, true],
+        );
+        await opened.close();
     });
 
     // Without modal dialogs (Firefox before 98, Safari before 15.4) the page

@@ -7,14 +7,20 @@
 // site installed and played with the network cut, a new build replacing
 // the old one's files, and Chromium's own check that the game is installable.
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
 import { launch, serve } from "../../testing/web/browser.mjs";
-import { PHONES, emulatePhone, screenProblems, tapAnswer, tapInput } from "../../testing/web/phone.mjs";
+import { PHONES, emulatePhone, lookProblems, looked, screenProblems, tapAnswer, tapInput } from "../../testing/web/phone.mjs";
 import { disagreement, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
-import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir } from "../../testing/web/script.mjs";
+import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
+
+const webSource = fileURLToPath(new URL("../../web", import.meta.url));
+// What a static host tells browsers of its files: kept for ten minutes.
+const HOST_CACHING = "max-age=600";
 
 let server;
 let address;
@@ -45,7 +51,7 @@ after(async () => {
     if (notTheSite) rmSync(notTheSite, { recursive: true, force: true });
 });
 
-// The addresses the worker is to keep: every file of the site (the language
+// The addresses the worker may keep: every file of the site (the language
 // tables under lang/ too) but the worker itself, the page by its folder's.
 function siteFiles(folder = siteDir, prefix = "/") {
     return readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
@@ -83,28 +89,48 @@ async function closeOnPhone({ page, game, errors, context }) {
     if (context !== browser.defaultBrowserContext()) await context.close();
 }
 
-async function agree(page, game, after) {
+async function agree(page, game, after, tr) {
     await nextFrame(page);
-    assert.equal(disagreement(await pageState(page), game, designs), null, `after ${after}`);
+    assert.equal(disagreement(await pageState(page), game, designs, tr), null, `after ${after}`);
     assert.equal(await screenProblems(page), null, `after ${after}`);
 }
 
+// Where the player looks since `before` (looked()): the story on the screen.
+async function inSight(page, game, before, after) {
+    assert.equal(await lookProblems(page, game, designs, before), null, `after ${after}`);
+}
+
 // Plays a road's script by taps on the page and in the game alongside
-// (playScript, as the C++ tests play it); returns the texts of the boxes
-// after the introduction.
-async function playByTaps({ page, game }, script) {
+// (playScript, as the C++ tests play it), the answers typed in the page's
+// language (`tr`); returns the texts of the boxes after the introduction.
+// After every input and before every box, the story is where the player
+// looks (lookProblems).
+async function playByTaps({ page, game, tr = translator("cs") }, script) {
+    let before = { front: null, shown: {} };
     const seen = await playScript(game, script, {
-        input: ({ verb, rest }) => tapInput(page, designs, verb, rest),
+        async input({ verb, rest }) {
+            before = await looked(page, game);
+            // A window brought to the front by the window list shows its top too.
+            await tapInput(page, designs, verb, rest, async () => {
+                await inSight(page, game, before, `the window list brought ${rest}'s window to the front`);
+                before = await looked(page, game);
+            });
+        },
         async refused({ verb, rest }) {
             assert.equal(await reachable(page, verb, rest), false, `${verb} ${rest} is within the player's reach`);
         },
         async box(box, word) {
-            await agree(page, game, `before "${box.text}"`);
-            await tapAnswer(page, box.kind, word);
+            await agree(page, game, `before "${box.text}"`, tr);
+            await inSight(page, game, before, `before "${box.text}"`);
+            before = await looked(page, game);
+            await tapAnswer(page, box.kind, word === undefined ? undefined : tr(box.window, word));
         },
-        after: ({ verb, rest }) => agree(page, game, `${verb} ${rest}`),
+        async after({ verb, rest }) {
+            await agree(page, game, `${verb} ${rest}`, tr);
+            await inSight(page, game, before, `${verb} ${rest}`);
+        },
     });
-    await agree(page, game, "the script");
+    await agree(page, game, "the script", tr);
     return seen.slice(1);
 }
 
@@ -120,6 +146,21 @@ describe("the page on phones", () => {
                 await t.test(road.name, async () => {
                     const opened = await openOnPhone(phone);
                     await playRoad(opened, road);
+                    await closeOnPhone(opened);
+                });
+        });
+
+    // In English, whose texts are longer: the storylines won and help opened,
+    // on every phone, the smallest too.
+    for (const phone of PHONES)
+        test(`the storylines won and help opened in English by taps, ${phone.name}`, async (t) => {
+            const english = roads.filter((road) => /\bHlavni\.Frame[12]\b/.test(road.onScreen) || road.name.startsWith("help and about"));
+            assert.ok(english.length >= 3, "the table has winning roads and help");
+            for (const road of english)
+                await t.test(road.name, async () => {
+                    const opened = await openOnPhone(phone, `${address}/?lang=en`);
+                    assert.equal(await opened.page.evaluate(() => document.documentElement.lang), "en");
+                    await playRoad({ ...opened, tr: translator("en") }, road);
                     await closeOnPhone(opened);
                 });
         });
@@ -225,11 +266,51 @@ describe("the page on phones", () => {
         await closeOnPhone(opened);
     });
 
+    // A first visit downloads each file once, the worker's install included
+    // (it takes what the page fetched from the browser's HTTP cache), and
+    // nothing this player does not need: no other language, no licence, no
+    // picture at another density, no icon of an installed game.
+    test("a first visit downloads each file once, and only what the player needs", async () => {
+        const own = await serve({ "/": siteDir }, { cacheControl: HOST_CACHING });
+        const asked = [];
+        own.server.answer = (file) => {
+            asked.push(file);
+            return true;
+        };
+        try {
+            const opened = await openOnPhone(PHONES[0], `${own.address}/`);
+            const { page } = opened;
+            await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+            await playByTaps(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
+            await nextFrame(page);
+            const twice = asked.filter((file, at) => asked.indexOf(file) !== at);
+            assert.deepEqual(twice, [], `asked for more than once (of ${asked.join(" ")})`);
+            // The phone's screen is dense: its pictures are the "@2x" ones, but
+            // for the browser's own icon of the page.
+            const unneeded = asked.filter(
+                (file) =>
+                    /^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$/.test(file) ||
+                    (file.startsWith("/pictures/") && !file.includes("@2x") && file !== "/pictures/icon.png"),
+            );
+            assert.deepEqual(unneeded, [], "fetched though this player does not need it");
+            const kept = await page.evaluate(async () =>
+                (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname),
+            );
+            for (const file of ["/", "/kvelbar.js", "/kvelbar.css", "/engine.js", "/engine.wasm"]) assert.ok(kept.includes(file), `${file} is kept`);
+            await closeOnPhone(opened);
+        } finally {
+            own.server.close();
+        }
+    });
+
     // Once the page has been opened, it loads and plays both storylines with
     // the network gone, and opens in English; what the worker keeps is
     // exactly the site's files, and nothing fetched later.
     test("both storylines won offline, after one visit", async () => {
-        const opened = await openOnPhone(PHONES[1]);
+        // A server of its own, shut once the worker has the site: the
+        // browser's offline mode does not reach the worker's own fetches.
+        const own = await serve({ "/not-the-site/": notTheSite, "/": siteDir }, { cacheControl: HOST_CACHING });
+        const opened = await openOnPhone(PHONES[1], `${own.address}/`);
         const { page } = opened;
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
         const cached = () =>
@@ -242,8 +323,15 @@ describe("the page on phones", () => {
         const kept = await cached();
         assert.equal(kept.names.length, 1);
         assert.match(kept.names[0], /^kvelbar2-[0-9a-f]{16}$/);
-        assert.deepEqual(kept.files, keptFiles(), "the worker keeps the site's files, and only them");
-        assert.ok(kept.files.includes("/lang/en.json"), "the English table is kept");
+        // What this player needs: the site's files but the other languages'
+        // tables, the licences, an installed game's icons and the pictures
+        // at a density other than the phone's ("@2x"), but the page's icon.
+        const needed = keptFiles().filter(
+            (file) =>
+                !/^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$/.test(file) &&
+                (!file.startsWith("/pictures/") || file.includes("@2x") || file === "/pictures/icon.png"),
+        );
+        assert.deepEqual(kept.files, needed, "the worker keeps the site's files this player needs, and only them");
         // Fetched through the worker, from the network: neither is kept.
         const fetched = await page.evaluate(() =>
             Promise.all(["not-the-site/note.txt", "sw.js"].map((file) => fetch(file).then((response) => response.status))),
@@ -259,6 +347,8 @@ describe("the page on phones", () => {
         assert.deepEqual(stored, { local: 0, session: 0, cookie: "", databases: 0 }, "nothing of the player's is stored");
         opened.game.delete();
 
+        own.server.close();
+        own.server.closeAllConnections();
         await page.setOfflineMode(true);
         for (const name of ["easy storyline won", "hard storyline won"]) {
             await page.reload();
@@ -269,14 +359,29 @@ describe("the page on phones", () => {
             await playRoad(opened, roads.find((road) => road.name === name));
             game.delete();
         }
-        // In English too: the page, and its table for the windows after the start.
-        await page.goto(`${address}/?lang=en`);
+        await page.goto(`${own.address}/index.html`);
         await page.waitForSelector("html[data-engine=ready] #message-box[open]");
-        const english = await page.evaluate(async () => ({
-            language: document.documentElement.lang,
-            table: await fetch("lang/en.json").then((response) => response.json().then((table) => Object.keys(table).length > 0)),
-        }));
-        assert.deepEqual(english, { language: "en", table: true });
+        // English asked for online once: its table is kept as the page
+        // fetches it; then every address the page has works offline, in
+        // its language.
+        await page.setOfflineMode(false);
+        own.server.listen(new URL(own.address).port, "127.0.0.1");
+        await page.goto(`${own.address}/?lang=en`);
+        await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+        own.server.close();
+        own.server.closeAllConnections();
+        await page.setOfflineMode(true);
+        const english = translator("en")("Web", "Okna");
+        for (const [where, language, bar] of [
+            ["/index.html", "cs", "Okna"],
+            ["/?lang=en", "en", english],
+            ["/index.html?lang=en", "en", english],
+        ]) {
+            await page.goto(`${own.address}${where}`);
+            await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+            const shown = await page.evaluate(() => [document.documentElement.lang, document.querySelector("#window-list-button span").textContent]);
+            assert.deepEqual(shown, [language, bar], `offline at ${where}`);
+        }
         opened.game = new engine.Game(quiet);
         await closeOnPhone(opened);
     });
@@ -286,21 +391,28 @@ describe("the page on phones", () => {
     test("a new build replaces the files the worker keeps", async () => {
         const copy = mkdtempSync(path.join(tmpdir(), "kvelbar-site-"));
         cpSync(siteDir, copy, { recursive: true });
-        const own = await serve({ "/": copy });
+        // A host that lets the browser cache: the old build's style is still
+        // in the browser's HTTP cache when the new worker installs.
+        const own = await serve({ "/": copy }, { cacheControl: HOST_CACHING });
         try {
             const opened = await openOnPhone(PHONES[0], `${own.address}/`);
             const { page } = opened;
             await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
             const [before] = await page.evaluate(() => caches.keys());
-            // The next build: another page text, so another content hash.
+            // The next build: another style, so another content hash, and the
+            // worker written for it as the build writes it.
             const css = path.join(copy, "kvelbar.css");
             writeFileSync(css, `${readFileSync(css, "utf8")}\n/* the next build */\n`);
-            const worker = path.join(copy, "sw.js");
-            writeFileSync(worker, readFileSync(worker, "utf8").replace(before, "kvelbar2-0123456789abcdef"));
+            const written = spawnSync(process.execPath, [path.join(webSource, "worker.mjs"), webSource, copy], { encoding: "utf8" });
+            assert.equal(written.status, 0, written.stderr);
             await page.reload();
             await page.waitForFunction(
-                async () => JSON.stringify(await caches.keys()) === '["kvelbar2-0123456789abcdef"]',
+                async (old) => {
+                    const names = await caches.keys();
+                    return names.length === 1 && names[0] !== old;
+                },
                 { timeout: 20000, polling: 100 },
+                before,
             );
             await page.reload();
             await page.waitForSelector("html[data-engine=ready]");

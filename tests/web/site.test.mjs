@@ -1,10 +1,11 @@
 // The site as web/build.sh leaves it, read as files: the page's policy lets
 // only the site's own scripts and the engine's wasm run, with nothing inline
-// and no code made at run time; the fonts are WOFF2 cut to the game's texts,
-// with a glyph for every character any text of any language needs, their
-// licences beside them; and the site's build refuses a face that lacks one.
+// but what it names by hash and no code made at run time; the fonts are
+// WOFF2 cut to the game's texts, with a glyph for every character any text
+// of any language needs, their licences beside them; and the site's build refuses a face that lacks one.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -22,11 +23,18 @@ function python(code, ...args) {
 }
 
 describe("the site", () => {
+    const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
+    // What the page has inline: each script's or style's hash as a policy names it.
+    const inline = (tag) =>
+        [...page.matchAll(new RegExp(`<${tag}([^>]*)>([\\s\\S]*?)</${tag}>`, "g"))]
+            .filter(([, attributes]) => !/\ssrc=/.test(attributes))
+            .map(([, , body]) => `'sha256-${createHash("sha256").update(body).digest("base64")}'`);
+
     // The whole policy, directive by directive: one loosened, added or
     // dropped (object-src, say, which default-src does not cover alike in
-    // every browser) is a change to decide on, not to slip in.
+    // every browser) is a change to decide on, not to slip in. Inline, only
+    // what it names by hash: the page's own inline scripts and styles.
     test("its policy: the site's own files, its scripts and the engine's wasm alone", () => {
-        const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
         assert.ok(policy, "the page states its policy");
         const directives = Object.fromEntries(
             policy
@@ -36,8 +44,8 @@ describe("the site", () => {
         );
         assert.deepEqual(directives, {
             "default-src": ["'self'"],
-            "script-src": ["'self'", "'wasm-unsafe-eval'"],
-            "style-src": ["'self'"],
+            "script-src": ["'self'", "'wasm-unsafe-eval'", ...inline("script")],
+            "style-src": ["'self'", ...inline("style")],
             "img-src": ["'self'"],
             "font-src": ["'self'"],
             "connect-src": ["'self'"],
@@ -46,12 +54,11 @@ describe("the site", () => {
         });
     });
 
-    test("no inline script or style on the page", () => {
-        for (const [, attributes, body] of page.matchAll(/<script([^>]*)>([\s\S]*?)<\/script>/g)) {
-            assert.match(attributes, /\ssrc="[^"]+"/, "every script is a file");
-            assert.equal(body.trim(), "");
-        }
-        assert.doesNotMatch(page, /<style|\sstyle="|\son[a-z]+="/i);
+    // The engine's wasm is asked for inline, in the page's first round trip;
+    // nothing else is inline that a policy's hash cannot allow.
+    test("nothing inline on the page but scripts and styles the policy names", () => {
+        assert.ok(inline("script").length >= 1, "the wasm is asked for inline");
+        assert.doesNotMatch(page, /\sstyle="|\son[a-z]+="/i);
     });
 
     // What the policy would refuse: code made from text at run time.

@@ -78,6 +78,11 @@ ControlDesign hiddenAtStart(ControlDesign control) {
     return control;
 }
 
+ControlDesign inGroup(std::string_view heading, ControlDesign control) {
+    control.description = std::string(heading);
+    return control;
+}
+
 std::vector<ControlId> tabOrder(std::initializer_list<std::string_view> refs) {
     std::vector<ControlId> order;
     for (auto ref : refs)

@@ -35,6 +35,8 @@ ControlDesign centred(ControlDesign control);
 ControlDesign inFrame(std::string_view frame, ControlDesign control);
 ControlDesign withFont(FontSpec font, ControlDesign control);
 ControlDesign hiddenAtStart(ControlDesign control);
+// An option button of the group that `heading` names.
+ControlDesign inGroup(std::string_view heading, ControlDesign control);
 
 std::vector<ControlId> tabOrder(std::initializer_list<std::string_view> refs);
 

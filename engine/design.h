@@ -42,10 +42,12 @@ struct ControlDesign {
     std::optional<FontSpec> font; // empty: the default dialog font
     Align alignment = Align::Left;
     bool autoSize = false;
-    std::string container;   // empty: the window itself, else the name of a Frame
-    std::string picture;     // PictureBox: its picture's name, "sports-car" (assets/sports-car.svg)
-    std::string description; // PictureBox: what the picture shows, for screen readers
-    int quadrant = -1;       // scene windows: 0..3; -1 outside the quadrant scheme
+    std::string container; // empty: the window itself, else the name of a Frame
+    std::string picture;   // PictureBox: its picture's name, "sports-car" (assets/sports-car.svg)
+    // For screen readers: what a PictureBox's picture shows; the name of an
+    // OptionButton's group (the heading the sighted player reads above it).
+    std::string description;
+    int quadrant = -1; // scene windows: 0..3; -1 outside the quadrant scheme
 };
 
 struct LineDesign {
@@ -75,6 +77,9 @@ struct WindowDesign {
     std::vector<ControlId> tabOrder;
     std::vector<MenuDesign> menus;
     std::vector<ClickBinding> clicks;
+    // What the player is to do here, told by a screen reader with the
+    // window (the sighted player sees it from the window's face); may be empty.
+    std::string guide;
     // The close box hides the window, keeping its state, unless it names a
     // menu item or button whose click action it runs instead.
     std::string closeBoxRuns;

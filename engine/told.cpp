@@ -39,6 +39,13 @@ std::vector<int> shownStoryTexts(const WindowState& state) {
     return shown;
 }
 
+int nameText(const WindowState& state) {
+    for (int index : shownStoryTexts(state))
+        if (state.design->controls[index].quadrant >= 0)
+            return index;
+    return -1;
+}
+
 std::vector<Told> toldBetween(const std::map<std::string, WindowState>& before,
                               const std::map<std::string, WindowState>& after) {
     std::vector<Told> told;

@@ -27,6 +27,12 @@ std::vector<int> storyTexts(const WindowDesign& design);
 // hidden frame is not seen, whatever its own flag.
 std::vector<int> shownStoryTexts(const WindowState& state);
 
+// The story text that names a window for a screen reader where its caption
+// does not tell it apart: a scene window (every one has the game's name as
+// its caption) is named by the title of its first shown quadrant. -1: the
+// caption names it.
+int nameText(const WindowState& state);
+
 // What one input brought on screen in one window.
 struct Told {
     std::string window;

@@ -16,14 +16,17 @@ const char* const kIntroduction =
                     "příjezdu do baru Na královku již začíná tvůj příběh...Cílem hry je "
                     "zaplatit co nejmíň peněz poldům...");
 
+// The heading above the difficulty options names their group.
+const char* const kDifficulty = KV_TR("Hlavni", "Výběr obtížnosti");
+
 // clang-format off
 WindowDesign design() {
     WindowDesign d{.name = "Hlavni", .caption = KV_TR("Hlavni", "Kvelbar 2"), .clientWidth = 9930, .clientHeight = 6705};
     d.controls = {
         withFont(kMainTitleFont, centred(autoSized(label("Label1(0)", KV_TR("Hlavni", "Kvelbar 2"), {765, -240, 8205, 2295})))),
         withFont(kHeadingFont, centred(autoSized(label("Label1(1)", KV_TR("Hlavni", "Výběr obtížnosti"), {2880, 2160, 3705, 555})))),
-        option("Option1", KV_TR("Hlavni", "Lehká"), {3600, 3120, 1095, 495}),
-        option("Option2", KV_TR("Hlavni", "Těžká"), {6120, 3120, 1095, 495}),
+        inGroup(kDifficulty, option("Option1", KV_TR("Hlavni", "Lehká"), {3600, 3120, 1095, 495})),
+        inGroup(kDifficulty, option("Option2", KV_TR("Hlavni", "Těžká"), {6120, 3120, 1095, 495})),
         picture("Picture2", "sports-car", KV_TR("Hlavni", "Dodge Viper"), {3840, 3840, 540, 540}),
         picture("Picture3", "older-car", KV_TR("Hlavni", "Škoda 120L"), {6360, 3840, 540, 540}),
         autoSized(label("Label2", KV_TR("Hlavni", "Auto"), {2040, 4080, 330, 195})),
@@ -59,6 +62,7 @@ WindowDesign design() {
         {"mnunápověda", KV_TR("Hlavni", "nápověda"), "F2", "mnuInfo"},
         {"mnuInformace", KV_TR("Hlavni", "Info"), "F1", "mnuInfo"},
     };
+    d.guide = KV_TR("Hlavni", "Vyber obtížnost a hru začni v nabídce Soubor, Nová hra.");
     d.clicks = {
         {"mnuNová", {
             ifNoneSelected({"Option1", "Option2"}, {message(KV_TR("Hlavni", "Nemáš zaškrtlou obtížnost"))}),

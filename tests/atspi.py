@@ -92,10 +92,13 @@ def start_hard_game(app, main):
     choose(main, "Soubor", "Nová hra")
 
     def form9():
-        # The shown window captioned "Kvelbar 2" that holds the threat at the door.
-        window = top_level(app, "frame", "Kvelbar 2")
-        if window is not None and any(name == "Zabiješ ho" for _, name, _ in controls(window)):
-            return window
+        # The shown window that holds the threat at the door (a screen
+        # reader names it by its first quadrant's title, not its caption).
+        for index in range(app.childCount):
+            window = app.getChildAtIndex(index)
+            if (window is not None and window.getRoleName() == "frame" and visible(window)
+                    and any(name == "Zabiješ ho" for _, name, _ in controls(window))):
+                return window
         return None
 
     return wait_for("Form9", form9)

@@ -29,9 +29,12 @@ GAME, LANGUAGE, SOURCE = sys.argv[1:4]
 ORCA_LOG = os.environ["ORCA_LOG"]
 
 # The roads, by their names in the road table that every front end is
-# played along (testing/roads.h), with the losing choice at the door.
+# played along (testing/roads.h), with the losing choice at the door, and
+# the one click of the story that reveals texts while the focus stays on
+# its button ("Sereš na ní" in Form5): the new texts must be spoken then.
 ROADS = [("easy storyline won", ["easyWon"]), ("hard storyline won", ["hardWon"]),
-         ("lost at the door, hard", ["hard", "click Form9.Command3(0)"])]
+         ("lost at the door, hard", ["hard", "click Form9.Command3(0)"]),
+         ("a reveal under the focus, easy", ["form5Q1Q2", "click Form5.Command4"])]
 
 
 def fail(message):
@@ -166,10 +169,14 @@ def shown_windows(app):
     return windows
 
 
+def has_menu_bar(window):
+    return any(node.getRoleName() == "menu bar" for node in descendants(window))
+
+
 def story_labels(window):
     """The labels a window tells of: all its shown labels, or in a window
     with a menu bar (the main window) those of its frames."""
-    has_menu_bar = any(node.getRoleName() == "menu bar" for node in descendants(window))
+    menu_bar = has_menu_bar(window)
     labels = []
 
     def walk(node, in_frame):
@@ -178,7 +185,7 @@ def story_labels(window):
             if child is None or not visible(child):
                 continue
             role = child.getRoleName()
-            if role == "label" and child.name and (in_frame or not has_menu_bar):
+            if role == "label" and child.name and (in_frame or not menu_bar):
                 labels.append(child.name)
             walk(child, in_frame or role == "panel")
 
@@ -294,7 +301,13 @@ class Player:
                                               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         self.app = wait_for("the game", application, 20)
         intro = wait_for("the introduction", lambda: box(self.app), 20)
+        main = next(window for window, role, _ in screen(self.app) if role == "frame")
+        self.main_name = main.name
         self.answer_box(intro, "the introduction")
+        # Back in the main window, the player is told what to do there.
+        if not main.description:
+            fail("the main window tells nothing of what to do")
+        self.speech.wait_heard([main.description], "the main window after the introduction")
 
     def answer_box(self, found, what):
         texts = story_labels(found)
@@ -334,17 +347,31 @@ class Player:
             wait_for(f"the result of answering after {what}", self.changed_from(before))
         if self.gone():
             return
-        opened, revealed = news(before, screen(self.app))
+        after = screen(self.app)
+        opened, revealed = news(before, after)
         self.speech.wait_heard(opened + revealed, what)
+        self.hear_names(before, after, what)
         if revealed:
             self.review(revealed, what)
 
+    def hear_names(self, before, after, what):
+        """A window that opens is heard by a name of its own, not by the
+        caption every scene window shares with the main window."""
+        known = [entry[0] for entry in before]
+        for window, role, _ in after:
+            if role != "frame" or window in known or has_menu_bar(window):
+                continue
+            if window.name == self.main_name:
+                fail(f"{what}: the window opened is named {window.name!r}, as the main window is")
+            self.speech.wait_heard([window.name], f"the name of the window opened by {what}")
+
     def review(self, texts, what):
         """Orca's flat review finds what was revealed: from the focused
-        control's line (Keypad 8) line by line upwards (Keypad 7)."""
+        control's line (Keypad 8) line by line upwards (Keypad 7), then
+        downwards (Keypad 9), for what came on screen below the focus."""
         self.speech.mark()
         wanted = [" ".join(text.split()) for text in texts]
-        for review_key in ["KP_Up"] + ["KP_Home"] * 8:
+        for review_key in ["KP_Up"] + ["KP_Home"] * 8 + ["KP_Prior"] * 12:
             said = self.speech.count()
             keys(review_key)
             deadline = time.time() + 3
@@ -398,7 +425,11 @@ class Player:
             keys("Return")
             self.speech.wait_heard([name], "the menu")
         else:
+            self.speech.mark()
             focus_on(self.app, name)
+            if verb == "select":
+                # An option is heard with the heading that names its group.
+                self.speech.wait_heard([caption("Hlavni", "Label1(1)")], f"{name}'s group")
         self.speech.mark()
         keys("space" if verb == "select" else "Return")
         if verb == "select":

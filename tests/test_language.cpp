@@ -51,6 +51,8 @@ std::set<Text> storyTexts() {
     const Catalog& catalog = gameCatalog();
     for (const WindowDesign* design : catalog.windows) {
         texts.insert({design->name, design->caption});
+        if (!design->guide.empty())
+            texts.insert({design->name, design->guide});
         for (const ControlDesign& control : design->controls)
             for (const std::string& text : {control.caption, control.description})
                 if (!text.empty())

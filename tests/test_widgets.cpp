@@ -97,13 +97,22 @@ private slots:
         QVERIFY(useLanguage(language));
         auto backToCzech = qScopeGuard([] { useLanguage(kSourceLanguage); });
         Started screen;
+        // A screen reader names a window by its caption, but a scene
+        // window, which shares its caption with the main window, by a text
+        // it shows; the caption the player sees stays.
         for (const WindowDesign* design : gameCatalog().windows) {
             GameWindow window(screen.game, WindowState::fromDesign(*design));
             window.show();
             const QString title = shown(design->name, design->caption);
             QCOMPARE(window.windowTitle(), title);
-            QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
-                     title);
+            const QString name =
+                QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name);
+            const bool scene = std::any_of(design->controls.begin(), design->controls.end(),
+                                           [](const ControlDesign& c) { return c.quadrant >= 0; });
+            bool shownText = false;
+            for (QLabel* label : window.findChildren<QLabel*>())
+                shownText |= label->isVisibleTo(&window) && label->text() == name;
+            QVERIFY2(scene ? shownText && name != title : name == title, design->name.c_str());
             QVERIFY(!window.windowIcon().isNull());
             QCOMPARE(window.surface()->size(),
                      QSize(toPixels(design->clientWidth), toPixels(design->clientHeight)));
@@ -290,7 +299,7 @@ private slots:
             GameWindow window(screen.game, WindowState::fromDesign(*design));
             window.show();
             QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
-            QCOMPARE(top->text(QAccessible::Name), QString::fromStdString(design->caption));
+            QVERIFY(!top->text(QAccessible::Name).isEmpty());
             for (int i = 0; i < window.controlCount(); ++i) {
                 const ControlDesign& control = design->controls[i];
                 const QString what = QString::fromStdString(design->name + "." + control.id.text());

@@ -1041,6 +1041,10 @@
         <source>Nemáš zaškrtlou obtížnost</source>
         <translation>You haven&apos;t picked a difficulty.</translation>
     </message>
+    <message>
+        <source>Vyber obtížnost a hru začni v nabídce Soubor, Nová hra.</source>
+        <translation>Choose the difficulty, then start the game from the File menu, New game.</translation>
+    </message>
 </context>
 <context>
     <name>Info</name>

@@ -89,6 +89,8 @@ GameWindow::GameWindow(Game& game, const WindowState& state)
     for (int i = 0; i < int(design_.controls.size()); ++i)
         controls_.push_back(createControl(i, state));
     buildMenus();
+    describeAlways(this, shown(design_.name, design_.guide));
+    nameAfter(state);
     // The client area is the design's size; the frame stays resizable.
     int menuHeight = design_.menus.empty() ? 0 : menuBar()->sizeHint().height();
     resize(surface_->sizeHint() + QSize(0, menuHeight));
@@ -130,6 +132,7 @@ QWidget* GameWindow::createControl(int index, const WindowState& state) {
         auto* option = new OptionButton(qs(control.caption), parent);
         option->setGeometry(pixelRect(control.box));
         option->setChecked(state.value[index]);
+        describeAlways(option, qs(control.description));
         ControlId id = control.id;
         // The game decides; when it refuses (a box is open), the mark goes
         // back to what the game holds.
@@ -249,6 +252,13 @@ QString GameWindow::texts(const std::vector<int>& controls) const {
     return lines.join(' ');
 }
 
+// A screen reader names the window by the story text the game gives for it,
+// or else by its caption; the caption the player sees stays.
+void GameWindow::nameAfter(const WindowState& state) {
+    const int naming = nameText(state);
+    setAccessibleName(naming < 0 ? QString() : texts({naming}));
+}
+
 void GameWindow::afterInput(const Told* told) {
     QWidget* focused = focusWidget();
     const bool mend = focusLost_ || (focused && !focused->isVisibleTo(this));
@@ -256,6 +266,8 @@ void GameWindow::afterInput(const Told* told) {
     QWidget* target = mend ? firstInTabOrder() : focused;
     const QString news = told ? texts(told->texts) : QString();
     const bool opened = told && told->opened;
+    if (const WindowState* state = game_.find(design_.name); opened && state)
+        nameAfter(*state);
     // The description goes on before the focus moves, so that the screen
     // reader reads it with the control in one utterance, not cut short.
     describe(this, opened ? news : QString());

@@ -57,6 +57,7 @@ private:
     void buildMenus();
     QWidget* firstInTabOrder() const;
     QString texts(const std::vector<int>& controls) const;
+    void nameAfter(const WindowState& state);
 
     Game& game_;
     const WindowDesign& design_;

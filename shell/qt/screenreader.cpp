@@ -16,28 +16,42 @@ namespace {
 // this name, and names every object by its accessible id under this path.
 constexpr const char* kBridgeConnection = "a11y";
 constexpr const char* kObjectPath = "/org/a11y/atspi/accessible/";
+// The property that keeps a widget's own description beside the news.
+constexpr const char* kOwnDescription = "kvelbarOwnDescription";
+
+QString pathOf(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? kObjectPath + QString::number(QAccessible::uniqueId(accessible))
+                      : QString();
+}
+
+QDBusArgument reference(const QDBusConnection& bus, const QString& path) {
+    QDBusArgument object;
+    object.beginStructure();
+    object << bus.baseService() << QDBusObjectPath(path);
+    object.endStructure();
+    return object;
+}
+
+// Sends an object event as the bridge sends its own: its kind, two details,
+// its data, and the application.
+void sendObjectEvent(const QDBusConnection& bus, const QString& path, const QString& member,
+                     const QString& kind, int detail, const QVariant& data) {
+    QDBusMessage signal = QDBusMessage::createSignal(path, "org.a11y.atspi.Event.Object", member);
+    signal << kind << detail << 0 << QVariant::fromValue(QDBusVariant(data))
+           << QVariant::fromValue(reference(bus, "/org/a11y/atspi/accessible/root"));
+    bus.send(signal);
+}
 
 void sendVisible(const QDBusConnection& bus, QWidget* widget) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    if (!accessible)
-        return;
-    const QString path = kObjectPath + QString::number(QAccessible::uniqueId(accessible));
-    QDBusMessage signal =
-        QDBusMessage::createSignal(path, "org.a11y.atspi.Event.Object", "StateChanged");
-    // As the bridge sends its own state changes: the state's name, its new
-    // value, an unused detail, the object itself, and the application.
-    QDBusArgument application;
-    application.beginStructure();
-    application << bus.baseService() << QDBusObjectPath("/org/a11y/atspi/accessible/root");
-    application.endStructure();
-    QDBusArgument self;
-    self.beginStructure();
-    self << bus.baseService() << QDBusObjectPath(path);
-    self.endStructure();
-    signal << QString("visible") << int(widget->isVisible()) << 0
-           << QVariant::fromValue(QDBusVariant(QVariant::fromValue(self)))
-           << QVariant::fromValue(application);
-    bus.send(signal);
+    const QString path = pathOf(widget);
+    if (!path.isEmpty())
+        sendObjectEvent(bus, path, "StateChanged", "visible", int(widget->isVisible()),
+                        QVariant::fromValue(reference(bus, path)));
+}
+
+QDBusConnection bridge() {
+    return QDBusConnection(kBridgeConnection);
 }
 
 } // namespace
@@ -45,7 +59,7 @@ void sendVisible(const QDBusConnection& bus, QWidget* widget) {
 void tellVisibility(QWidget* widget) {
     if (!widget || !QAccessible::isActive())
         return;
-    QDBusConnection bus(kBridgeConnection);
+    const QDBusConnection bus = bridge();
     if (!bus.isConnected())
         return;
     sendVisible(bus, widget);
@@ -53,9 +67,26 @@ void tellVisibility(QWidget* widget) {
         sendVisible(bus, inside);
 }
 
-void describe(QWidget* widget, const QString& text) {
-    if (widget && widget->accessibleDescription() != text)
-        widget->setAccessibleDescription(text);
+void describeAlways(QWidget* widget, const QString& text) {
+    widget->setProperty(kOwnDescription, text);
+    describe(widget, QString());
+}
+
+void describe(QWidget* widget, const QString& news) {
+    if (!widget)
+        return;
+    const QString own = widget->property(kOwnDescription).toString();
+    const QString text = news.isEmpty() || own.isEmpty() ? news + own : news + ' ' + own;
+    if (widget->accessibleDescription() == text)
+        return;
+    widget->setAccessibleDescription(text);
+    // Qt's bridge sends the change with the object where the new text
+    // belongs, and a screen reader that speaks a focused control's new
+    // description (Orca) has nothing to say: the text is sent as well.
+    const QDBusConnection bus = bridge();
+    const QString path = pathOf(widget);
+    if (QAccessible::isActive() && bus.isConnected() && !path.isEmpty())
+        sendObjectEvent(bus, path, "PropertyChange", "accessible-description", 0, text);
 }
 
 } // namespace kvelbar::qt

@@ -16,8 +16,13 @@ namespace kvelbar::qt {
 // alongside. Does nothing while no assistive technology listens.
 void tellVisibility(QWidget* widget);
 
-// Sets the accessible description a screen reader reads with `widget`.
-// Qt sends the change only when the text differs.
-void describe(QWidget* widget, const QString& text);
+// Gives `widget` a description of its own, read with it always (an option's
+// group, what the player does in a window).
+void describeAlways(QWidget* widget, const QString& text);
+
+// Sets the accessible description a screen reader reads with `widget`: the
+// news, then the widget's own description. The change is sent only when the
+// text differs.
+void describe(QWidget* widget, const QString& news);
 
 } // namespace kvelbar::qt

@@ -60,16 +60,27 @@ export class Boxes {
     refocus(dialog) {
         if (!dialog.open || this.isControlOf(dialog, this.document.activeElement)) return;
         const last = this.isControlOf(dialog, this.focused) ? this.focused : null;
-        (last ?? (dialog === this.input ? this.field : dialog.querySelector("button"))).focus();
+        (last ?? this.firstControl(dialog)).focus();
+    }
+
+    // The field of the input box, the button of the message box.
+    firstControl(dialog) {
+        return dialog === this.input ? this.field : dialog.querySelector("button");
     }
 
     // Showing a modal box makes the window's focused control behind it
-    // inert before the box's button has the focus, and Chromium's screen
-    // reader then takes that focus silently: the box itself holds the focus
-    // first, its button a moment later, a change of focus that is read.
+    // inert before the box's control has the focus, and the screen reader
+    // then moves there by itself and takes the focus event for no change:
+    // Chromium's Orca reads nothing, Firefox's stays in browse mode in the
+    // field, taking typed letters for its own commands. The box itself
+    // holds the focus first, its button or field a moment later, a change
+    // of focus that is read (and that puts a field in focus mode). The
+    // field is inert meanwhile: Firefox would put its caret there as the
+    // box takes the focus, and Orca would move there with it, silently.
     focusAfterAWhile(dialog) {
         dialog.tabIndex = -1;
         this.opening = dialog;
+        this.field.inert = dialog === this.input;
         dialog.classList.add("opening");
         dialog.focus();
         setTimeout(() => this.opened(dialog), Boxes.OPENING_MS);
@@ -78,12 +89,14 @@ export class Boxes {
     opened(dialog) {
         if (this.opening !== dialog) return;
         this.opening = null;
+        this.field.inert = false;
         dialog.classList.remove("opening");
         dialog.removeAttribute("tabindex");
-        if (dialog.open) dialog.querySelector("button").focus();
+        if (dialog.open) this.firstControl(dialog).focus();
     }
 
-    // A key pressed meanwhile is the button's: Enter answers at once.
+    // A key pressed meanwhile is the button's or the field's: Enter
+    // answers at once.
     keyWhileOpening(dialog, event) {
         if (this.opening !== dialog) return;
         this.opened(dialog);
@@ -120,8 +133,8 @@ export class Boxes {
         dialog.returnValue = "";
         const fromWindow = Boolean(this.document.activeElement?.closest(".window"));
         dialog.showModal();
-        if (box.kind === "message" && fromWindow) this.focusAfterAWhile(dialog);
-        if (box.kind === "ask") this.field.focus();
+        if (fromWindow) this.focusAfterAWhile(dialog);
+        else if (box.kind === "ask") this.field.focus();
         this.whenLaidOut(() => dialog.open && this.placeOver(dialog, over));
     }
 

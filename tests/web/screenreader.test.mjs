@@ -7,7 +7,8 @@
 // screen (the game played alongside under Node tells which) must be among
 // what Orca spoke after that key and before the next: a window's texts as
 // it opens, a reveal's, every box's text; a typed answer must reach the
-// field; the end must be spoken. The page is only asked where its focus is,
+// field; the end must be spoken; no story text heard before may be read
+// again unless the input brought it back. The page is only asked where its focus is,
 // to know how many Tabs reach a control.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -112,6 +113,8 @@ class Player {
         this.spoken = [];
         this.sinceInput = [];
         this.problems = [];
+        // The story texts heard so far, by their bare form.
+        this.heardTexts = new Map();
     }
 
     focused() {
@@ -171,11 +174,22 @@ class Player {
         return this.press(verb === "select" ? " " : "Enter");
     }
 
-    // What the input brought on screen, from the game alongside.
+    // What the input brought on screen, from the game alongside; and no
+    // story text heard before and not brought again read once more (old
+    // news of the live region, a window's texts again as a box closes).
     expectTold(after) {
-        for (const { window, texts } of this.game.told()) {
+        const told = this.game.told().flatMap(({ window, texts }) => {
             const design = designs.find((d) => d.name === window);
-            for (const index of texts) this.expect(this.tr(window, design.controls[index].caption), after, this.sinceInput);
+            return texts.map((index) => this.tr(window, design.controls[index].caption));
+        });
+        const spoken = bare(this.sinceInput.join(" "));
+        // (A short text may be part of one told now: "???", "What'll it be?".)
+        const toldNow = told.map(bare);
+        for (const [old, text] of this.heardTexts)
+            if (!toldNow.some((now) => now.includes(old)) && spoken.includes(old)) this.problems.push(`after ${after}: old ${JSON.stringify(text)} spoken again`);
+        for (const text of told) {
+            this.expect(text, after, this.sinceInput);
+            this.heardTexts.set(bare(text), text);
         }
     }
 }
@@ -225,8 +239,10 @@ for (const { language, query } of LANGUAGES) {
                             if (shown === null) await player.press("Escape");
                             else {
                                 typeText(shown);
+                                // Letters that missed the field went to the screen
+                                // reader's own commands: the road is lost from here.
                                 const typed = await page.$eval("#input-text", (field) => field.value);
-                                if (typed !== shown) player.problems.push(`"${shown}" typed, the field holds "${typed}"`);
+                                assert.equal(typed, shown, `"${shown}" typed into the field (spoke ${JSON.stringify(player.spoken)})`);
                                 await player.press("Enter");
                             }
                         }

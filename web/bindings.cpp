@@ -273,6 +273,12 @@ public:
     bool isControlShown(const std::string& window, int control) const {
         return game_.isControlShown(window, control);
     }
+    // The control that takes the focus when the focused one goes off
+    // screen, or -1 (none, or no such window).
+    int focusAfterHiding(const std::string& window) const {
+        const WindowState* state = game_.find(window);
+        return state ? state->focusAfterHiding() : -1;
+    }
     // What the player typed into the pending question, as the game is to be
     // told it, when the page shows its expected words as `shownForms` (in
     // the order of the box's `expected`).
@@ -353,6 +359,7 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
         .function("pendingBox", &WebGame::pendingBox)
         .function("windows", &WebGame::windows)
         .function("isControlShown", &WebGame::isControlShown)
+        .function("focusAfterHiding", &WebGame::focusAfterHiding)
         .function("told", &WebGame::told)
         .function("configuration", &WebGame::configuration);
 }

@@ -27,7 +27,7 @@ function frameOf(document) {
 
 export class GameWindow {
     // `deps`: { tr, pictureBorder, whenLaidOut, input (the game's inputs:
-    // click, select, close, optionValues), desktop (activate, menuOpened,
+    // click, select, close, optionValues, focusAfterHiding), desktop (activate, menuOpened,
     // placeNew, small: whether the screen is small, room(): its size) }.
     constructor(design, deps) {
         this.design = design;
@@ -377,11 +377,11 @@ export class GameWindow {
     }
 
     // After an input: a focused control that has been hidden gives the focus
-    // back to the first one in tab order.
+    // to the one the game names.
     mendFocus() {
         if (this.lastFocus && !visible(this.lastFocus)) {
-            const [first] = this.tabStops();
-            this.lastFocus = first ?? null;
+            const index = this.deps.input.focusAfterHiding(this.name);
+            this.lastFocus = index >= 0 ? this.focusTarget(index) : null;
         }
     }
 

@@ -86,6 +86,11 @@ export class Session {
     optionValues(window) {
         return this.game?.windows()[window]?.value;
     }
+    // The control to focus when the focused one of `window` has gone off
+    // screen, as the game says (-1: none).
+    focusAfterHiding(window) {
+        return this.game?.focusAfterHiding(window) ?? -1;
+    }
 
     // A keydown: the windows' shortcuts, taken from the browser while the
     // game is on the page; they act while their window is the active one.

@@ -14,14 +14,6 @@ namespace kvelbar::explore {
 
 namespace {
 
-// Records which controls an input changed, window by window.
-struct TouchRecorder : GameView {
-    std::set<std::pair<std::string, int>> touched;
-    void controlShown(const std::string& window, int control, bool) override {
-        touched.insert({window, control});
-    }
-};
-
 const char* const kWrongAnswer = "něco jiného";
 
 void collectWords(const Action& action, std::set<std::string>& words, bool& asks) {
@@ -309,16 +301,10 @@ private:
             if (state.visible.size() != state.design->controls.size() ||
                 state.value.size() != state.design->controls.size())
                 problem("the state of " + name + " is broken");
-            // A window shown again shows what it was left with, as changed
-            // by the entering action only.
-            auto before = from.windows.find(name);
-            if (before == from.windows.end() || before->second.shown || !state.shown)
-                continue;
-            for (std::size_t i = 0; i < state.visible.size(); ++i)
-                if (state.visible[i] != before->second.visible[i] &&
-                    !recorder_.touched.count({name, int(i)}))
-                    problem(name + " came back changed");
         }
+        if (std::string changed = cameBackChanged(from.windows, game_.windows(), recorder_);
+            !changed.empty())
+            problem(changed + " came back changed");
     }
 
     Scope scope_;
@@ -507,6 +493,21 @@ std::string toDot(const Result& result) {
     }
     dot << "}\n";
     return dot.str();
+}
+
+std::string cameBackChanged(const std::map<std::string, WindowState>& before,
+                            const std::map<std::string, WindowState>& after,
+                            const TouchRecorder& recorder) {
+    for (const auto& [name, state] : after) {
+        auto was = before.find(name);
+        if (was == before.end() || was->second.shown || !state.shown)
+            continue;
+        for (std::size_t i = 0; i < state.visible.size(); ++i)
+            if (state.visible[i] != was->second.visible[i] &&
+                !recorder.touched.count({name, int(i)}))
+                return name;
+    }
+    return "";
 }
 
 } // namespace kvelbar::explore

@@ -52,6 +52,21 @@ void answerBoxes(Game& game, const std::string& answer, const Typing& typing = {
 bool isLosingInput(const Game::Snapshot& from, const Input& input);
 bool isWinningInput(const Game::Snapshot& from, const Input& input);
 
+// Records which controls an input changed, window by window.
+struct TouchRecorder : GameView {
+    std::set<std::pair<std::string, int>> touched;
+    void controlShown(const std::string& window, int control, bool) override {
+        touched.insert({window, control});
+    }
+};
+
+// A window shown again shows what it was left with, as changed by the
+// entering action only: the first window of `after` that an input brought
+// back with a control it did not touch changed since `before`, or "".
+std::string cameBackChanged(const std::map<std::string, WindowState>& before,
+                            const std::map<std::string, WindowState>& after,
+                            const TouchRecorder& recorder);
+
 // Per evaluation frame: it and everything in it set to be seen, whether or
 // not the main window is on screen.
 std::vector<bool> framesSet(const Game& game);

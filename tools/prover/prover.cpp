@@ -43,14 +43,6 @@ std::string describe(const Local& local) {
     return text;
 }
 
-// Records which controls a run changed, window by window.
-struct TouchRecorder : GameView {
-    std::set<std::pair<std::string, int>> touched;
-    void controlShown(const std::string& window, int control, bool) override {
-        touched.insert({window, control});
-    }
-};
-
 // Every window an action's steps name, in any branch.
 void namedWindows(const Action& action, std::set<std::string>& windows) {
     for (const Step& step : action) {
@@ -200,17 +192,10 @@ private:
         recorder_.touched.clear();
         explore::give(game_, command.input);
         Outcome outcome{game_.snapshot(), game_.pendingBox().has_value()};
-        // A window shown again shows what it was left with, as changed by
-        // the entering action only.
-        for (const auto& [name, state] : outcome.after.windows) {
-            auto before = from.windows.find(name);
-            if (before == from.windows.end() || before->second.shown || !state.shown)
-                continue;
-            for (std::size_t i = 0; i < state.visible.size(); ++i)
-                if (state.visible[i] != before->second.visible[i] &&
-                    !recorder_.touched.count({name, int(i)}))
-                    fail(name + " came back changed after " + command.text);
-        }
+        std::string changed =
+            explore::cameBackChanged(from.windows, outcome.after.windows, recorder_);
+        if (!changed.empty())
+            fail(changed + " came back changed after " + command.text);
         return outcome;
     }
 
@@ -344,7 +329,7 @@ private:
     const Catalog& catalog_;
     Scope scope_;
     std::vector<std::string>& problems_;
-    TouchRecorder recorder_;
+    explore::TouchRecorder recorder_;
     Game game_;
     bool grown_ = false;
 };

@@ -14,8 +14,9 @@
 // Medians, and the ratios against the blank page of the same run. Then, in
 // Chromium and Firefox (whose protocols run a script before the page's
 // own): for every click of five play-throughs (both storylines won with the
-// mouse, the answers typed), the time from the click to the frame after it,
-// which shows its result.
+// mouse, the answers typed, each input once the page has settled from the
+// one before), the time from the click to the frame after it, which shows
+// its result; and the three slowest controls to press.
 //
 //   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it; WebKit
 //                                          needs an X display: bench.sh
@@ -28,7 +29,7 @@ import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { CONTENT_TYPES } from "../../testing/web/browser.mjs";
 import { writeFigures } from "./figures.mjs";
-import { answerBox, input } from "../../testing/web/player.mjs";
+import { answerBox, input, nextFrame } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
 
 const rounds = Number(process.argv[2] ?? 11);
@@ -179,13 +180,20 @@ for (const engineName of ENGINES) {
 }
 // The time from each click to the frame after it, through a whole
 // play-through, noted by a script installed before the page's own.
+// Each click is named by what it pressed: its window and control, menu
+// item or box button.
 function noteResponses() {
     window.__responses = [];
     addEventListener(
         "click",
         (event) => {
             const started = event.timeStamp;
-            requestAnimationFrame(() => setTimeout(() => window.__responses.push(performance.now() - started)));
+            const target = event.target.closest?.("[data-control], [data-menu], button");
+            const within = target?.closest("[data-window], dialog");
+            const words = target?.textContent.trim().replace(/\s+/g, " ") ?? "";
+            const text = words.length > 20 ? `${words.slice(0, 19)}…` : words;
+            const what = `${within?.dataset.window ?? within?.id ?? "page"} "${text}"`;
+            requestAnimationFrame(() => setTimeout(() => window.__responses.push({ ms: performance.now() - started, what })));
         },
         true,
     );
@@ -199,9 +207,18 @@ async function playThrough(browser, gameEngine, designs, script) {
     // The game alongside tells what the page is waiting on.
     const game = new gameEngine.Game(new Proxy({}, { get: () => () => {} }));
     game.start();
+    // Each input once the page has settled from the one before, as the
+    // player sees it: a window that went with the focus gone, a box's
+    // button or field focused.
     await playScript(game, script, {
-        input: ({ verb, rest }) => input(page, designs, verb, rest),
-        box: (box, word) => answerBox(page, box.kind, word),
+        input: async ({ verb, rest }) => {
+            await nextFrame(page);
+            await input(page, designs, verb, rest);
+        },
+        box: async (box, word) => {
+            await nextFrame(page);
+            await answerBox(page, box.kind, word);
+        },
     });
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
     const responses = await page.evaluate(() => window.__responses);
@@ -249,11 +266,21 @@ const percentile = (values, p) => {
     return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 };
 lines.push("");
-row("engine", "clicks", "median response", "95th percentile", "goal", "");
-row("---", "---", "---", "---", "---", "---");
+row("engine", "clicks", "median response", "95th percentile", "goal", "", "slowest (their median)");
+row("---", "---", "---", "---", "---", "---", "---");
 for (const { engine, clicks } of responses) {
-    const p95 = percentile(clicks, 95);
-    row(engine, clicks.length, ms(median(clicks)), ms(p95), "at most 16.7 ms at the 95th percentile", p95 <= 16.7 ? "met" : "missed");
+    const times = clicks.map((click) => click.ms);
+    const p95 = percentile(times, 95);
+    // The three slowest of the controls pressed, by their median.
+    const byWhat = new Map();
+    for (const click of clicks) byWhat.set(click.what, [...(byWhat.get(click.what) ?? []), click]);
+    const slowest = [...byWhat]
+        .map(([what, same]) => ({ what, ms: median(same.map((click) => click.ms)) }))
+        .sort((a, b) => b.ms - a.ms)
+        .slice(0, 3)
+        .map(({ what, ms: at }) => `${what.replaceAll("|", "/")} ${ms(at)}`);
+    row(engine, clicks.length, ms(median(times)), ms(p95), "at most 16.7 ms at the 95th percentile", p95 <= 16.7 ? "met" : "missed",
+        slowest.join("; "));
 }
 const versions = [...new Set(results.map((r) => r.version))].join("; ");
 lines.push(

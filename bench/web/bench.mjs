@@ -16,7 +16,8 @@
 // own): for every click of five play-throughs (both storylines won with the
 // mouse, the answers typed, each input once the page has settled from the
 // one before), the time from the click to the frame after it, which shows
-// its result; and the three slowest controls to press.
+// its result, against as many clicks on the blank page; and the three
+// slowest controls to press.
 //
 //   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it; WebKit
 //                                          needs an X display: bench.sh
@@ -29,7 +30,7 @@ import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { CONTENT_TYPES } from "../../testing/web/browser.mjs";
 import { writeFigures } from "./figures.mjs";
-import { answerBox, input, nextFrame } from "../../testing/web/player.mjs";
+import { answerBox, clickElement, input, nextFrame } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
 
 const rounds = Number(process.argv[2] ?? 11);
@@ -227,6 +228,23 @@ async function playThrough(browser, gameEngine, designs, script) {
     return responses;
 }
 
+// As many clicks on the blank page, which does nothing with them, each
+// made as the play-through makes them: the browser's own time from a click
+// to its next frame, in the same run.
+async function blankClicks(browser, count) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(noteResponses);
+    await page.goto(`${address}/baseline/baseline.html`);
+    for (let i = 0; i < count; i += 1) {
+        await nextFrame(page);
+        await clickElement(page, "#box");
+    }
+    await nextFrame(page);
+    const responses = await page.evaluate(() => window.__responses);
+    await page.close();
+    return responses;
+}
+
 link = null;
 const gameEngine = await loadEngine();
 const designs = JSON.parse(gameEngine.designs());
@@ -235,8 +253,13 @@ const responses = [];
 for (const engineName of ENGINES.filter((name) => engines[name].can.scriptBeforePage)) {
     const browser = await launch({ name: engineName });
     const clicks = [];
-    for (let i = 0; i < 5; i += 1) clicks.push(...(await playThrough(browser, gameEngine, designs, both.script)));
-    responses.push({ engine: engines[engineName].title, clicks });
+    const blank = [];
+    for (let i = 0; i < 5; i += 1) {
+        const played = await playThrough(browser, gameEngine, designs, both.script);
+        clicks.push(...played);
+        blank.push(...(await blankClicks(browser, played.length)));
+    }
+    responses.push({ engine: engines[engineName].title, clicks, blank });
     await browser.close();
 }
 server.close();
@@ -266,11 +289,12 @@ const percentile = (values, p) => {
     return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 };
 lines.push("");
-row("engine", "clicks", "median response", "95th percentile", "goal", "", "slowest (their median)");
-row("---", "---", "---", "---", "---", "---", "---");
-for (const { engine, clicks } of responses) {
+row("engine", "clicks", "median response", "95th percentile", "blank page: median, 95th percentile", "goal", "", "slowest (their median)");
+row("---", "---", "---", "---", "---", "---", "---", "---");
+for (const { engine, clicks, blank } of responses) {
     const times = clicks.map((click) => click.ms);
     const p95 = percentile(times, 95);
+    const blankTimes = blank.map((click) => click.ms);
     // The three slowest of the controls pressed, by their median.
     const byWhat = new Map();
     for (const click of clicks) byWhat.set(click.what, [...(byWhat.get(click.what) ?? []), click]);
@@ -279,7 +303,8 @@ for (const { engine, clicks } of responses) {
         .sort((a, b) => b.ms - a.ms)
         .slice(0, 3)
         .map(({ what, ms: at }) => `${what.replaceAll("|", "/")} ${ms(at)}`);
-    row(engine, clicks.length, ms(median(times)), ms(p95), "at most 16.7 ms at the 95th percentile", p95 <= 16.7 ? "met" : "missed",
+    const base = `${ms(median(blankTimes))}, ${ms(percentile(blankTimes, 95))}`;
+    row(engine, clicks.length, ms(median(times)), ms(p95), base, "at most 16.7 ms at the 95th percentile", p95 <= 16.7 ? "met" : "missed",
         slowest.join("; "));
 }
 const versions = [...new Set(results.map((r) => r.version))].join("; ");

@@ -131,7 +131,9 @@ const whenIdle = self.requestIdleCallback ?? ((task) => setTimeout(task, 50));
 function prepareWindows(game) {
     const names = engine.windowNames();
     const next = () => {
-        if (session !== game || !names.length) return;
+        if (session !== game) return;
+        // For whoever waits on the page: every window is built.
+        if (!names.length) return performance.mark("kvelbar-windows-built");
         game.desktop.prepare(names.shift());
         whenIdle(next);
     };

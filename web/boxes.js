@@ -17,8 +17,7 @@ export class Boxes {
         this.message = document.getElementById("message-box");
         this.input = document.getElementById("input-box");
         this.field = document.getElementById("input-text");
-        // The boxes open and not answered yet (one the page came with open too).
-        this.unanswered = new Set([this.message, this.input].filter((dialog) => dialog.open));
+        this.discarded = 0;
         // The message is the description of the box's button, which has the
         // focus: a screen reader reads it with the button as the box opens,
         // at the page's load too (see docs/accessibility.md).
@@ -27,13 +26,6 @@ export class Boxes {
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
             dialog.addEventListener("close", () => this.closed(dialog));
-            // Chromium fires the close event only as it begins the next
-            // frame: a box the player closes (its buttons, Enter, Escape) is
-            // answered in the task after, so that the game's answer is
-            // worked out before that frame rather than holding it up.
-            const soon = () => setTimeout(() => this.closed(dialog));
-            dialog.querySelector("form").addEventListener("submit", soon);
-            dialog.addEventListener("cancel", soon);
             dialog.addEventListener("keydown", (event) => {
                 this.keyWhileOpening(dialog, event);
                 this.keepFocusIn(dialog, event);
@@ -139,7 +131,6 @@ export class Boxes {
             this.question = box;
         }
         dialog.returnValue = "";
-        this.unanswered.add(dialog);
         const fromWindow = Boolean(this.document.activeElement?.closest(".window"));
         dialog.showModal();
         if (fromWindow) this.focusAfterAWhile(dialog);
@@ -162,11 +153,11 @@ export class Boxes {
         dialog.style.top = `${clamp(centre.y - size.height / 2, room.height - size.height)}px`;
     }
 
-    // A box is answered once, as it closes: in the task after the player
-    // closed it or at its close event, whichever comes first; one that was
-    // discarded, or is open again (the game asked anew), is not.
     closed(dialog) {
-        if (dialog.open || !this.unanswered.delete(dialog)) return;
+        if (this.discarded > 0) {
+            this.discarded -= 1;
+            return;
+        }
         this.answer(dialog === this.message ? (game) => game.acknowledge() : this.answerOf(dialog));
     }
 
@@ -184,7 +175,7 @@ export class Boxes {
     discard() {
         for (const dialog of [this.message, this.input])
             if (dialog.open) {
-                this.unanswered.delete(dialog);
+                this.discarded += 1;
                 dialog.close();
             }
     }

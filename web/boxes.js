@@ -18,11 +18,6 @@ export class Boxes {
         this.input = document.getElementById("input-box");
         this.field = document.getElementById("input-text");
         this.discarded = 0;
-        // The message is the description of the box's button, which has the
-        // focus: a screen reader reads it with the button as the box opens,
-        // at the page's load too (see docs/accessibility.md).
-        this.message.removeAttribute("aria-describedby");
-        this.message.querySelector("button").setAttribute("aria-describedby", "message-text");
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
             dialog.addEventListener("close", () => this.closed(dialog));
@@ -131,6 +126,15 @@ export class Boxes {
             this.question = box;
         }
         dialog.returnValue = "";
+        // The first frame's box, open as index.html drew it (not modal), is
+        // opened again as a modal one, unanswered.
+        // Placed by the page from here on (before the next paint), no
+        // longer by the first frame's style.
+        if (dialog.open) {
+            this.discarded += 1;
+            dialog.close();
+            dialog.classList.remove("first");
+        }
         const fromWindow = Boolean(this.document.activeElement?.closest(".window"));
         dialog.showModal();
         if (fromWindow) this.focusAfterAWhile(dialog);

@@ -202,6 +202,8 @@ if (texts) {
         .replace('<link rel="stylesheet" href="kvelbar.css">', () => `<style>${styleSheet}${rules.join("\n")}</style>`)
         .replace('<dialog id="message-box" class="box"', '<dialog id="message-box" class="box first" open')
         .replace(/(<span id="(?:message|input)-title" class="caption">)(<\/span>)/g, (_, open, close) => `${open}${escapeHtml(boxTitle)}${close}`)
+        // The window list's count of the windows shown (windowlist.js).
+        .replace('<span id="window-count"></span>', () => `<span id="window-count">${windows.filter(({ root }) => !root.hidden).length}</span>`)
         .replace('<p id="message-text"></p>', () => `<p id="message-text">${escapeHtml(box.text)}</p>`)
         .replace("</body>", () => `${templates.join("")}\n<script>${script}</script>\n</body>`);
     const icon = /(<img id="message-icon"[^>]*?) hidden>/;

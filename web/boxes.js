@@ -127,13 +127,17 @@ export class Boxes {
         }
         dialog.returnValue = "";
         // The first frame's box, open as index.html drew it (not modal), is
-        // opened again as a modal one, unanswered.
-        // Placed by the page from here on (before the next paint), no
-        // longer by the first frame's style.
-        if (dialog.open) {
+        // opened again as a modal one, unanswered, where it is until the
+        // page places it; closed, the player answered it before the page
+        // was there, and that is the answer.
+        if (dialog.classList.contains("first")) {
+            if (!dialog.open) {
+                dialog.classList.remove("first");
+                this.closed(dialog);
+                return;
+            }
             this.discarded += 1;
             dialog.close();
-            dialog.classList.remove("first");
         }
         const fromWindow = Boolean(this.document.activeElement?.closest(".window"));
         dialog.showModal();
@@ -145,6 +149,8 @@ export class Boxes {
     // Centred over its window, as the desktop's boxes are; on the page when
     // that window is not on it.
     placeOver(dialog, over) {
+        // Placed by the page from here on, no longer by the first frame's style.
+        dialog.classList.remove("first");
         const size = dialog.getBoundingClientRect();
         const room = this.room();
         let centre = { x: room.width / 2, y: room.height / 2 };
@@ -177,10 +183,12 @@ export class Boxes {
 
     // Closes whatever box is open without answering it.
     discard() {
-        for (const dialog of [this.message, this.input])
+        for (const dialog of [this.message, this.input]) {
+            dialog.classList.remove("first");
             if (dialog.open) {
                 this.discarded += 1;
                 dialog.close();
             }
+        }
     }
 }

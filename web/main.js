@@ -107,10 +107,7 @@ function takeOverOrBuild(name, build) {
     }
     const inOrder = [drawn, ...drawn.querySelectorAll("*")];
     try {
-        return takingOver(
-            order.map((index) => inOrder[index]),
-            build,
-        );
+        return takingOver(order.map((index) => inOrder[index]), build);
     } catch (error) {
         // A frame other than the page builds: a new window in its place.
         console.warn(error);

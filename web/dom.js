@@ -15,12 +15,14 @@ export function takingOver(elements, build) {
     }
 }
 
+const KEPT = new Set(["src", "srcset"]);
 function madeElement(tag, make) {
     const next = takenOver?.next();
     if (!next || next.done) return make();
     const taken = next.value;
     if (taken.localName !== tag) throw new Error(`the first frame has a <${taken.localName}> where the page makes a <${tag}>`);
-    for (const { name } of [...taken.attributes]) taken.removeAttribute(name);
+    // A picture's files stay, or the browser would fetch them again.
+    for (const { name } of [...taken.attributes]) if (!KEPT.has(name)) taken.removeAttribute(name);
     taken.replaceChildren();
     return taken;
 }
@@ -28,7 +30,8 @@ function madeElement(tag, make) {
 export function element(tag, className, attributes = {}) {
     const made = madeElement(tag, () => document.createElement(tag));
     if (className) made.className = className;
-    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
+    for (const [name, value] of Object.entries(attributes))
+        if (made.getAttribute(name) !== String(value)) made.setAttribute(name, value);
     return made;
 }
 

@@ -724,6 +724,9 @@ describe(`the page in ${browserEngine.title}`, () => {
                 const drawn = await drawnElements(opened.page);
                 assert.ok(drawn.some((element) => element.text === opened.tr("Hlavni", "Výkon:")), "the window's texts in the language");
                 assert.deepEqual(frameDifferences(frame, drawn), []);
+                // Taken over, its pictures are not fetched again.
+                const pictures = (await opened.page.fetched()).filter((url) => /\/pictures\/(?!icon)/.test(url));
+                assert.deepEqual(pictures, [...new Set(pictures)], "each of the first frame's pictures fetched once");
                 await closeGame(opened);
             });
         }

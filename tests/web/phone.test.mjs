@@ -344,13 +344,17 @@ describe("the page on phones", () => {
                 !/^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$/.test(file) &&
                 (!file.startsWith("/pictures/") || file.includes("@2x")),
         );
-        assert.deepEqual(kept.files, needed, "the worker keeps the site's files this player needs, and only them");
+        // The page's icon is the browser's to fetch: kept when that fetch
+        // came before the install, from the browser's HTTP cache.
+        const keptBut = (files) => files.filter((file) => file !== "/pictures/icon.svg");
+        assert.deepEqual(keptBut(kept.files), needed, "the worker keeps the site's files this player needs, and only them");
         // Fetched through the worker, from the network: neither is kept.
         const fetched = await page.evaluate(() =>
             Promise.all(["not-the-site/note.txt", "sw.js"].map((file) => fetch(file).then((response) => response.status))),
         );
         assert.deepEqual(fetched, [200, 200]);
-        assert.deepEqual(await cached(), kept, "nothing fetched after the install is kept");
+        const later = await cached();
+        assert.deepEqual({ ...later, files: keptBut(later.files) }, { ...kept, files: keptBut(kept.files) }, "nothing fetched after the install is kept");
         const stored = await page.evaluate(async () => ({
             local: localStorage.length,
             session: sessionStorage.length,

@@ -8,7 +8,9 @@
 // the page are written in every language.
 // The page's modules (WEB_SOURCE_DIR/*.js, main.js the one that runs) are
 // joined into the site's one script, kvelbar.js.
-//   node web/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR
+// STYLE_SHEET is the style sheet the page holds inline (kvelbar.css as the
+// site's build made it: minified), WEB_SOURCE_DIR/kvelbar.css unless given.
+//   node web/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR [STYLE_SHEET]
 import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -17,7 +19,7 @@ import { joinModules } from "./join.mjs";
 import { declarations, prerenderer } from "./prerender.mjs";
 import { readTranslations } from "./translations.mjs";
 
-const [enginePath, sourceDir, translationsDir, siteDir] = process.argv.slice(2);
+const [enginePath, sourceDir, translationsDir, siteDir, styleSheetPath = path.join(sourceDir, "kvelbar.css")] = process.argv.slice(2);
 const { PAGE, PAGE_TEXTS, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } = await import(
     pathToFileURL(path.join(sourceDir, "language.js")).href
 );
@@ -75,8 +77,8 @@ const colour = (name) => {
 // desktop and on a small screen; index.html holds each as a template, and
 // its inline script puts the one for the player's language and screen on
 // the page before it is first painted (firstFrame()).
-const styleSheet = page("kvelbar.css");
-const lengths = Object.fromEntries([...styleSheet.matchAll(/^\s*(--[a-z-]+):\s*(\d+px);/gm)].map(([, name, value]) => [name, value]));
+const styleSheet = readFileSync(styleSheetPath, "utf8").trim();
+const lengths = Object.fromEntries([...page("kvelbar.css").matchAll(/^\s*(--[a-z-]+):\s*(\d+px);/gm)].map(([, name, value]) => [name, value]));
 const prerender = await prerenderer(sourceDir, lengths);
 const LAYOUTS = { wide: false, small: true };
 const frames = {};

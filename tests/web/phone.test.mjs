@@ -318,39 +318,52 @@ describe("the page on phones", () => {
     // A first visit downloads each file once, the worker's install included
     // (it takes what the page fetched from the browser's HTTP cache), and
     // nothing this player does not need: no other language, no licence, no
-    // picture at another density, no icon of an installed game.
-    test("a first visit downloads each file once, and only what the player needs", async () => {
-        const own = await serve({ "/": siteDir }, { cacheControl: HOST_CACHING });
-        const asked = [];
-        own.server.answer = (file) => {
-            asked.push(file);
-            return true;
-        };
-        try {
-            const opened = await openOnPhone(PHONES[0], `${own.address}/`);
-            const { page } = opened;
-            await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
-            await playByTaps(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
-            await nextFrame(page);
-            const twice = asked.filter((file, at) => asked.indexOf(file) !== at);
-            assert.deepEqual(twice, [], `asked for more than once (of ${asked.join(" ")})`);
-            // The phone's screen is dense: its pictures are the "@2x" ones, but
-            // for the browser's own icon of the page.
-            const unneeded = asked.filter(
-                (file) =>
-                    /^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$/.test(file) ||
-                    (file.startsWith("/pictures/") && !file.includes("@2x") && file !== "/pictures/icon.png"),
-            );
-            assert.deepEqual(unneeded, [], "fetched though this player does not need it");
-            const kept = await page.evaluate(async () =>
-                (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname),
-            );
-            for (const file of ["/", "/kvelbar.js", "/engine.js", "/engine.wasm"]) assert.ok(kept.includes(file), `${file} is kept`);
-            await closeOnPhone(opened);
-        } finally {
-            own.server.close();
-        }
-    });
+    // picture at another density, no icon of an installed game. The
+    // browser fetches the page's icon by itself, a fetch neither the page
+    // nor the worker can share: the pictures at the screen's density, the
+    // title bar's too, and the host's caching (kept for a while, or checked
+    // each time) must not bring any file a second time.
+    const FIRST_VISITS = [
+        { phone: PHONES[0], cacheControl: HOST_CACHING },
+        { phone: PHONES[0], cacheControl: "no-cache" },
+        {
+            phone: { ...PHONES[0], name: "360 x 740 at one pixel a pixel", viewport: { ...PHONES[0].viewport, deviceScaleFactor: 1 } },
+            cacheControl: "no-cache",
+        },
+    ];
+    for (const { phone, cacheControl } of FIRST_VISITS) {
+        test(`a first visit downloads each file once, and only what the player needs (${phone.name}, ${cacheControl})`, async () => {
+            const dense = phone.viewport.deviceScaleFactor > 1;
+            const own = await serve({ "/": siteDir }, { cacheControl });
+            const asked = [];
+            own.server.answer = (file) => {
+                asked.push(file);
+                return true;
+            };
+            try {
+                const opened = await openOnPhone(phone, `${own.address}/`);
+                const { page } = opened;
+                await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+                await playByTaps(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
+                await nextFrame(page);
+                const twice = asked.filter((file, at) => asked.indexOf(file) !== at);
+                assert.deepEqual(twice, [], `asked for more than once (of ${asked.join(" ")})`);
+                const unneeded = asked.filter(
+                    (file) =>
+                        /^\/lang\/|\.txt$|^\/pictures\/icon-\d+\.png$/.test(file) ||
+                        (file.startsWith("/pictures/") && file !== "/pictures/icon.svg" && file.includes("@2x") !== dense),
+                );
+                assert.deepEqual(unneeded, [], "fetched though this player does not need it");
+                const kept = await page.evaluate(async () =>
+                    (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname),
+                );
+                for (const file of ["/", "/kvelbar.js", "/engine.js", "/engine.wasm"]) assert.ok(kept.includes(file), `${file} is kept`);
+                await closeOnPhone(opened);
+            } finally {
+                own.server.close();
+            }
+        });
+    }
 
     // Once the page has been opened, it loads and plays both storylines with
     // the network gone, and opens in English; what the worker keeps is
@@ -373,20 +386,24 @@ describe("the page on phones", () => {
         assert.equal(kept.names.length, 1);
         assert.match(kept.names[0], /^kvelbar2-[0-9a-f]{16}$/);
         // What this player needs: the site's files but the other languages'
-        // tables, the licences, an installed game's icons and the pictures
-        // at a density other than the phone's ("@2x"), but the page's icon.
+        // tables, the licences, the icons of the page and of an installed
+        // game, and the pictures at a density other than the phone's ("@2x").
         const needed = keptFiles().filter(
             (file) =>
                 !/^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$/.test(file) &&
-                (!file.startsWith("/pictures/") || file.includes("@2x") || file === "/pictures/icon.png"),
+                (!file.startsWith("/pictures/") || file.includes("@2x")),
         );
-        assert.deepEqual(kept.files, needed, "the worker keeps the site's files this player needs, and only them");
+        // The page's icon is the browser's to fetch: kept when that fetch
+        // came before the install, from the browser's HTTP cache.
+        const keptBut = (files) => files.filter((file) => file !== "/pictures/icon.svg");
+        assert.deepEqual(keptBut(kept.files), needed, "the worker keeps the site's files this player needs, and only them");
         // Fetched through the worker, from the network: neither is kept.
         const fetched = await page.evaluate(() =>
             Promise.all(["not-the-site/note.txt", "sw.js"].map((file) => fetch(file).then((response) => response.status))),
         );
         assert.deepEqual(fetched, [200, 200]);
-        assert.deepEqual(await cached(), kept, "nothing fetched after the install is kept");
+        const later = await cached();
+        assert.deepEqual({ ...later, files: keptBut(later.files) }, { ...kept, files: keptBut(kept.files) }, "nothing fetched after the install is kept");
         const stored = await page.evaluate(async () => ({
             local: localStorage.length,
             session: sessionStorage.length,

@@ -15,7 +15,7 @@ import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { launch, serve } from "../../testing/web/browser.mjs";
 import { PHONES, emulatePhone, lookProblems, looked, screenProblems, tapAnswer, tapInput } from "../../testing/web/phone.mjs";
-import { disagreement, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
+import { disagreement, drawnElements, frameDifferences, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
 const webSource = fileURLToPath(new URL("../../web", import.meta.url));
@@ -68,13 +68,15 @@ const keptFiles = () =>
 // A page on `phone` in a browser context of its own (its own service
 // worker and caches), or in the browser's own profile (`profile`: where a
 // game can be installed), with the game started.
-async function openOnPhone(phone, url = `${address}/`, { profile = false } = {}) {
+// `beforeLoad(page)`, when given, is awaited before the page loads.
+async function openOnPhone(phone, url = `${address}/`, { profile = false, beforeLoad } = {}) {
     const context = profile ? browser.defaultBrowserContext() : await browser.createBrowserContext();
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
     await emulatePhone(page, phone);
+    await beforeLoad?.(page);
     await page.goto(url);
     await page.waitForSelector("html[data-engine=ready] #message-box[open]");
     const game = new engine.Game(quiet);
@@ -167,6 +169,53 @@ describe("the page on phones", () => {
 
     // A phone turned, or a tablet: the windows follow the screen, as columns
     // on a small one and at their design boxes on a large one.
+    // The first frame as index.html draws it (the page's script refused, so
+    // that it stays) against the page once the engine has confirmed it: the
+    // same elements where they were, the page's script having taken over
+    // the very elements that index.html drew as it was read.
+    test("the first frame is what the page draws, in the elements index.html drew", async (t) => {
+        for (const phone of [PHONES[0], PHONES[3], PHONES[2]])
+            for (const language of ["cs", "en"]) {
+                // The English heading is wider than its box and than this
+                // screen: the page scales its block once it has measured it,
+                // which the first frame cannot (a text wider than a 320 px
+                // screen is mended apart).
+                const wider = language === "en" && phone.width === 320;
+                const todo = wider ? "the English heading wider than a 320 px screen" : false;
+                await t.test(`${phone.name}, ${language}`, { todo }, async () => {
+                    const url = `${address}/?lang=${language}`;
+                    const context = await browser.createBrowserContext();
+                    server.answer = (file) => !file.endsWith("/kvelbar.js");
+                    let frame;
+                    try {
+                        const first = await context.newPage();
+                        await emulatePhone(first, phone);
+                        await first.goto(url);
+                        frame = await drawnElements(first);
+                    } finally {
+                        server.answer = null;
+                        await context.close();
+                    }
+                    const opened = await openOnPhone(phone, url, {
+                        beforeLoad: (page) =>
+                            page.evaluateOnNewDocument(() =>
+                                document.addEventListener("readystatechange", () => {
+                                    if (document.readyState === "interactive")
+                                        self.drawnFirst = new Set(document.querySelectorAll("#desktop *, #message-box, #message-box *"));
+                                }),
+                            ),
+                    });
+                    const { page } = opened;
+                    assert.deepEqual(frameDifferences(frame, await drawnElements(page)), []);
+                    const made = await page.evaluate(
+                        () => [...document.querySelectorAll("#desktop *, #message-box *")].filter((element) => !self.drawnFirst.has(element)).length,
+                    );
+                    assert.equal(made, 0, "elements made anew");
+                    await closeOnPhone(opened);
+                });
+            }
+    });
+
     test("the layout follows the screen as it turns", async () => {
         const opened = await openOnPhone(PHONES[2]);
         const { page, game } = opened;
@@ -308,7 +357,7 @@ describe("the page on phones", () => {
                 const kept = await page.evaluate(async () =>
                     (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname),
                 );
-                for (const file of ["/", "/kvelbar.js", "/kvelbar.css", "/engine.js", "/engine.wasm"]) assert.ok(kept.includes(file), `${file} is kept`);
+                for (const file of ["/", "/kvelbar.js", "/engine.js", "/engine.wasm"]) assert.ok(kept.includes(file), `${file} is kept`);
                 await closeOnPhone(opened);
             } finally {
                 own.server.close();
@@ -408,7 +457,7 @@ describe("the page on phones", () => {
     test("a new build replaces the files the worker keeps", async () => {
         const copy = mkdtempSync(path.join(tmpdir(), "kvelbar-site-"));
         cpSync(siteDir, copy, { recursive: true });
-        // A host that lets the browser cache: the old build's style is still
+        // A host that lets the browser cache: the old build's files are still
         // in the browser's HTTP cache when the new worker installs.
         const own = await serve({ "/": copy }, { cacheControl: HOST_CACHING });
         try {
@@ -416,10 +465,10 @@ describe("the page on phones", () => {
             const { page } = opened;
             await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
             const [before] = await page.evaluate(() => caches.keys());
-            // The next build: another style, so another content hash, and the
-            // worker written for it as the build writes it.
-            const css = path.join(copy, "kvelbar.css");
-            writeFileSync(css, `${readFileSync(css, "utf8")}\n/* the next build */\n`);
+            // The next build: another browser check, so another content hash,
+            // and the worker written for it as the build writes it.
+            const changed = path.join(copy, "browsercheck.js");
+            writeFileSync(changed, `${readFileSync(changed, "utf8")}\n// the next build\n`);
             const written = spawnSync(process.execPath, [path.join(webSource, "worker.mjs"), webSource, copy], { encoding: "utf8" });
             assert.equal(written.status, 0, written.stderr);
             await page.reload();
@@ -433,7 +482,7 @@ describe("the page on phones", () => {
             );
             await page.reload();
             await page.waitForSelector("html[data-engine=ready]");
-            const served = await page.evaluate(() => fetch("kvelbar.css").then((response) => response.text()));
+            const served = await page.evaluate(() => fetch("browsercheck.js").then((response) => response.text()));
             assert.match(served, /the next build/);
             await closeOnPhone(opened);
         } finally {

@@ -3,6 +3,7 @@
 // game reports and passes the player's input back, as the desktop's Qt layer
 // does; it decides nothing about the story.
 #include <algorithm>
+#include <cmath>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -78,7 +79,14 @@ public:
     Json& value(const std::string& text) { return value(std::string_view(text)); }
     Json& value(bool flag) { return raw(flag ? "true" : "false"); }
     Json& value(int number) { return raw(std::to_string(number)); }
-    Json& value(double number) { return raw(std::to_string(number)); }
+    // A font's points, to the millionth as std::to_string gives them, but
+    // without printf, which would be the wasm's largest piece of the C library.
+    Json& value(double number) {
+        const long long millionths = std::llround(std::abs(number) * 1e6);
+        std::string fraction = std::to_string(millionths % 1000000);
+        fraction.insert(0, 6 - fraction.size(), '0');
+        return raw((number < 0 ? "-" : "") + std::to_string(millionths / 1000000) + "." + fraction);
+    }
     template <typename Value> Json& member(std::string_view name, const Value& value) {
         key(name);
         return this->value(value);

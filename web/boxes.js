@@ -18,11 +18,6 @@ export class Boxes {
         this.input = document.getElementById("input-box");
         this.field = document.getElementById("input-text");
         this.discarded = 0;
-        // The message is the description of the box's button, which has the
-        // focus: a screen reader reads it with the button as the box opens,
-        // at the page's load too (see docs/accessibility.md).
-        this.message.removeAttribute("aria-describedby");
-        this.message.querySelector("button").setAttribute("aria-describedby", "message-text");
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
             dialog.addEventListener("close", () => this.closed(dialog));
@@ -131,6 +126,19 @@ export class Boxes {
             this.question = box;
         }
         dialog.returnValue = "";
+        // The first frame's box, open as index.html drew it (not modal), is
+        // opened again as a modal one, unanswered, where it is until the
+        // page places it; closed, the player answered it before the page
+        // was there, and that is the answer.
+        if (dialog.classList.contains("first")) {
+            if (!dialog.open) {
+                dialog.classList.remove("first");
+                this.closed(dialog);
+                return;
+            }
+            this.discarded += 1;
+            dialog.close();
+        }
         const fromWindow = Boolean(this.document.activeElement?.closest(".window"));
         dialog.showModal();
         if (fromWindow) this.focusAfterAWhile(dialog);
@@ -141,6 +149,8 @@ export class Boxes {
     // Centred over its window, as the desktop's boxes are; on the page when
     // that window is not on it.
     placeOver(dialog, over) {
+        // Placed by the page from here on, no longer by the first frame's style.
+        dialog.classList.remove("first");
         const size = dialog.getBoundingClientRect();
         const room = this.room();
         let centre = { x: room.width / 2, y: room.height / 2 };
@@ -173,10 +183,12 @@ export class Boxes {
 
     // Closes whatever box is open without answering it.
     discard() {
-        for (const dialog of [this.message, this.input])
+        for (const dialog of [this.message, this.input]) {
+            dialog.classList.remove("first");
             if (dialog.open) {
                 this.discarded += 1;
                 dialog.close();
             }
+        }
     }
 }

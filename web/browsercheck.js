@@ -28,5 +28,8 @@
     for (var k = 0; k < lines.length; k += 1) lines[k].hidden = lines[k] !== shown;
     document.documentElement.lang = shown.getAttribute("lang");
     document.documentElement.setAttribute("data-too-old", "");
+    // The first frame that index.html drew goes: this browser does not play it.
+    document.getElementById("message-box").removeAttribute("open");
+    document.getElementById("desktop").innerHTML = "";
     notice.hidden = false;
 })();

@@ -2,20 +2,18 @@
 // option buttons, pictures and labels at their design boxes. `context` is
 // the window's: { window (its name), tr, input, pictureBorder, resyncOptions,
 // picture(image, name): the image is to show the picture `name` }.
-import { element } from "./dom.js";
+import { element, svgElement } from "./dom.js";
 import { centredLeft, fontOf, place } from "./geometry.js";
-
-const SVG = "http://www.w3.org/2000/svg";
 
 // The design's lines, drawn over the client area.
 export function buildLines(design) {
-    const svg = document.createElementNS(SVG, "svg");
+    const svg = svgElement("svg");
     svg.setAttribute("class", "lines");
     svg.setAttribute("aria-hidden", "true");
     svg.setAttribute("width", design.clientWidth);
     svg.setAttribute("height", design.clientHeight);
     for (const line of design.lines) {
-        const drawn = document.createElementNS(SVG, "line");
+        const drawn = svgElement("line");
         // Through the middle of the pixels, so that the line is one pixel wide.
         drawn.setAttribute("x1", line.x1 + 0.5);
         drawn.setAttribute("y1", line.y1 + 0.5);

@@ -110,7 +110,8 @@ export class GameWindow {
 
     // An image of the window shows the picture `name`; its files are asked
     // for once the window is on the page (loadPictures()), so that a window
-    // built ahead fetches nothing the player may never see.
+    // built ahead fetches nothing the player may never see (an image taken
+    // over from the first frame has them already).
     picture(image, name) {
         this.pictures.push([image, name]);
     }
@@ -118,7 +119,8 @@ export class GameWindow {
     // The desktop has put the window on the page.
     loadPictures() {
         for (const [image, name] of this.pictures)
-            for (const [attribute, value] of Object.entries(pictureSources(name))) image.setAttribute(attribute, value);
+            for (const [attribute, value] of Object.entries(pictureSources(name)))
+                if (image.getAttribute(attribute) !== value) image.setAttribute(attribute, value);
         this.pictures = [];
     }
 

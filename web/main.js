@@ -14,9 +14,9 @@
 import recorded from "./recorded.js";
 import { Boxes } from "./boxes.js";
 import { Desktop } from "./desktop.js";
-import { layoutQueue } from "./dom.js";
+import { afterNextPaint, layoutQueue, takingOver } from "./dom.js";
 import { GameWindow } from "./gamewindow.js";
-import { PAGE, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
+import { SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
 import { Session } from "./session.js";
 import { SMALL_SCREEN } from "./viewport.js";
 import { WindowList } from "./windowlist.js";
@@ -34,10 +34,9 @@ const loadTable = () =>
         // Without its table the page stays in the game's own words.
         .catch(() => {});
 
-// The page's own texts in index.html.
-document.documentElement.lang = language;
+// The page's own texts in index.html are in the player's language already
+// (its inline script put them so, web/record.mjs), but for its manifest.
 if (language !== SOURCE_LANGUAGE) document.querySelector("link[rel=manifest]").href = `lang/${language}.webmanifest`;
-for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = tr(PAGE, node.textContent);
 
 // The engine's wasm, asked for by index.html with the page's first files,
 // and compiled as it arrives: the page's own fetch, handed to the engine,
@@ -91,18 +90,48 @@ const screen = {
     scrollTo: (top) => window.scrollTo({ left: 0, top, behavior: "instant" }),
 };
 
+// The windows of the first frame that index.html drew (web/record.mjs),
+// each taken over by the first window of its name that the page makes.
+const firstFrame = new Map([...document.querySelectorAll("#desktop > .window")].map((root) => [root.dataset.window, root]));
+
+// A window for the game's window `name`: the first frame's, made again in
+// its own elements, in the order the site's build recorded the page making
+// them; or a new one.
+function takeOverOrBuild(name, build) {
+    const drawn = firstFrame.get(name);
+    firstFrame.delete(name);
+    const order = recorded.firstFrame[smallScreen.matches ? "small" : "wide"]?.[name];
+    if (!drawn || !order) {
+        drawn?.remove();
+        return build();
+    }
+    const inOrder = [drawn, ...drawn.querySelectorAll("*")];
+    try {
+        return takingOver(order.map((index) => inOrder[index]), build);
+    } catch (error) {
+        // A frame other than the page builds: a new window in its place.
+        console.warn(error);
+        drawn.remove();
+        return build();
+    }
+}
+
 function newSession() {
     let session = null;
     const desktop = new Desktop({
         root: document.getElementById("desktop"),
         makeWindow: (name, on) =>
-            new GameWindow(designOf(name), {
-                tr,
-                pictureBorder: recorded.pictureBorder,
-                whenLaidOut,
-                input: session,
-                desktop: on,
-            }),
+            takeOverOrBuild(
+                name,
+                () =>
+                    new GameWindow(designOf(name), {
+                        tr,
+                        pictureBorder: recorded.pictureBorder,
+                        whenLaidOut,
+                        input: session,
+                        desktop: on,
+                    }),
+            ),
         room,
         document,
         news: document.getElementById("news"),
@@ -180,11 +209,18 @@ async function play() {
     gameOver.hidden = true;
     const starting = newSession();
     session = starting;
-    // The start as recorded, drawn at once; the browser paints it while the
-    // engine loads.
-    if (!engine) starting.preview(recorded.start);
+    const loading = loadEngine();
+    loading.catch(() => {}); // told below
+    // The start as recorded: index.html has drawn it, and it is painted
+    // before the page takes it over (nothing laid out before that), while
+    // the engine loads.
+    if (!engine) {
+        await afterNextPaint();
+        if (session !== starting) return;
+        starting.preview(recorded.start);
+    }
     try {
-        engine = await loadEngine();
+        engine = await loading;
     } catch (error) {
         if (session === starting) cannotPlay(error);
         return;

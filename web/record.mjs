@@ -8,16 +8,22 @@
 // the page are written in every language.
 // The page's modules (WEB_SOURCE_DIR/*.js, main.js the one that runs) are
 // joined into the site's one script, kvelbar.js.
-//   node web/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR
+// STYLE_SHEET is the style sheet the page holds inline (kvelbar.css as the
+// site's build made it: minified), WEB_SOURCE_DIR/kvelbar.css unless given.
+//   node web/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR [STYLE_SHEET]
 import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { joinModules } from "./join.mjs";
+import { declarations, prerenderer } from "./prerender.mjs";
 import { readTranslations } from "./translations.mjs";
 
-const [enginePath, sourceDir, translationsDir, siteDir] = process.argv.slice(2);
-const { PAGE, PAGE_TEXTS, SOURCE_LANGUAGE } = await import(pathToFileURL(path.join(sourceDir, "language.js")).href);
+const [enginePath, sourceDir, translationsDir, siteDir, styleSheetPath = path.join(sourceDir, "kvelbar.css")] = process.argv.slice(2);
+const { PAGE, PAGE_TEXTS, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } = await import(
+    pathToFileURL(path.join(sourceDir, "language.js")).href
+);
+const { SMALL_SCREEN } = await import(pathToFileURL(path.join(sourceDir, "viewport.js")).href);
 const { default: createEngine } = await import(pathToFileURL(enginePath).href);
 const engine = await createEngine({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, ".wasm")) });
 
@@ -67,13 +73,36 @@ const colour = (name) => {
     return palette[name];
 };
 
+// The first frame, drawn by the page's own modules in every language, on a
+// desktop and on a small screen; index.html holds each as a template, and
+// its inline script puts the one for the player's language and screen on
+// the page before it is first painted (firstFrame()).
+const styleSheet = readFileSync(styleSheetPath, "utf8").trim();
+const lengths = Object.fromEntries([...page("kvelbar.css").matchAll(/^\s*(--[a-z-]+):\s*(\d+px);/gm)].map(([, name, value]) => [name, value]));
+const prerender = await prerenderer(sourceDir, lengths);
+const LAYOUTS = { wide: false, small: true };
+const frames = {};
+const madeOrder = {};
+for (const language of languages)
+    for (const [layout, small] of Object.entries(LAYOUTS)) {
+        const tr = translator(startTexts[language] ?? {});
+        const drawn = prerender({ start, designs, tr, pictureBorder: engine.pictureBorder, small });
+        frames[`${language}-${layout}`] = { ...drawn, tr };
+        const made = Object.fromEntries(drawn.windows.map(({ name, made }) => [name, made]));
+        if (madeOrder[layout] && JSON.stringify(madeOrder[layout]) !== JSON.stringify(made))
+            throw new Error(`the first frame is built otherwise in ${language}`);
+        madeOrder[layout] = made;
+    }
+
+const boxTitle = engine.boxTitle();
 const recorded = {
-    boxTitle: engine.boxTitle(),
+    boxTitle,
     pictureBorder: engine.pictureBorder,
     designs,
     start,
     languages,
     startTexts,
+    firstFrame: madeOrder,
 };
 const made = { "recorded.js": `export default ${JSON.stringify(recorded)};\n` };
 writeFileSync(path.join(siteDir, "kvelbar.js"), joinModules(sourceDir, "main.js", made));
@@ -112,6 +141,77 @@ function allowInline(html) {
     });
 }
 
+// The page with its first frame: every window's style a class of the one
+// inline style sheet (with the page's own, kvelbar.css, so that nothing
+// waits for another file before the first paint); the box the start opens
+// open, in the game's own words, where the page opens it, centred over its
+// window (a small screen's style centres it on the screen); and a script
+// at the body's end that puts the frame of the player's language and
+// screen on the page and the page's texts in that language.
+function withFirstFrame(html) {
+    const classes = new Map();
+    const classFor = (style, element) => {
+        const rule = declarations(style, element);
+        if (!classes.has(rule)) classes.set(rule, `f${classes.size}`);
+        return classes.get(rule);
+    };
+    const templates = Object.entries(frames).map(
+        ([key, { windows }]) => `<template id="first-${key}">${windows.map(({ root }) => root.html(classFor)).join("")}</template>`,
+    );
+    const [{ box, windows }] = Object.values(frames);
+    if (box?.kind !== "message") throw new Error("the start opens no message box: index.html draws none");
+    const over = windows.find(({ name }) => name === box.over)?.root;
+    const design = designs.find(({ name }) => name === box.over);
+    const px = (name) => parseFloat(lengths[name]);
+    const width = design.clientWidth + 2 * px("--window-border");
+    const height = design.clientHeight + 2 * px("--window-border") + px("--titlebar-height") + (design.menus.length ? px("--menubar-height") + px("--menubar-rule") : 0);
+    const centre = { x: parseFloat(over.style.left) + width / 2, y: parseFloat(over.style.top) + height / 2 };
+    const rules = [...classes].map(([rule, name]) => `.${name}{${rule}}`);
+    // Over the windows, as it will be once the page opens it as a modal box
+    // (a small screen centres it by its own rule).
+    rules.push(`#message-box.first{z-index:2147483647}`, `:root:not(.small) #message-box.first{left:${centre.x}px;top:${centre.y}px;translate:-50% -50%}`);
+    // The page's own texts, and the box's, in each language but the game's own.
+    const ownTexts = [...html.matchAll(/data-page-text[^>]*>([^<]*)</g)].map((m) => m[1]);
+    const texts = Object.fromEntries(
+        languages
+            .filter((language) => language !== SOURCE_LANGUAGE)
+            .map((language) => {
+                const { tr } = frames[`${language}-wide`];
+                return [language, { box: tr(box.window, box.text), page: Object.fromEntries(ownTexts.map((text) => [text, tr(PAGE, text)])) }];
+            }),
+    );
+    const json = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
+    const script = `(() => {
+const chooseLanguage = ${chooseLanguage};
+const askedLanguages = ${askedLanguages};
+const language = chooseLanguage(askedLanguages(location.search, navigator.languages), ${json(languages)}) ?? ${json(SOURCE_LANGUAGE)};
+const small = matchMedia(${json(SMALL_SCREEN)}).matches;
+const root = document.documentElement;
+root.lang = language;
+if (small) {
+    root.classList.add("small");
+    root.style.setProperty("--room", innerWidth - 4);
+}
+const byId = (id) => document.getElementById(id);
+byId("desktop").append(byId(\`first-\${language}-\${small ? "small" : "wide"}\`).content.cloneNode(true));
+const texts = ${json(texts)}[language];
+if (texts) {
+    byId("message-text").textContent = texts.box;
+    for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = texts.page[node.textContent] ?? node.textContent;
+}
+})();`;
+    const filled = html
+        .replace('<link rel="stylesheet" href="kvelbar.css">', () => `<style>${styleSheet}${rules.join("\n")}</style>`)
+        .replace('<dialog id="message-box" class="box"', '<dialog id="message-box" class="box first" open')
+        .replace(/(<span id="(?:message|input)-title" class="caption">)(<\/span>)/g, (_, open, close) => `${open}${escapeHtml(boxTitle)}${close}`)
+        // The window list's count of the windows shown (windowlist.js).
+        .replace('<span id="window-count"></span>', () => `<span id="window-count">${windows.filter(({ root }) => !root.hidden).length}</span>`)
+        .replace('<p id="message-text"></p>', () => `<p id="message-text">${escapeHtml(box.text)}</p>`)
+        .replace("</body>", () => `${templates.join("")}\n<script>${script}</script>\n</body>`);
+    const icon = /(<img id="message-icon"[^>]*?) hidden>/;
+    return box.exclamation ? filled.replace(icon, "$1>") : filled;
+}
+
 // Without JavaScript the page cannot tell the browser's language, nor can a
 // browser too old for its modules: those lines are there in every language,
 // each marked with its own.
@@ -127,7 +227,7 @@ for (const kind of ["no-script", "too-old"]) {
     });
     html = html.replace(line, () => lines.join(""));
 }
-writeFileSync(path.join(siteDir, "index.html"), allowInline(html));
+writeFileSync(path.join(siteDir, "index.html"), allowInline(withFirstFrame(html)));
 
 // What the browser shows of the game installed on a home screen: a manifest
 // per language, the Czech one beside the page (index.html names it), each

@@ -54,7 +54,7 @@ self.addEventListener("install", (event) => {
             .then(async (cache) => {
                 const found = new Set();
                 await Promise.all(files.map(async ([file]) => (await keep(cache, file, await fromHttpCache(file))) && found.add(file)));
-                const shown = files.filter(([file, { need }]) => need === "picture" && found.has(file) && !file.includes("/icon"));
+                const shown = files.filter(([file, { need }]) => need === "picture" && found.has(file));
                 const dense = shown.some(([file]) => DENSE.test(file));
                 const plain = shown.some(([file]) => !DENSE.test(file));
                 const needed = ([file, { need }]) =>

@@ -30,11 +30,12 @@ for (const placeholder of ['"@CACHE@"', '"@FILES@"'])
 // player does; "picture", the game's pictures, each player's at the
 // density of their screen alone ("@2x" or not); "later", what no player
 // needs to play (the other languages, the licences, an installed game's
-// icons).
+// icons, the browser's icon of the page).
 const needOf = (file) => {
+    // The page's icon (icon.svg, index.html's) is the browser's to fetch,
+    // by a fetch of its own: kept only if it comes through the worker.
     if (/^lang\/|\.txt$|^pictures\/icon(-\d+\.png|\.svg)$/.test(file)) return "later";
-    // The page's own icon (index.html's) every browser shows.
-    return file.startsWith("pictures/") && file !== "pictures/icon.png" ? "picture" : "start";
+    return file.startsWith("pictures/") ? "picture" : "start";
 };
 const sha256 = (file) => createHash("sha256").update(readFileSync(path.join(siteDir, file))).digest("hex");
 // The page itself is asked for by its folder's address ("./"), not by name.

@@ -148,3 +148,50 @@ export async function answerBox(page, kind, text) {
     await page.keyboard.type(text);
     return clickElement(page, "#input-box button[value=ok]");
 }
+
+// The windows and the box as the page draws them, element by element in the
+// order of the page: its tag, attributes (but a style of its own and the
+// classes that place the first frame, web/record.mjs), its own text,
+// whether it is seen or focused, and where it lies, once the pictures and
+// fonts are in.
+export async function drawnElements(page) {
+    await page.waitForFunction(() => [...document.images].every((image) => image.complete));
+    return page.evaluate(async () => {
+        await document.fonts.ready;
+        const roots = [...document.querySelectorAll("#desktop > .window"), document.getElementById("message-box")];
+        return roots
+            .flatMap((root) => [root, ...root.querySelectorAll("*")])
+            .map((element) => {
+                const classes = [...element.classList].filter((name) => !/^f\d+$/.test(name) && name !== "first");
+                const attributes = [...element.attributes]
+                    .filter(({ name }) => name !== "style" && name !== "class")
+                    .map(({ name, value }) => `${name}=${value}`);
+                const rect = element.getBoundingClientRect();
+                return {
+                    tag: element.localName,
+                    attributes: [...attributes, `class=${classes.sort().join(" ")}`].sort().join(" "),
+                    text: [...element.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.data).join(""),
+                    seen: element.checkVisibility(),
+                    focused: element === document.activeElement,
+                    rect: [rect.left, rect.top, rect.width, rect.height],
+                };
+            });
+    });
+}
+
+// Where the first frame (`frame`, drawnElements() of the page before its
+// script ran) differs from the page that the engine confirmed (`page`):
+// every element the same, within a pixel of where it was.
+export function frameDifferences(frame, page) {
+    const found = [];
+    if (frame.length !== page.length) found.push(`${frame.length} elements in the first frame, ${page.length} on the page`);
+    page.slice(0, frame.length).forEach((drawn, at) => {
+        const first = frame[at];
+        const name = `${drawn.tag} ${drawn.attributes}`;
+        for (const key of ["tag", "attributes", "text", "seen", "focused"])
+            if (first[key] !== drawn[key]) found.push(`${name}: ${key} ${JSON.stringify(first[key])} in the first frame`);
+        if (drawn.seen && first.rect.some((value, side) => Math.abs(value - drawn.rect[side]) > 1))
+            found.push(`${name}: at ${first.rect.join(",")} in the first frame, at ${drawn.rect.join(",")} on the page`);
+    });
+    return found;
+}

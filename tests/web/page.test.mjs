@@ -17,7 +17,17 @@ import { after, before, describe, test } from "node:test";
 import { accessibilityViolations } from "../../testing/web/axe.mjs";
 import { serve } from "../../testing/web/browser.mjs";
 import { can, engine as browserEngine, launch, needs } from "../../testing/web/engines.mjs";
-import { answerBox, clickElement, disagreement, input, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
+import {
+    answerBox,
+    clickElement,
+    disagreement,
+    drawnElements,
+    frameDifferences,
+    input,
+    nextFrame,
+    pageState,
+    reachable,
+} from "../../testing/web/player.mjs";
 import {
     loadEngine,
     loadKeyboardRoad,
@@ -694,6 +704,34 @@ describe(`the page in ${browserEngine.title}`, () => {
     // the page is drawn anew from the game: here the recorded start shows
     // the main window's evaluation frame, and its introduction says
     // something else.
+    // index.html draws the start before the page's script runs: here the
+    // script is refused, so that the first frame stays as drawn.
+    test("the first frame in index.html is what the page draws, in every language", async (t) => {
+        for (const language of ["cs", ...Object.keys(translations)]) {
+            await t.test(language, async () => {
+                const query = `?lang=${language}`;
+                const before = await browser.newPage();
+                server.answer = (path) => !path.endsWith("/kvelbar.js");
+                let frame;
+                try {
+                    await before.goto(`${address}/${query}`);
+                    frame = await drawnElements(before);
+                } finally {
+                    server.answer = null;
+                    await before.close();
+                }
+                const opened = await openGame({ query, language });
+                const drawn = await drawnElements(opened.page);
+                assert.ok(drawn.some((element) => element.text === opened.tr("Hlavni", "Výkon:")), "the window's texts in the language");
+                assert.deepEqual(frameDifferences(frame, drawn), []);
+                // Taken over, its pictures are not fetched again.
+                const pictures = (await opened.page.fetched()).filter((url) => /\/pictures\/(?!icon)/.test(url));
+                assert.deepEqual(pictures, [...new Set(pictures)], "each of the first frame's pictures fetched once");
+                await closeGame(opened);
+            });
+        }
+    });
+
     test("a recorded start the engine does not confirm is drawn anew", async () => {
         const page = await browser.newPage();
         const script = readFileSync(path.join(siteDir, "kvelbar.js"), "utf8");

@@ -15,7 +15,7 @@ import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { launch, serve } from "../../testing/web/browser.mjs";
 import { PHONES, emulatePhone, lookProblems, looked, screenProblems, tapAnswer, tapInput } from "../../testing/web/phone.mjs";
-import { disagreement, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
+import { disagreement, drawnElements, frameDifferences, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
 const webSource = fileURLToPath(new URL("../../web", import.meta.url));
@@ -68,13 +68,15 @@ const keptFiles = () =>
 // A page on `phone` in a browser context of its own (its own service
 // worker and caches), or in the browser's own profile (`profile`: where a
 // game can be installed), with the game started.
-async function openOnPhone(phone, url = `${address}/`, { profile = false } = {}) {
+// `beforeLoad(page)`, when given, is awaited before the page loads.
+async function openOnPhone(phone, url = `${address}/`, { profile = false, beforeLoad } = {}) {
     const context = profile ? browser.defaultBrowserContext() : await browser.createBrowserContext();
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
     await emulatePhone(page, phone);
+    await beforeLoad?.(page);
     await page.goto(url);
     await page.waitForSelector("html[data-engine=ready] #message-box[open]");
     const game = new engine.Game(quiet);
@@ -167,6 +169,53 @@ describe("the page on phones", () => {
 
     // A phone turned, or a tablet: the windows follow the screen, as columns
     // on a small one and at their design boxes on a large one.
+    // The first frame as index.html draws it (the page's script refused, so
+    // that it stays) against the page once the engine has confirmed it: the
+    // same elements where they were, the page's script having taken over
+    // the very elements that index.html drew as it was read.
+    test("the first frame is what the page draws, in the elements index.html drew", async (t) => {
+        for (const phone of [PHONES[0], PHONES[3], PHONES[2]])
+            for (const language of ["cs", "en"]) {
+                // The English heading is wider than its box and than this
+                // screen: the page scales its block once it has measured it,
+                // which the first frame cannot (a text wider than a 320 px
+                // screen is mended apart).
+                const wider = language === "en" && phone.width === 320;
+                const todo = wider ? "the English heading wider than a 320 px screen" : false;
+                await t.test(`${phone.name}, ${language}`, { todo }, async () => {
+                    const url = `${address}/?lang=${language}`;
+                    const context = await browser.createBrowserContext();
+                    server.answer = (file) => !file.endsWith("/kvelbar.js");
+                    let frame;
+                    try {
+                        const first = await context.newPage();
+                        await emulatePhone(first, phone);
+                        await first.goto(url);
+                        frame = await drawnElements(first);
+                    } finally {
+                        server.answer = null;
+                        await context.close();
+                    }
+                    const opened = await openOnPhone(phone, url, {
+                        beforeLoad: (page) =>
+                            page.evaluateOnNewDocument(() =>
+                                document.addEventListener("readystatechange", () => {
+                                    if (document.readyState === "interactive")
+                                        self.drawnFirst = new Set(document.querySelectorAll("#desktop *, #message-box, #message-box *"));
+                                }),
+                            ),
+                    });
+                    const { page } = opened;
+                    assert.deepEqual(frameDifferences(frame, await drawnElements(page)), []);
+                    const made = await page.evaluate(
+                        () => [...document.querySelectorAll("#desktop *, #message-box *")].filter((element) => !self.drawnFirst.has(element)).length,
+                    );
+                    assert.equal(made, 0, "elements made anew");
+                    await closeOnPhone(opened);
+                });
+            }
+    });
+
     test("the layout follows the screen as it turns", async () => {
         const opened = await openOnPhone(PHONES[2]);
         const { page, game } = opened;
@@ -277,39 +326,52 @@ describe("the page on phones", () => {
     // A first visit downloads each file once, the worker's install included
     // (it takes what the page fetched from the browser's HTTP cache), and
     // nothing this player does not need: no other language, no licence, no
-    // picture at another density, no icon of an installed game.
-    test("a first visit downloads each file once, and only what the player needs", async () => {
-        const own = await serve({ "/": siteDir }, { cacheControl: HOST_CACHING });
-        const asked = [];
-        own.server.answer = (file) => {
-            asked.push(file);
-            return true;
-        };
-        try {
-            const opened = await openOnPhone(PHONES[0], `${own.address}/`);
-            const { page } = opened;
-            await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
-            await playByTaps(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
-            await nextFrame(page);
-            const twice = asked.filter((file, at) => asked.indexOf(file) !== at);
-            assert.deepEqual(twice, [], `asked for more than once (of ${asked.join(" ")})`);
-            // The phone's screen is dense: its pictures are the "@2x" ones, but
-            // for the browser's own icon of the page.
-            const unneeded = asked.filter(
-                (file) =>
-                    /^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$/.test(file) ||
-                    (file.startsWith("/pictures/") && !file.includes("@2x") && file !== "/pictures/icon.png"),
-            );
-            assert.deepEqual(unneeded, [], "fetched though this player does not need it");
-            const kept = await page.evaluate(async () =>
-                (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname),
-            );
-            for (const file of ["/", "/kvelbar.js", "/kvelbar.css", "/engine.js", "/engine.wasm"]) assert.ok(kept.includes(file), `${file} is kept`);
-            await closeOnPhone(opened);
-        } finally {
-            own.server.close();
-        }
-    });
+    // picture at another density, no icon of an installed game. The
+    // browser fetches the page's icon by itself, a fetch neither the page
+    // nor the worker can share: the pictures at the screen's density, the
+    // title bar's too, and the host's caching (kept for a while, or checked
+    // each time) must not bring any file a second time.
+    const FIRST_VISITS = [
+        { phone: PHONES[0], cacheControl: HOST_CACHING },
+        { phone: PHONES[0], cacheControl: "no-cache" },
+        {
+            phone: { ...PHONES[0], name: "360 x 740 at one pixel a pixel", viewport: { ...PHONES[0].viewport, deviceScaleFactor: 1 } },
+            cacheControl: "no-cache",
+        },
+    ];
+    for (const { phone, cacheControl } of FIRST_VISITS) {
+        test(`a first visit downloads each file once, and only what the player needs (${phone.name}, ${cacheControl})`, async () => {
+            const dense = phone.viewport.deviceScaleFactor > 1;
+            const own = await serve({ "/": siteDir }, { cacheControl });
+            const asked = [];
+            own.server.answer = (file) => {
+                asked.push(file);
+                return true;
+            };
+            try {
+                const opened = await openOnPhone(phone, `${own.address}/`);
+                const { page } = opened;
+                await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+                await playByTaps(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
+                await nextFrame(page);
+                const twice = asked.filter((file, at) => asked.indexOf(file) !== at);
+                assert.deepEqual(twice, [], `asked for more than once (of ${asked.join(" ")})`);
+                const unneeded = asked.filter(
+                    (file) =>
+                        /^\/lang\/|\.txt$|^\/pictures\/icon-\d+\.png$/.test(file) ||
+                        (file.startsWith("/pictures/") && file !== "/pictures/icon.svg" && file.includes("@2x") !== dense),
+                );
+                assert.deepEqual(unneeded, [], "fetched though this player does not need it");
+                const kept = await page.evaluate(async () =>
+                    (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname),
+                );
+                for (const file of ["/", "/kvelbar.js", "/engine.js", "/engine.wasm"]) assert.ok(kept.includes(file), `${file} is kept`);
+                await closeOnPhone(opened);
+            } finally {
+                own.server.close();
+            }
+        });
+    }
 
     // Once the page has been opened, it loads and plays both storylines with
     // the network gone, and opens in English; what the worker keeps is
@@ -332,20 +394,24 @@ describe("the page on phones", () => {
         assert.equal(kept.names.length, 1);
         assert.match(kept.names[0], /^kvelbar2-[0-9a-f]{16}$/);
         // What this player needs: the site's files but the other languages'
-        // tables, the licences, an installed game's icons and the pictures
-        // at a density other than the phone's ("@2x"), but the page's icon.
+        // tables, the licences, the icons of the page and of an installed
+        // game, and the pictures at a density other than the phone's ("@2x").
         const needed = keptFiles().filter(
             (file) =>
                 !/^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$/.test(file) &&
-                (!file.startsWith("/pictures/") || file.includes("@2x") || file === "/pictures/icon.png"),
+                (!file.startsWith("/pictures/") || file.includes("@2x")),
         );
-        assert.deepEqual(kept.files, needed, "the worker keeps the site's files this player needs, and only them");
+        // The page's icon is the browser's to fetch: kept when that fetch
+        // came before the install, from the browser's HTTP cache.
+        const keptBut = (files) => files.filter((file) => file !== "/pictures/icon.svg");
+        assert.deepEqual(keptBut(kept.files), needed, "the worker keeps the site's files this player needs, and only them");
         // Fetched through the worker, from the network: neither is kept.
         const fetched = await page.evaluate(() =>
             Promise.all(["not-the-site/note.txt", "sw.js"].map((file) => fetch(file).then((response) => response.status))),
         );
         assert.deepEqual(fetched, [200, 200]);
-        assert.deepEqual(await cached(), kept, "nothing fetched after the install is kept");
+        const later = await cached();
+        assert.deepEqual({ ...later, files: keptBut(later.files) }, { ...kept, files: keptBut(kept.files) }, "nothing fetched after the install is kept");
         const stored = await page.evaluate(async () => ({
             local: localStorage.length,
             session: sessionStorage.length,
@@ -399,7 +465,7 @@ describe("the page on phones", () => {
     test("a new build replaces the files the worker keeps", async () => {
         const copy = mkdtempSync(path.join(tmpdir(), "kvelbar-site-"));
         cpSync(siteDir, copy, { recursive: true });
-        // A host that lets the browser cache: the old build's style is still
+        // A host that lets the browser cache: the old build's files are still
         // in the browser's HTTP cache when the new worker installs.
         const own = await serve({ "/": copy }, { cacheControl: HOST_CACHING });
         try {
@@ -407,10 +473,10 @@ describe("the page on phones", () => {
             const { page } = opened;
             await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
             const [before] = await page.evaluate(() => caches.keys());
-            // The next build: another style, so another content hash, and the
-            // worker written for it as the build writes it.
-            const css = path.join(copy, "kvelbar.css");
-            writeFileSync(css, `${readFileSync(css, "utf8")}\n/* the next build */\n`);
+            // The next build: another browser check, so another content hash,
+            // and the worker written for it as the build writes it.
+            const changed = path.join(copy, "browsercheck.js");
+            writeFileSync(changed, `${readFileSync(changed, "utf8")}\n// the next build\n`);
             const written = spawnSync(process.execPath, [path.join(webSource, "worker.mjs"), webSource, copy], { encoding: "utf8" });
             assert.equal(written.status, 0, written.stderr);
             await page.reload();
@@ -424,7 +490,7 @@ describe("the page on phones", () => {
             );
             await page.reload();
             await page.waitForSelector("html[data-engine=ready]");
-            const served = await page.evaluate(() => fetch("kvelbar.css").then((response) => response.text()));
+            const served = await page.evaluate(() => fetch("browsercheck.js").then((response) => response.text()));
             assert.match(served, /the next build/);
             await closeOnPhone(opened);
         } finally {

@@ -61,6 +61,23 @@ describe("the site", () => {
         assert.doesNotMatch(page, /\sstyle="|\son[a-z]+="/i);
     });
 
+    // The game's first frame, drawn before any file but the page has come
+    // (web/record.mjs): a template of the main window for every language
+    // and both screens, in that language's words, the style inline.
+    test("the first frame is in the page, in every language, for a desktop and a small screen", () => {
+        for (const language of ["cs", ...Object.keys(translations)]) {
+            const tr = (text) => translations[language]?.Hlavni?.[text] ?? text;
+            for (const screen of ["wide", "small"]) {
+                const frame = page.match(new RegExp(`<template id="first-${language}-${screen}">([\\s\\S]*?)</template>`))?.[1];
+                assert.ok(frame, `the first frame in ${language} on a ${screen} screen`);
+                for (const text of ["Výkon:", "Peníze", "Výběr obtížnosti"]) assert.ok(frame.includes(`>${tr(text)}<`), `${language} ${screen}: ${tr(text)}`);
+                assert.match(frame, /^<section class="window active f\d+" role="dialog"[^>]* data-window="Hlavni"/);
+            }
+        }
+        assert.doesNotMatch(page, /<link rel="stylesheet"/, "no style sheet waited for");
+        assert.match(page, /<dialog id="message-box" class="box first" open[^>]*>/, "the introduction's box open");
+    });
+
     // What the policy would refuse: code made from text at run time.
     test("no script of the site makes code at run time", () => {
         for (const file of readdirSync(siteDir).filter((name) => name.endsWith(".js"))) {

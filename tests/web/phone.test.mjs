@@ -141,8 +141,18 @@ async function playRoad(opened, road) {
     assert.equal(outcomeMismatch(opened.game, designs, road, boxes), null);
 }
 
+// The suite runs this file in three parts side by side (tests/CMakeLists.txt),
+// named by KVELBAR_PHONE_PART: "roads-a" and "roads-b" each play the road
+// table on half of the phones, "others" runs every other test; without it,
+// the whole file runs.
+const PART = process.env.KVELBAR_PHONE_PART;
+const PARTS = { "roads-a": PHONES.slice(0, 2), "roads-b": PHONES.slice(2), others: [] };
+if (PART !== undefined && !(PART in PARTS)) throw new Error(`KVELBAR_PHONE_PART: no part "${PART}"`);
+const roadPhones = PART === undefined ? PHONES : PARTS[PART];
+const otherTest = PART === undefined || PART === "others" ? test : () => {};
+
 describe("the page on phones", () => {
-    for (const phone of PHONES)
+    for (const phone of roadPhones)
         test(`every road of the shared table by taps, ${phone.name}`, async (t) => {
             for (const road of roads)
                 await t.test(road.name, async () => {
@@ -155,7 +165,7 @@ describe("the page on phones", () => {
     // In English, whose texts are longer: the storylines won and help opened,
     // on every phone, the smallest too.
     for (const phone of PHONES)
-        test(`the storylines won and help opened in English by taps, ${phone.name}`, async (t) => {
+        otherTest(`the storylines won and help opened in English by taps, ${phone.name}`, async (t) => {
             const english = roads.filter((road) => /\bHlavni\.Frame[12]\b/.test(road.onScreen) || road.name.startsWith("help and about"));
             assert.ok(english.length >= 3, "the table has winning roads and help");
             for (const road of english)
@@ -173,7 +183,7 @@ describe("the page on phones", () => {
     // that it stays) against the page once the engine has confirmed it: the
     // same elements where they were, the page's script having taken over
     // the very elements that index.html drew as it was read.
-    test("the first frame is what the page draws, in the elements index.html drew", async (t) => {
+    otherTest("the first frame is what the page draws, in the elements index.html drew", async (t) => {
         for (const phone of [PHONES[0], PHONES[3], PHONES[2]])
             for (const language of ["cs", "en"]) {
                 // The English heading is wider than its box and than this
@@ -216,7 +226,7 @@ describe("the page on phones", () => {
             }
     });
 
-    test("the layout follows the screen as it turns", async () => {
+    otherTest("the layout follows the screen as it turns", async () => {
         const opened = await openOnPhone(PHONES[2]);
         const { page, game } = opened;
         await playByTaps(opened, "select Hlavni.Option2; click Hlavni.mnuNová; click Form9.Command2(0)");
@@ -258,7 +268,7 @@ describe("the page on phones", () => {
 
     // The small screen's thresholds, played on both sides of each: a phone
     // held sideways is small however wide, a small tablet upright is not.
-    test("the layout's thresholds, on both sides of each", async () => {
+    otherTest("the layout's thresholds, on both sides of each", async () => {
         const sizes = [
             { name: "small tablet, a pixel narrower", width: 699, height: 800, small: true },
             { name: "small tablet upright", width: 700, height: 800, small: false },
@@ -293,7 +303,7 @@ describe("the page on phones", () => {
 
     // The answer is compared exactly: the phone's keyboard must neither
     // capitalise nor correct nor complete it.
-    test("the answer field asks the keyboard for the word as typed", async () => {
+    otherTest("the answer field asks the keyboard for the word as typed", async () => {
         const opened = await openOnPhone(PHONES[0]);
         const field = await opened.page.$eval("#input-text", (input) => ({
             autocapitalize: input.getAttribute("autocapitalize"),
@@ -308,7 +318,7 @@ describe("the page on phones", () => {
         await closeOnPhone(opened);
     });
 
-    test("Chromium finds the game installable", async () => {
+    otherTest("Chromium finds the game installable", async () => {
         const opened = await openOnPhone(PHONES[0], `${address}/`, { profile: true });
         const session = await opened.page.createCDPSession();
         await opened.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
@@ -340,7 +350,7 @@ describe("the page on phones", () => {
         },
     ];
     for (const { phone, cacheControl } of FIRST_VISITS) {
-        test(`a first visit downloads each file once, and only what the player needs (${phone.name}, ${cacheControl})`, async () => {
+        otherTest(`a first visit downloads each file once, and only what the player needs (${phone.name}, ${cacheControl})`, async () => {
             const dense = phone.viewport.deviceScaleFactor > 1;
             const own = await serve({ "/": siteDir }, { cacheControl });
             const asked = [];
@@ -376,7 +386,7 @@ describe("the page on phones", () => {
     // Once the page has been opened, it loads and plays both storylines with
     // the network gone, and opens in English; what the worker keeps is
     // exactly the site's files, and nothing fetched later.
-    test("both storylines won offline, after one visit", async () => {
+    otherTest("both storylines won offline, after one visit", async () => {
         // A server of its own, shut once the worker has the site: the
         // browser's offline mode does not reach the worker's own fetches.
         const own = await serve({ "/not-the-site/": notTheSite, "/": siteDir }, { cacheControl: HOST_CACHING });
@@ -462,7 +472,7 @@ describe("the page on phones", () => {
 
     // A new build is a new worker with a new cache: the next visit after it
     // has taken over gets the new files, and the old cache is gone.
-    test("a new build replaces the files the worker keeps", async () => {
+    otherTest("a new build replaces the files the worker keeps", async () => {
         const copy = mkdtempSync(path.join(tmpdir(), "kvelbar-site-"));
         cpSync(siteDir, copy, { recursive: true });
         // A host that lets the browser cache: the old build's files are still

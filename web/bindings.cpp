@@ -209,6 +209,15 @@ std::string designs() {
     return json.text();
 }
 
+// The names of the game's windows, the main window first: the page builds
+// their windows ahead, while it is idle.
+val windowNames() {
+    val names = val::array();
+    for (const WindowDesign* design : gameCatalog().windows)
+        names.call<void>("push", design->name);
+    return names;
+}
+
 // One window's design as JSON, for the page when the window first appears;
 // the empty text for a name the game has no window of.
 std::string design(const std::string& name) {
@@ -351,6 +360,7 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
     emscripten::function("viewEvents", &viewEvents);
     emscripten::function("designs", &designs);
     emscripten::function("design", &design);
+    emscripten::function("windowNames", &windowNames);
     emscripten::function("boxTitle", &boxTitle);
     emscripten::function("centredLabelLeft", &centredLabelLeft);
     emscripten::class_<WebGame>("Game")

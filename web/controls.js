@@ -1,8 +1,9 @@
 // A window's controls and lines, built from its design: buttons, frames,
 // option buttons, pictures and labels at their design boxes. `context` is
-// the window's: { window (its name), tr, input, pictureBorder, resyncOptions }.
+// the window's: { window (its name), tr, input, pictureBorder, resyncOptions,
+// picture(image, name): the image is to show the picture `name` }.
 import { element, svgElement } from "./dom.js";
-import { centredLeft, fontOf, pictureSources, place } from "./geometry.js";
+import { centredLeft, fontOf, place } from "./geometry.js";
 
 // The design's lines, drawn over the client area.
 export function buildLines(design) {
@@ -67,11 +68,8 @@ function buildElement(control, context) {
             return option;
         }
         case "PictureBox": {
-            const picture = element("img", "picture", {
-                alt: tr(window, control.description),
-                tabindex: "0",
-                ...pictureSources(control.picture),
-            });
+            const picture = element("img", "picture", { alt: tr(window, control.description), tabindex: "0" });
+            context.picture(picture, control.picture);
             place(picture, control.box, false);
             // The engine's border: a sunken line of one pixel, the rest padding.
             picture.style.padding = `${pictureBorder - 1}px`;
@@ -103,10 +101,11 @@ function buildLabel(control, { window, tr }) {
 // Whether the control is a label sized to its text that keeps its centre.
 export const isCentredAutoLabel = (control) => control.kind === "Label" && control.autoSize && control.centred;
 
-// A centred label sized to its text, put back on the centre of its design
-// box, `shift` pixels left of it when its block has moved it.
-export function centreLabel(label, control, shift = 0) {
-    label.style.left = `${centredLeft(control, label.offsetWidth) - shift}px`;
+// A centred label sized to its text, `width` pixels wide, put back on the
+// centre of its design box, `shift` pixels left of it when its block has
+// moved it.
+export function centreLabel(label, control, width, shift = 0) {
+    label.style.left = `${centredLeft(control, width) - shift}px`;
 }
 
 // The element that takes the focus for a control's element.

@@ -45,6 +45,7 @@ export class Desktop {
         this.room = room;
         this.document = document;
         this.windows = new Map();
+        this.prepared = new Map(); // name to window, built ahead (prepare())
         this.cascade = new Cascade();
         this.stackTop = 0;
         this.active = null;
@@ -59,21 +60,34 @@ export class Desktop {
     }
 
     create(name) {
-        const made = this.makeWindow(name, this);
+        const made = this.prepared.get(name) ?? this.makeWindow(name, this);
+        this.prepared.delete(name);
         this.windows.set(name, made);
         this.root.append(made.root);
+        made.loadPictures();
+    }
+
+    // A window built ahead, while the page is idle, off the page until the
+    // game creates it: a click that opens it then only puts it on the page.
+    prepare(name) {
+        if (!this.windows.has(name) && !this.prepared.has(name)) this.prepared.set(name, this.makeWindow(name, this));
+    }
+
+    // The windows on the page and those built ahead.
+    everyWindow() {
+        return [...this.windows.values(), ...this.prepared.values()];
     }
 
     // On a small screen every window is laid out as a column (viewport.js)
     // and fills the width, the active one in front of the others.
     setSmall(small) {
         this.small = small;
-        for (const window of this.windows.values()) window.layOut(small);
+        for (const window of this.everyWindow()) window.layOut(small);
     }
 
     // The screen's size changed: the columns fitted to it again.
     fit() {
-        for (const window of this.windows.values()) window.fitToScreen();
+        for (const window of this.everyWindow()) window.fitToScreen();
     }
 
     // The windows shown, bottom to top, and the active one.

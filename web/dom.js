@@ -38,9 +38,12 @@ export function element(tag, className, attributes = {}) {
 const SVG = "http://www.w3.org/2000/svg";
 export const svgElement = (tag) => madeElement(tag, () => document.createElementNS(SVG, tag));
 
-// Whether the node is drawn at all: it and every ancestor shown (Safari has
-// Element.checkVisibility() only since 17.4).
-export const visible = (node) => node.getClientRects().length > 0;
+// Whether the node is drawn at all: it and every ancestor shown. The page
+// hides what it hides by the hidden attribute, so the answer is read from
+// the document alone: asking the layout (getClientRects, checkVisibility)
+// in the middle of an input would lay the page out before the input has
+// made all its changes, and again after.
+export const visible = (node) => node.isConnected && !node.closest("[hidden]");
 
 // One frame drawn, and the task after it.
 export const afterNextPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));

@@ -39,6 +39,7 @@ export class GameWindow {
         this.centring = () => this.centreLabels();
         this.blocks = null; // the column of blocks while on a small screen
         this.revealed = new Set(); // controls shown since the page last looked (desktop.js)
+        this.pictures = []; // [image, picture name] until the window is on the page
         this.build();
     }
 
@@ -58,7 +59,8 @@ export class GameWindow {
             hidden: "",
         });
         const titlebar = element("div", "titlebar");
-        const icon = element("img", "", { alt: "", ...pictureSources("icon") });
+        const icon = element("img", "", { alt: "" });
+        this.picture(icon, "icon");
         const caption = element("span", "caption", { id: captionId });
         caption.textContent = tr(design.name, design.caption);
         const close = element("button", "close", { type: "button", tabindex: "-1", "aria-label": tr(PAGE, PAGE_TEXTS.close) });
@@ -82,7 +84,14 @@ export class GameWindow {
         this.client.style.width = `${design.clientWidth}px`;
         this.client.style.height = `${design.clientHeight}px`;
         this.client.append(buildLines(design));
-        const context = { window: design.name, tr, input, pictureBorder, resyncOptions: () => this.syncOptions() };
+        const context = {
+            window: design.name,
+            tr,
+            input,
+            pictureBorder,
+            resyncOptions: () => this.syncOptions(),
+            picture: (image, name) => this.picture(image, name),
+        };
         for (const control of design.controls) {
             const made = buildControl(control, context);
             this.controls.push(made);
@@ -99,6 +108,22 @@ export class GameWindow {
         this.root.addEventListener("keydown", (event) => this.onKey(event));
     }
 
+    // An image of the window shows the picture `name`; its files are asked
+    // for once the window is on the page (loadPictures()), so that a window
+    // built ahead fetches nothing the player may never see (an image taken
+    // over from the first frame has them already).
+    picture(image, name) {
+        this.pictures.push([image, name]);
+    }
+
+    // The desktop has put the window on the page.
+    loadPictures() {
+        for (const [image, name] of this.pictures)
+            for (const [attribute, value] of Object.entries(pictureSources(name)))
+                if (image.getAttribute(attribute) !== value) image.setAttribute(attribute, value);
+        this.pictures = [];
+    }
+
     containerOf(control) {
         if (!control.container) return this.client;
         const index = this.design.controls.findIndex((c) => c.ref === control.container);
@@ -106,26 +131,34 @@ export class GameWindow {
     }
 
     // A centred label sized to its text keeps the centre of its design box.
+    // Every width is read before any label moves, so that the page is laid
+    // out once for all of them.
     centreLabels() {
+        const widths = new Map();
         this.design.controls.forEach((control, index) => {
-            if (isCentredAutoLabel(control) && visible(this.controls[index]))
-                centreLabel(this.controls[index], control, this.shiftOf(index));
+            if (control.kind === "Label" && control.autoSize && visible(this.controls[index]))
+                widths.set(index, this.controls[index].offsetWidth);
         });
-        this.fitWideTexts();
+        for (const [index, width] of widths) {
+            const control = this.design.controls[index];
+            if (isCentredAutoLabel(control)) centreLabel(this.controls[index], control, width, this.shiftOf(index));
+        }
+        this.fitWideTexts(widths);
     }
 
     // A label sized to its text can be wider than its design box (a
     // translation longer than the game's words): its block is then scaled
-    // to the text, so that the text still fits the screen.
-    fitWideTexts() {
+    // to the text, so that the text still fits the screen. `widths`: those
+    // of the labels sized to their texts that are shown.
+    fitWideTexts(widths) {
         if (!this.blocks) return;
         let changed = false;
         for (const block of this.blocks) {
             const over = Math.max(
                 0,
                 ...block.members
-                    .filter((index) => this.design.controls[index].autoSize && visible(this.controls[index]))
-                    .map((index) => this.controls[index].offsetWidth - this.design.controls[index].box.width),
+                    .filter((index) => widths.has(index))
+                    .map((index) => widths.get(index) - this.design.controls[index].box.width),
             );
             if (over === (block.over ?? 0)) continue;
             block.over = over;

@@ -153,6 +153,22 @@ function newSession() {
 
 let session = null;
 
+// Every window of the game built ahead while the page is idle, one at a
+// time, for as long as `game` is the page's: a click that opens a window
+// then only puts it on the page.
+const whenIdle = self.requestIdleCallback ?? ((task) => setTimeout(task, 50));
+function prepareWindows(game) {
+    const names = engine.windowNames();
+    const next = () => {
+        if (session !== game) return;
+        // For whoever waits on the page: every window is built.
+        if (!names.length) return performance.mark("kvelbar-windows-built");
+        game.desktop.prepare(names.shift());
+        whenIdle(next);
+    };
+    whenIdle(next);
+}
+
 // The page cannot play: a browser too old for the engine (one that does not
 // know the policy that lets it compile WebAssembly refuses to), or an engine
 // that could not load (a host's stricter policy refusing it among others). Said plainly in the player's language, with no game
@@ -215,6 +231,7 @@ async function play() {
     document.documentElement.dataset.engine = "ready";
     performance.mark("kvelbar-input");
     registerWorker();
+    prepareWindows(starting);
 }
 
 // The windows' shortcuts, kept from the browser (help, the address bar).

@@ -134,7 +134,13 @@ class Element extends Node {
         }
         return null;
     }
-    closest() {
+    // On the page; of the selectors the page asks, only "[hidden]" is found.
+    get isConnected() {
+        return true;
+    }
+    closest(selector) {
+        if (selector !== "[hidden]") return null;
+        for (let at = this; at instanceof Element; at = at.parentNode) if (at.hidden) return at;
         return null;
     }
     // The element and those below it, in the order of the markup.

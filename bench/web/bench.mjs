@@ -14,8 +14,10 @@
 // Medians, and the ratios against the blank page of the same run. Then, in
 // Chromium and Firefox (whose protocols run a script before the page's
 // own): for every click of five play-throughs (both storylines won with the
-// mouse, the answers typed), the time from the click to the frame after it,
-// which shows its result.
+// mouse, the answers typed, each input once the page has settled from the
+// one before), the time from the click to the frame after it, which shows
+// its result, against as many clicks on the blank page; and the three
+// slowest controls to press.
 //
 //   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it; WebKit
 //                                          needs an X display: bench.sh
@@ -28,7 +30,7 @@ import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { CONTENT_TYPES } from "../../testing/web/browser.mjs";
 import { writeFigures } from "./figures.mjs";
-import { answerBox, input } from "../../testing/web/player.mjs";
+import { answerBox, clickElement, input, nextFrame } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
 
 const rounds = Number(process.argv[2] ?? 11);
@@ -179,13 +181,20 @@ for (const engineName of ENGINES) {
 }
 // The time from each click to the frame after it, through a whole
 // play-through, noted by a script installed before the page's own.
+// Each click is named by what it pressed: its window and control, menu
+// item or box button.
 function noteResponses() {
     window.__responses = [];
     addEventListener(
         "click",
         (event) => {
             const started = event.timeStamp;
-            requestAnimationFrame(() => setTimeout(() => window.__responses.push(performance.now() - started)));
+            const target = event.target.closest?.("[data-control], [data-menu], button");
+            const within = target?.closest("[data-window], dialog");
+            const words = target?.textContent.trim().replace(/\s+/g, " ") ?? "";
+            const text = words.length > 20 ? `${words.slice(0, 19)}…` : words;
+            const what = `${within?.dataset.window ?? within?.id ?? "page"} "${text}"`;
+            requestAnimationFrame(() => setTimeout(() => window.__responses.push({ ms: performance.now() - started, what })));
         },
         true,
     );
@@ -199,13 +208,39 @@ async function playThrough(browser, gameEngine, designs, script) {
     // The game alongside tells what the page is waiting on.
     const game = new gameEngine.Game(new Proxy({}, { get: () => () => {} }));
     game.start();
+    // Each input once the page has settled from the one before, as the
+    // player sees it: a window that went with the focus gone, a box's
+    // button or field focused.
     await playScript(game, script, {
-        input: ({ verb, rest }) => input(page, designs, verb, rest),
-        box: (box, word) => answerBox(page, box.kind, word),
+        input: async ({ verb, rest }) => {
+            await nextFrame(page);
+            await input(page, designs, verb, rest);
+        },
+        box: async (box, word) => {
+            await nextFrame(page);
+            await answerBox(page, box.kind, word);
+        },
     });
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
     const responses = await page.evaluate(() => window.__responses);
     game.delete();
+    await page.close();
+    return responses;
+}
+
+// As many clicks on the blank page, which does nothing with them, each
+// made as the play-through makes them: the browser's own time from a click
+// to its next frame, in the same run.
+async function blankClicks(browser, count) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(noteResponses);
+    await page.goto(`${address}/baseline/baseline.html`);
+    for (let i = 0; i < count; i += 1) {
+        await nextFrame(page);
+        await clickElement(page, "#box");
+    }
+    await nextFrame(page);
+    const responses = await page.evaluate(() => window.__responses);
     await page.close();
     return responses;
 }
@@ -218,8 +253,13 @@ const responses = [];
 for (const engineName of ENGINES.filter((name) => engines[name].can.scriptBeforePage)) {
     const browser = await launch({ name: engineName });
     const clicks = [];
-    for (let i = 0; i < 5; i += 1) clicks.push(...(await playThrough(browser, gameEngine, designs, both.script)));
-    responses.push({ engine: engines[engineName].title, clicks });
+    const blank = [];
+    for (let i = 0; i < 5; i += 1) {
+        const played = await playThrough(browser, gameEngine, designs, both.script);
+        clicks.push(...played);
+        blank.push(...(await blankClicks(browser, played.length)));
+    }
+    responses.push({ engine: engines[engineName].title, clicks, blank });
     await browser.close();
 }
 server.close();
@@ -249,11 +289,23 @@ const percentile = (values, p) => {
     return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 };
 lines.push("");
-row("engine", "clicks", "median response", "95th percentile", "goal", "");
-row("---", "---", "---", "---", "---", "---");
-for (const { engine, clicks } of responses) {
-    const p95 = percentile(clicks, 95);
-    row(engine, clicks.length, ms(median(clicks)), ms(p95), "at most 16.7 ms at the 95th percentile", p95 <= 16.7 ? "met" : "missed");
+row("engine", "clicks", "median response", "95th percentile", "blank page: median, 95th percentile", "goal", "", "slowest (their median)");
+row("---", "---", "---", "---", "---", "---", "---", "---");
+for (const { engine, clicks, blank } of responses) {
+    const times = clicks.map((click) => click.ms);
+    const p95 = percentile(times, 95);
+    const blankTimes = blank.map((click) => click.ms);
+    // The three slowest of the controls pressed, by their median.
+    const byWhat = new Map();
+    for (const click of clicks) byWhat.set(click.what, [...(byWhat.get(click.what) ?? []), click]);
+    const slowest = [...byWhat]
+        .map(([what, same]) => ({ what, ms: median(same.map((click) => click.ms)) }))
+        .sort((a, b) => b.ms - a.ms)
+        .slice(0, 3)
+        .map(({ what, ms: at }) => `${what.replaceAll("|", "/")} ${ms(at)}`);
+    const base = `${ms(median(blankTimes))}, ${ms(percentile(blankTimes, 95))}`;
+    row(engine, clicks.length, ms(median(times)), ms(p95), base, "at most 16.7 ms at the 95th percentile", p95 <= 16.7 ? "met" : "missed",
+        slowest.join("; "));
 }
 const versions = [...new Set(results.map((r) => r.version))].join("; ");
 lines.push(

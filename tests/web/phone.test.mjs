@@ -230,9 +230,17 @@ describe("the page on phones", () => {
         const opened = await openOnPhone(PHONES[2]);
         const { page, game } = opened;
         await playByTaps(opened, "select Hlavni.Option2; click Hlavni.mnuNová; click Form9.Command2(0)");
+        // The windows the game has not opened yet are built ahead while the
+        // page is idle, on the phone: one opened on the tablet is laid out
+        // as the tablet's too.
+        await page.waitForFunction(() => performance.getEntriesByName("kvelbar-windows-built").length > 0);
         const tablet = { ...PHONES[2], viewport: { ...PHONES[2].viewport, width: 768, height: 1024 } };
         await emulatePhone(page, tablet);
         await agree(page, game, "turned to a tablet");
+        await playScript(game, "click Form9.Command6; click Form9.Command10(1)", {
+            input: ({ verb, rest }) => tapInput(page, designs, verb, rest),
+            after: ({ verb, rest }) => agree(page, game, `${verb} ${rest} on the tablet`),
+        });
         const placed = await page.evaluate(() =>
             [...document.querySelectorAll("#desktop > .window:not([hidden]) .client")].flatMap((client) => [
                 ...(client.querySelector(".block") ? [{ column: client.parentElement.dataset.window }] : []),
@@ -254,7 +262,7 @@ describe("the page on phones", () => {
         assert.deepEqual(offDesign, []);
         await emulatePhone(page, PHONES[0]);
         await agree(page, game, "turned back to a phone");
-        await playByTaps(opened, "click Form9.Command6; click Form9.Command10(1)");
+        await playByTaps(opened, "click Form10.Command3(0)");
         await closeOnPhone(opened);
     });
 

@@ -29,7 +29,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { CONTENT_TYPES } from "../../testing/web/browser.mjs";
-import { writeFigures } from "./figures.mjs";
+import { goalsLine, writeFigures, writeGoals } from "./figures.mjs";
 import { answerBox, clickElement, input, nextFrame } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
 
@@ -272,6 +272,7 @@ const row = (...cells) => lines.push(`| ${cells.join(" | ")} |`);
 lines.push(`${rounds} alternating rounds after ${warmUp} of warm-up per case; medians.`, "");
 row("engine", "fonts", "link", "bytes", "first text", "blank page", "ratio", "first input", "ratio", "");
 row("---", "---", "---", "---", "---", "---", "---", "---", "---", "---");
+const goals = [];
 for (const { engine, fonts, link: linkName, game, blank } of results) {
     const bytes = median(game.bytes);
     const text = median(game.painted);
@@ -281,6 +282,7 @@ for (const { engine, fonts, link: linkName, game, blank } of results) {
     if (bytes > (fonts === "installed" ? 100 : 150) * 1024) missed.push("bytes");
     if (text / base > 1.3) missed.push("first text");
     if (input / base > 2) missed.push("first input");
+    for (const goal of ["bytes", "first text", "first input"]) goals.push({ group: engine, goal, met: !missed.includes(goal) });
     row(engine, fonts, linkName, kb(bytes), ms(text), ms(base), (text / base).toFixed(2), ms(input),
         (input / base).toFixed(2), missed.length ? `missed: ${missed.join(", ")}` : "met");
 }
@@ -304,7 +306,9 @@ for (const { engine, clicks, blank } of responses) {
         .slice(0, 3)
         .map(({ what, ms: at }) => `${what.replaceAll("|", "/")} ${ms(at)}`);
     const base = `${ms(median(blankTimes))}, ${ms(percentile(blankTimes, 95))}`;
-    row(engine, clicks.length, ms(median(times)), ms(p95), base, "at most 16.7 ms at the 95th percentile", p95 <= 16.7 ? "met" : "missed",
+    const met = p95 <= 16.7;
+    goals.push({ group: engine, goal: "clicks", met });
+    row(engine, clicks.length, ms(median(times)), ms(p95), base, "at most 16.7 ms at the 95th percentile", met ? "met" : "missed",
         slowest.join("; "));
 }
 const versions = [...new Set(results.map((r) => r.version))].join("; ");
@@ -313,3 +317,4 @@ lines.push(
     `Goals: bytes at most 100 KB with the fonts installed and 150 KB without; first text at most 1.3 x the blank page's; first input at most 2 x the blank page's first paint. ${versions}.`,
 );
 writeFigures("desktop browsers", lines);
+writeGoals("desktop browsers", `Desktop browsers (fonts installed or not, loopback or 40 ms): ${goalsLine(goals)}.`);

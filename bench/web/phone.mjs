@@ -26,7 +26,7 @@ import { gzipSync } from "node:zlib";
 import { CONTENT_TYPES, launch } from "../../testing/web/browser.mjs";
 import { PHONES, emulatePhone } from "../../testing/web/phone.mjs";
 import { siteDir } from "../../testing/web/script.mjs";
-import { writeFigures } from "./figures.mjs";
+import { goalsLine, writeFigures, writeGoals } from "./figures.mjs";
 
 const rounds = Number(process.argv[2] ?? 11);
 const warmUp = 2;
@@ -130,7 +130,10 @@ const ms = (value) => `${value.toFixed(0)} ms`;
 const lines = [];
 const row = (...cells) => lines.push(`| ${cells.join(" | ")} |`);
 const base = median(blank.painted);
-const judged = (value, goal) => `${(value / base).toFixed(2)} | at most ${goal} | ${value / base <= goal ? "met" : "missed"}`;
+const goals = [];
+// "met" or "missed", the goal kept for the README's line.
+const verdict = (goal, met) => (goals.push({ goal, met }), met ? "met" : "missed");
+const judged = (value, most, goal) => `${(value / base).toFixed(2)} | at most ${most} | ${verdict(goal, value / base <= most)}`;
 lines.push(
     `On a phone: ${PHONE.width} x ${PHONE.height} at ${PHONE.viewport.deviceScaleFactor}x, ${NETWORK.latency} ms, ` +
         `${(NETWORK.download * 8) / 1e6} Mbit/s, CPU slowed ${CPU_SLOWDOWN}x; ${rounds} alternating rounds after ${warmUp} of warm-up; medians. ${version}.`,
@@ -138,14 +141,15 @@ lines.push(
 );
 row("measure", "web edition", "blank page", "ratio", "goal", "");
 row("---", "---", "---", "---", "---", "---");
-row("first visit: first painted window", ms(median(first.painted)), ms(base), judged(median(first.painted), 1.5));
-row("first visit: first accepted input", ms(median(first.input)), ms(base), judged(median(first.input), 2.5));
+row("first visit: first painted window", ms(median(first.painted)), ms(base), judged(median(first.painted), 1.5, "first visit's first paint"));
+row("first visit: first accepted input", ms(median(first.input)), ms(base), judged(median(first.input), 2.5, "first visit's first input"));
 const visitBytes = median(first.bytes);
-row("first visit, the worker's install included: bytes on the wire", `${(visitBytes / 1024).toFixed(1)} KB`, "", "", "at most 150 KB", visitBytes <= 150 * 1024 ? "met" : "missed");
+row("first visit, the worker's install included: bytes on the wire", `${(visitBytes / 1024).toFixed(1)} KB`, "", "", "at most 150 KB", verdict("first visit's bytes", visitBytes <= 150 * 1024));
 const twice = Math.max(...first.twice);
-row("first visit, the worker's install included: files asked for twice", String(twice), "", "", "none", twice === 0 ? "met" : "missed");
-row("second load, from the worker: first painted window", ms(median(second.painted)), ms(base), judged(median(second.painted), 1.3));
-row("second load, from the worker: first accepted input", ms(median(second.input)), ms(base), judged(median(second.input), 2));
+row("first visit, the worker's install included: files asked for twice", String(twice), "", "", "none", verdict("no file asked for twice", twice === 0));
+row("second load, from the worker: first painted window", ms(median(second.painted)), ms(base), judged(median(second.painted), 1.3, "second load's first paint"));
+row("second load, from the worker: first accepted input", ms(median(second.input)), ms(base), judged(median(second.input), 2, "second load's first input"));
 const most = Math.max(...second.requests);
-row("second load: the page's requests that reached the server", String(most), "", "", "none", most === 0 ? "met" : "missed");
+row("second load: the page's requests that reached the server", String(most), "", "", "none", verdict("second load from the worker alone", most === 0));
 writeFigures("phone", lines);
+writeGoals("phone", `On a phone: ${goalsLine(goals)}.`);

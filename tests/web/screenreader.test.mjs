@@ -69,6 +69,13 @@ class Speech {
             await new Promise((resolve) => setTimeout(resolve, 50));
         }
     }
+    // What was spoken since the mark, once `done` holds of it and Orca has
+    // then been quiet a while, or at the deadline.
+    async settledUntil(done, quietMs = 800, atMostMs = 8000) {
+        const deadline = Date.now() + atMostMs;
+        while (!done(this.spoken()) && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 50));
+        return this.settled(quietMs, Math.max(0, deadline - Date.now()));
+    }
     spoken() {
         const said = [];
         for (const line of this.lines().slice(this.from)) {
@@ -134,6 +141,16 @@ class Player {
         this.sinceInput.push(...this.spoken);
     }
 
+    // A busy Orca can speak what came on screen after a pause longer than
+    // the one press() waits for: texts not heard yet are waited for, a few
+    // seconds at most, before they count as unspoken.
+    async hear(texts) {
+        if (texts.every((text) => heard(this.sinceInput, text) || heard(this.spoken, text))) return;
+        const more = await this.speech.settledUntil((spoken) => texts.every((text) => heard(spoken, text)));
+        this.sinceInput.push(...more.slice(this.spoken.length));
+        this.spoken = more;
+    }
+
     expect(text, after, spoken = this.spoken) {
         if (!heard(spoken, text)) this.problems.push(`after ${after}: ${JSON.stringify(text)} not spoken (spoke ${JSON.stringify(this.spoken)})`);
     }
@@ -177,11 +194,12 @@ class Player {
     // What the input brought on screen, from the game alongside; and no
     // story text heard before and not brought again read once more (old
     // news of the live region, a window's texts again as a box closes).
-    expectTold(after) {
+    async expectTold(after) {
         const told = this.game.told().flatMap(({ window, texts }) => {
             const design = designs.find((d) => d.name === window);
             return texts.map((index) => this.tr(window, design.controls[index].caption));
         });
+        await this.hear(told);
         const spoken = bare(this.sinceInput.join(" "));
         // (A short text may be part of one told now: "???", "What'll it be?".)
         const toldNow = told.map(bare);
@@ -230,6 +248,7 @@ for (const { language, query } of LANGUAGES) {
                         after = `${item.verb} ${item.rest}`;
                     },
                     async box(box, word) {
+                        await player.hear([tr(box.window, box.text)]);
                         player.expect(tr(box.window, box.text), after);
                         if (box.kind === "message") {
                             await player.press("Enter");
@@ -255,6 +274,7 @@ for (const { language, query } of LANGUAGES) {
                 assert.equal(outcomeMismatch(game, designs, road, boxes.slice(1)), null);
                 if (road.ended) {
                     const end = await page.$$eval("#game-over > *", (parts) => parts.map((part) => part.textContent));
+                    await player.hear(end);
                     for (const text of end) player.expect(text, "the end");
                     assert.equal(await player.focused(), ".play-again", "the end's button has the focus");
                 }

@@ -46,6 +46,12 @@ int nameText(const WindowState& state) {
     return -1;
 }
 
+std::vector<int> Told::besidesName() const {
+    std::vector<int> rest = texts;
+    std::erase(rest, named);
+    return rest;
+}
+
 std::vector<Told> toldBetween(const std::map<std::string, WindowState>& before,
                               const std::map<std::string, WindowState>& after) {
     std::vector<Told> told;
@@ -59,6 +65,7 @@ std::vector<Told> toldBetween(const std::map<std::string, WindowState>& before,
         for (int index : shownStoryTexts(state))
             if (opened || !earlier->second.shows(index))
                 news.texts.push_back(index);
+        news.named = nameText(state);
         if (opened || !news.texts.empty())
             told.push_back(std::move(news));
     }

@@ -38,6 +38,12 @@ struct Told {
     std::string window;
     bool opened = false;    // the window came on screen: all it shows is new
     std::vector<int> texts; // story texts to tell, in reading order
+    int named = -1;         // the text that names the window now (nameText)
+
+    // The texts to tell where the screen reader reads the window's name
+    // with them (as a window opens, and on the desktop as it comes back
+    // from a box): the text that names it is not said twice.
+    std::vector<int> besidesName() const;
 
     bool operator==(const Told&) const = default;
 };

@@ -34,7 +34,14 @@ ORCA_LOG = os.environ["ORCA_LOG"]
 # its button ("Sereš na ní" in Form5): the new texts must be spoken then.
 ROADS = [("easy storyline won", ["easyWon"]), ("hard storyline won", ["hardWon"]),
          ("lost at the door, hard", ["hard", "click Form9.Command3(0)"]),
-         ("a reveal under the focus, easy", ["form5Q1Q2", "click Form5.Command4"])]
+         ("a reveal under the focus, easy", ["form5Q1Q2", "click Form5.Command4"]),
+         # Boxes that give the focus back to the button that opened them.
+         ("the slot machine, twice", ["form1Q1", "click Form1.Command4; click Form1.Command4"]),
+         ("Kvíz 2 wrong, cancelled, then right",
+          ["toForm12", "type Nastartovat; click Form12.Command2; click Form12.Command2;",
+           "type nastartovat; click Form12.Command2"])]
+# KVELBAR_SPEECH_TRACE=1: what Orca said for each input.
+TRACE = bool(os.environ.get("KVELBAR_SPEECH_TRACE"))
 
 
 def fail(message):
@@ -139,9 +146,26 @@ class Speech:
         """From now on: what is heard is what follows this point."""
         self.mark_at = len(self.read())
 
-    def heard(self):
-        spoken = [" ".join(u.split()) for u in self.UTTERANCE.findall(self.read()[self.mark_at:])]
+    def mark_input(self):
+        """An input starts: what it brings is counted from here."""
+        self.input_at = len(self.read())
+
+    def heard(self, since=None):
+        at = self.mark_at if since is None else since
+        spoken = [" ".join(u.split()) for u in self.UTTERANCE.findall(self.read()[at:])]
         return " ".join(spoken)
+
+    def heard_since_input(self):
+        return self.heard(self.input_at)
+
+    def quiet(self, seconds=0.8, at_most=8):
+        """Waits until Orca has said nothing for a while."""
+        deadline = time.time() + at_most
+        said, since = self.count(), time.time()
+        while time.time() < deadline and time.time() - since < seconds:
+            time.sleep(0.05)
+            if self.count() != said:
+                said, since = self.count(), time.time()
 
     def count(self):
         return len(self.UTTERANCE.findall(self.read()[self.mark_at:]))
@@ -270,7 +294,7 @@ def keys(*names):
 def type_text(text):
     """Types the answer key by key. (xdotool's own typing now and then
     took the focus from the input box halfway through the word.)"""
-    if not re.fullmatch(r"[a-z]+", text):
+    if not re.fullmatch(r"[A-Za-z]+", text):
         fail(f"no keys known for the answer {text!r}")
     keys(*text)
 
@@ -296,6 +320,8 @@ class Player:
 
     def start(self):
         self.speech.mark()
+        self.speech.mark_input()
+        self.brought = []
         self.game = subprocess.Popen([GAME, "--language", LANGUAGE], stderr=subprocess.DEVNULL,
                                      env=dict(os.environ, QT_QPA_PLATFORM="xcb",
                                               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
@@ -308,12 +334,16 @@ class Player:
         if not main.description:
             fail("the main window tells nothing of what to do")
         self.speech.wait_heard([main.description], "the main window after the introduction")
+        self.hear_once("the introduction")
+        if TRACE:
+            print(f"the start: {self.speech.heard_since_input()!r}")
 
     def answer_box(self, found, what):
         texts = story_labels(found)
         if not texts:
             fail(f"{what}: the box shows no text")
         self.speech.wait_heard(texts, what)
+        self.brought += texts
         before = screen(self.app)
         self.speech.mark()
         if found.getRoleName() == "dialog":
@@ -323,7 +353,40 @@ class Player:
             self.answer = None
         keys("Return")
         wait_for(f"{what} to close", lambda: self.gone() or box(self.app) is None)
+        self.hear_focus(what)
         return before
+
+    def hear_focus(self, what):
+        """After a box, the control that then has the focus is announced,
+        unless the game has ended or another box has come."""
+        deadline = time.time() + 5
+        while time.time() < deadline:
+            if self.gone() or box(self.app) is not None:
+                return
+            try:
+                node = focused(self.app)
+                name = node.name if node is not None else None
+            except GLib.Error:
+                name = None
+            if name:
+                self.speech.wait_heard([name], f"the focus ({name!r}) after {what}")
+                return
+            time.sleep(0.05)
+
+    def hear_once(self, what):
+        """Each text the input brought is spoken once for each time it came:
+        a text said again fails, by name. (A short text may be part of a
+        longer one brought with it, "???".)"""
+        self.speech.quiet()
+        spoken = self.speech.heard_since_input().replace(" ", "")
+        bare = [text.replace(" ", "").replace("\n", "") for text in (" ".join(t.split()) for t in self.brought)]
+        for text in set(bare):
+            times = spoken.count(text)
+            for other in set(bare):
+                if other != text and text in other:
+                    times -= spoken.count(other) * other.count(text)
+            if times > bare.count(text):
+                fail(f"{what}: {text!r} spoken {times} times; Orca said: {self.speech.heard_since_input()!r}")
 
     def gone(self):
         """Whether the game has ended: its process, or its windows with it."""
@@ -346,11 +409,16 @@ class Player:
             before = self.answer_box(found, f"the box after {what}")
             wait_for(f"the result of answering after {what}", self.changed_from(before))
         if self.gone():
+            self.hear_once(what)
             return
         after = screen(self.app)
         opened, revealed = news(before, after)
         self.speech.wait_heard(opened + revealed, what)
         self.hear_names(before, after, what)
+        self.brought += opened + revealed
+        self.hear_once(what)
+        if TRACE:
+            print(f"{what}: {self.speech.heard_since_input()!r}")
         if revealed:
             self.review(revealed, what)
 
@@ -419,6 +487,8 @@ class Player:
         # given the focus to, once it has.
         wait_for("a window with the focus", lambda: focused(self.app) is not None)
         before = screen(self.app)
+        self.speech.mark_input()
+        self.brought = []
         if verb == "click" and control.startswith("mnu"):
             self.menu_bar(caption(window, "mnuSoubor"))
             self.speech.mark()

@@ -580,20 +580,23 @@ private slots:
         QVERIFY(screen.window("Form2")->isVisible());
     }
 
-    // What a screen reader is told: a window that opens is described by its
-    // story texts; a revealed quadrant's texts describe the control that
-    // takes the focus, and only until the next input.
+    // What a screen reader is told: a window that opens is named by its
+    // first shown quadrant's title and described by its other story texts;
+    // a revealed quadrant's texts describe the control that takes the
+    // focus, and only until the next input; the name follows the reveals.
     void screenReaderDescriptions() {
         Started screen;
         screen.game.select("Hlavni", {"Option1"});
         QVERIFY(clickOnScreen(screen, "Hlavni", "mnuNová"));
         GameWindow* form1 = screen.window("Form1");
+        QCOMPARE(form1->accessibleName(), QString("Po příchodu..."));
         QCOMPARE(form1->accessibleDescription(),
-                 QString("Po příchodu... Hned u vchodu si potkal svýho kámoše(oslavence)Tvoje "
+                 QString("Hned u vchodu si potkal svýho kámoše(oslavence)Tvoje "
                          "gorily zmlátily nějakýho typa na schodech...Co uděláš?"));
         QCOMPARE(form1->focusWidget()->accessibleDescription(), QString());
 
         QVERIFY(clickOnScreen(screen, "Form1", "Command1(0)"));
+        QCOMPARE(form1->accessibleName(), QString("Rozhlížíš se po Královce..."));
         QCOMPARE(form1->accessibleDescription(), QString());
         QWidget* drinking = form1->focusWidget();
         QCOMPARE(drinking->objectName(), QString("Command6"));
@@ -605,6 +608,7 @@ private slots:
         QCOMPARE(form1->focusWidget()->objectName(), QString("Command11(1)"));
         QCOMPARE(form1->focusWidget()->accessibleDescription(),
                  QString("Kalíš... Sedíš u baru a lámeš chlast,co piješ?"));
+        QCOMPARE(form1->accessibleName(), QString("Kalíš..."));
     }
 
     // The shortcuts are shown with the items and act only in the main window.

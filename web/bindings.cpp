@@ -141,7 +141,9 @@ void writeControl(Json& json, const ControlDesign& control) {
 
 void writeDesign(Json& json, const WindowDesign& design) {
     json.open('{');
-    json.member("name", design.name).member("caption", design.caption);
+    json.member("name", design.name)
+        .member("caption", design.caption)
+        .member("guide", design.guide);
     json.member("clientWidth", toPixels(design.clientWidth));
     json.member("clientHeight", toPixels(design.clientHeight));
     json.key("controls").open('[');
@@ -296,6 +298,12 @@ public:
         const WindowState* state = game_.find(window);
         return state ? state->focusAfterHiding() : -1;
     }
+    // The story text that names the window for a screen reader, or -1:
+    // its caption names it (engine/told.h).
+    int nameText(const std::string& window) const {
+        const WindowState* state = game_.find(window);
+        return state ? ::kvelbar::nameText(*state) : -1;
+    }
     // What the player typed into the pending question, as the game is to be
     // told it, when the page shows its expected words as `shownForms` (in
     // the order of the box's `expected`).
@@ -310,7 +318,8 @@ public:
         });
     }
     // What the last input brought on screen, for a player who listens
-    // (engine/told.h): [{window, opened, texts: the controls' indices}].
+    // (engine/told.h): [{window, opened, texts: the controls' indices,
+    // besidesName: those but the one the window is named by}].
     val told() const {
         val result = val::array();
         for (const Told& entry : game_.told()) {
@@ -321,6 +330,10 @@ public:
             for (int index : entry.texts)
                 texts.call<void>("push", index);
             window.set("texts", texts);
+            val besidesName = val::array();
+            for (int index : entry.besidesName())
+                besidesName.call<void>("push", index);
+            window.set("besidesName", besidesName);
             result.call<void>("push", window);
         }
         return result;
@@ -379,6 +392,7 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
         .function("isControlShown", &WebGame::isControlShown)
         .function("focusAfterHiding", &WebGame::focusAfterHiding)
         .function("told", &WebGame::told)
+        .function("nameText", &WebGame::nameText)
         .function("configuration", &WebGame::configuration);
 }
 

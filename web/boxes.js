@@ -72,19 +72,29 @@ export class Boxes {
     // of focus that is read (and that puts a field in focus mode). The
     // field is inert meanwhile: Firefox would put its caret there as the
     // box takes the focus, and Orca would move there with it, silently.
+    // Meanwhile the box's text is hidden from the screen reader, which
+    // would read it with the box and again with the button or field that
+    // it describes or labels.
     focusAfterAWhile(dialog) {
         dialog.tabIndex = -1;
         this.opening = dialog;
         this.field.inert = dialog === this.input;
+        this.textOf(dialog).setAttribute("aria-hidden", "true");
         dialog.classList.add("opening");
         dialog.focus();
         setTimeout(() => this.opened(dialog), Boxes.OPENING_MS);
+    }
+
+    // The message, or the question.
+    textOf(dialog) {
+        return this.document.getElementById(dialog === this.message ? "message-text" : "input-prompt");
     }
 
     opened(dialog) {
         if (this.opening !== dialog) return;
         this.opening = null;
         this.field.inert = false;
+        this.textOf(dialog).removeAttribute("aria-hidden");
         dialog.classList.remove("opening");
         dialog.removeAttribute("tabindex");
         if (dialog.open) this.firstControl(dialog).focus();
@@ -140,6 +150,13 @@ export class Boxes {
             dialog.close();
         }
         const fromWindow = Boolean(this.document.activeElement?.closest(".window"));
+        // The focus leaves the window's control before the box opens, so
+        // that closing the box does not put it back there by itself: the
+        // page gives it back (desktop.js' settleFocus), a change of focus a
+        // screen reader reads. Put back by the closing box, the focus came
+        // to a control not yet out of the box's shadow, and Chromium's Orca
+        // said nothing of it.
+        if (fromWindow) this.document.activeElement.blur();
         dialog.showModal();
         if (fromWindow) this.focusAfterAWhile(dialog);
         else if (box.kind === "ask") this.field.focus();

@@ -59,6 +59,8 @@ function buildElement(control, context) {
         case "OptionButton": {
             const option = element("label", "option");
             const radio = element("input", "", { type: "radio", name: `${window}/${control.container}` });
+            // Read with the heading that names the options' group, as on the desktop.
+            if (control.description) radio.setAttribute("aria-description", tr(window, control.description));
             option.append(radio, document.createTextNode(tr(window, control.caption)));
             place(option, control.box);
             radio.addEventListener("change", () => {

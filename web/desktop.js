@@ -57,6 +57,8 @@ export class Desktop {
         this.screen = screen;
         this.fronted = null; // the window that came to the front since the page last looked
         this.look = () => this.lookAtFront();
+        // A new game: nothing of the last one's news.
+        this.quiet();
     }
 
     create(name) {
@@ -182,6 +184,7 @@ export class Desktop {
 
     // Every window off the page, and the cascade from the top again.
     clear() {
+        this.quiet();
         this.leaveAll();
         for (const window of this.windows.values()) window.remove();
         this.windows.clear();
@@ -195,14 +198,19 @@ export class Desktop {
     // as the focus enters it; the texts revealed in a window already shown
     // go to the live region, which reads them once the reader is idle.
     // Descriptions last until the next input.
-    tell(told) {
+    // A window is named as the game says (`nameText(window)`): by the text
+    // that names what it shows now, which an opened window's description
+    // then leaves out.
+    tell(told, nameText = () => -1) {
         const revealed = [];
         for (const window of this.windows.values()) {
             const news = told.find((entry) => entry.window === window.name);
-            window.describe(news?.opened ? window.texts(news.texts) : "");
+            window.nameBy(nameText(window.name));
+            window.describe(news?.opened ? window.texts(news.besidesName) : "");
             if (news && !news.opened) revealed.push(window.texts(news.texts));
         }
         const said = revealed.filter(Boolean).join(" ");
+        this.quiet();
         if (said && this.news) {
             // A new paragraph each time: the same words twice are read twice.
             const paragraph = this.document.createElement("p");
@@ -211,23 +219,69 @@ export class Desktop {
         }
     }
 
+    // The live region holds only the last input's news, and none once a
+    // box opens: a box makes the page behind it inert, and the region, live
+    // again as the box closes, would be read once more in place of the
+    // control that then has the focus. Emptied, it says nothing.
+    quiet() {
+        this.news?.replaceChildren();
+    }
+
     placeNew(width, height) {
         return this.cascade.place(width, height, this.room());
     }
 
     // Every window's focus mended; the window shown last during the input
     // becomes the active one, as a window manager makes it.
-    settleFocus() {
+    // After a box (`afterBox`), the focus comes back a frame later.
+    settleFocus({ afterBox = false } = {}) {
         for (const window of this.windows.values()) window.mendFocus();
         const target = this.toActivate ?? (this.active?.isShown() ? this.active : this.topmostShown());
         this.toActivate = null;
         if (target) {
             this.activate(target, false);
             const focused = this.document.activeElement;
-            if (!target.root.contains(focused) || !visible(focused)) target.focusRemembered();
+            if (!target.root.contains(focused) || !visible(focused)) {
+                if (afterBox) this.focusSoon(target);
+                else target.focusRemembered();
+            }
         }
         this.leaveSoon();
         this.lookSoon();
+    }
+
+    // Chromium reads no focus given soon after a box has closed (the page
+    // behind was inert until then, and its screen reader sees no change,
+    // even a frame later), so the window's control takes it a while after
+    // the page has been drawn without the box. A key pressed meanwhile is
+    // that control's.
+    focusSoon(target) {
+        this.refocusing = target;
+        requestAnimationFrame(() => setTimeout(() => this.refocusNow(), Desktop.LEAVING_MS));
+    }
+
+    refocusNow() {
+        const target = this.refocusing;
+        this.refocusing = null;
+        if (target?.isShown() && !this.document.querySelector("dialog[open]")) target.focusRemembered();
+    }
+
+    // A keydown while the focus is on its way back: it goes to the control
+    // (Enter and Space press it, Tab moves on from it).
+    keyWhileRefocusing(event) {
+        const window = this.refocusing;
+        if (!window) return;
+        const held = this.document.activeElement;
+        this.refocusNow();
+        const focused = this.document.activeElement;
+        if (focused === held || !window.root.contains(focused)) return;
+        if (event.key === "Tab") {
+            event.preventDefault();
+            window.moveFocus(event.shiftKey ? -1 : 1);
+        } else if ((event.key === "Enter" || event.key === " ") && focused.matches("button, input")) {
+            event.preventDefault();
+            focused.click();
+        }
     }
 
     // On a small screen, once the page is laid out: the page scrolled to

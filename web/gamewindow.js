@@ -63,6 +63,9 @@ export class GameWindow {
         this.picture(icon, "icon");
         const caption = element("span", "caption", { id: captionId });
         caption.textContent = tr(design.name, design.caption);
+        // What the player does here, read with the window always (the main window's).
+        this.guide = design.guide ? tr(design.name, design.guide) : "";
+        this.describe("");
         const close = element("button", "close", { type: "button", tabindex: "-1", "aria-label": tr(PAGE, PAGE_TEXTS.close) });
         close.textContent = "×";
         close.addEventListener("click", () => input.close(this.name));
@@ -347,10 +350,25 @@ export class GameWindow {
     }
 
     // The window's accessible description: read with its name as the
-    // focus enters it; none when empty.
-    describe(text) {
+    // focus enters it, the news and then the window's guide; none when empty.
+    describe(news) {
+        const text = [news, this.guide].filter(Boolean).join(" ");
         if (text) this.root.setAttribute("aria-description", text);
         else this.root.removeAttribute("aria-description");
+    }
+
+    // A screen reader names the window by design control `index`'s text
+    // (the game says which, as on the desktop), or by its caption (-1).
+    nameBy(index) {
+        const name = index >= 0 ? this.texts([index]) : null;
+        if (name === this.root.getAttribute("aria-label")) return;
+        if (name) {
+            this.root.removeAttribute("aria-labelledby");
+            this.root.setAttribute("aria-label", name);
+        } else {
+            this.root.removeAttribute("aria-label");
+            this.root.setAttribute("aria-labelledby", `caption-${this.name}`);
+        }
     }
 
     // The mark of every option button as the game holds it.

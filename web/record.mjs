@@ -41,7 +41,7 @@ const designs = JSON.parse(engine.designs()).filter((design) => shown.has(design
 const startShows = { [PAGE_CONTEXT]: null }; // null: every text of the context
 const shows = (context, text) => (startShows[context] ??= new Set()).add(text);
 for (const design of designs) {
-    shows(design.name, design.caption);
+    [design.caption, design.guide].forEach((text) => shows(design.name, text));
     for (const control of design.controls) [control.caption, control.description].forEach((text) => shows(design.name, text));
     for (const menu of design.menus) shows(design.name, menu.caption);
 }

@@ -6,18 +6,28 @@
 
 export class Session {
     // `desktop`: the windows (desktop.js); `boxes`: the page's boxes
-    // (boxes.js); `onEnded()`: the game has ended.
-    constructor({ desktop, boxes, onEnded }) {
+    // (boxes.js); `onEnding()`: the game has ended, and its windows leave;
+    // `onEnded()`: they have left the focus.
+    constructor({ desktop, boxes, onEnding = () => {}, onEnded }) {
         this.desktop = desktop;
         this.boxes = boxes;
+        this.onEnding = onEnding;
         this.onEnded = onEnded;
         this.game = null;
         this.deferred = null;
         this.previewed = null;
         // An answer given before the engine is there is given once it is.
         boxes.answer = (give) => {
-            if (this.game) give(this.game);
-            else this.deferred = give;
+            if (!this.game) {
+                this.deferred = give;
+                return;
+            }
+            this.afterBox = true;
+            try {
+                give(this.game);
+            } finally {
+                this.afterBox = false;
+            }
         };
     }
 
@@ -95,6 +105,7 @@ export class Session {
     // A keydown: the windows' shortcuts, taken from the browser while the
     // game is on the page; they act while their window is the active one.
     onKey(event) {
+        this.desktop.keyWhileRefocusing(event);
         const found = this.desktop.shortcutFor(event);
         if (!found) return;
         event.preventDefault();
@@ -122,19 +133,21 @@ export class Session {
         this.desktop.windows.get(name)?.setOption(control, value);
     }
     boxOpened(box) {
+        this.desktop.quiet();
         this.desktop.settleFocus();
         this.boxes.open(box, this.desktop.windows.get(box.over)?.root);
     }
     inputHandled() {
         // Told before the focus moves, so that a screen reader entering a
         // window that opened reads its texts with it.
-        if (this.game) this.desktop.tell(this.game.told());
-        this.desktop.settleFocus();
+        if (this.game) this.desktop.tell(this.game.told(), (window) => this.game.nameText(window));
+        this.desktop.settleFocus({ afterBox: this.afterBox });
     }
     // The end is said and focused before the windows leave, as a window
     // that takes the place of the focused one (desktop.js).
     programEnded() {
         this.boxes.discard();
+        this.onEnding();
         this.desktop.leaveEverySoon(() => this.onEnded());
         this.deferred = null;
     }

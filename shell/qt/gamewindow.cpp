@@ -253,29 +253,37 @@ QString GameWindow::texts(const std::vector<int>& controls) const {
 }
 
 // A screen reader names the window by the story text the game gives for it,
-// or else by its caption; the caption the player sees stays.
+// or else by its caption; the caption the player sees stays. The name
+// follows what the window shows, a reveal included.
 void GameWindow::nameAfter(const WindowState& state) {
     const int naming = nameText(state);
-    setAccessibleName(naming < 0 ? QString() : texts({naming}));
+    const QString name = naming < 0 ? QString() : texts({naming});
+    if (accessibleName() != name)
+        setAccessibleName(name);
 }
 
-void GameWindow::afterInput(const Told* told) {
+void GameWindow::afterInput(const Told* told, bool boxedOver) {
     QWidget* focused = focusWidget();
     const bool mend = focusLost_ || (focused && !focused->isVisibleTo(this));
     focusLost_ = false;
     QWidget* target = mend ? firstInTabOrder() : focused;
-    const QString news = told ? texts(told->texts) : QString();
     const bool opened = told && told->opened;
-    if (const WindowState* state = game_.find(design_.name); opened && state)
+    // A window that opened, or that comes back from a box, is read by its
+    // name and then the news: the text that names it is not said again.
+    const QString news =
+        told ? texts(opened || boxedOver ? told->besidesName() : told->texts) : QString();
+    if (const WindowState* state = game_.find(design_.name))
         nameAfter(*state);
     // The description goes on before the focus moves, so that the screen
-    // reader reads it with the control in one utterance, not cut short.
+    // reader reads it with the control in one utterance, not cut short; a
+    // control that then takes the focus is read with it, so its new
+    // description is not announced as well.
     describe(this, opened ? news : QString());
     QWidget* described = opened ? nullptr : target;
     if (described_ && described_ != described)
         describe(described_, QString());
     if (described)
-        describe(described, news);
+        describe(described, news, mend ? Announce::No : Announce::Yes);
     described_ = described;
     if (mend && target)
         target->setFocus(Qt::OtherFocusReason);

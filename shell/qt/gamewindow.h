@@ -39,8 +39,9 @@ public:
     // story texts, read with its title; otherwise the control that has the
     // focus, or takes it, is described by the new texts, so they are read
     // with it, or at once when the focus stays. A description lasts until
-    // the next input.
-    void afterInput(const Told* told);
+    // the next input. `boxedOver`: a box was over the window during the
+    // input, and the screen reader reads its name again as it comes back.
+    void afterInput(const Told* told, bool boxedOver = false);
 
 signals:
     // The window has become the active window.

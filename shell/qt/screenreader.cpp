@@ -72,7 +72,7 @@ void describeAlways(QWidget* widget, const QString& text) {
     describe(widget, QString());
 }
 
-void describe(QWidget* widget, const QString& news) {
+void describe(QWidget* widget, const QString& news, Announce announce) {
     if (!widget)
         return;
     const QString own = widget->property(kOwnDescription).toString();
@@ -83,6 +83,8 @@ void describe(QWidget* widget, const QString& news) {
     // Qt's bridge sends the change with the object where the new text
     // belongs, and a screen reader that speaks a focused control's new
     // description (Orca) has nothing to say: the text is sent as well.
+    if (announce == Announce::No)
+        return;
     const QDBusConnection bus = bridge();
     const QString path = pathOf(widget);
     if (QAccessible::isActive() && bus.isConnected() && !path.isEmpty())

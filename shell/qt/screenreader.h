@@ -20,9 +20,13 @@ void tellVisibility(QWidget* widget);
 // group, what the player does in a window).
 void describeAlways(QWidget* widget, const QString& text);
 
+// Whether a changed description is to be spoken at once: not when the
+// widget is about to take the focus, which reads it anyway.
+enum class Announce { Yes, No };
+
 // Sets the accessible description a screen reader reads with `widget`: the
 // news, then the widget's own description. The change is sent only when the
-// text differs.
-void describe(QWidget* widget, const QString& news);
+// text differs, and announced as `announce` says.
+void describe(QWidget* widget, const QString& news, Announce announce = Announce::Yes);
 
 } // namespace kvelbar::qt

@@ -77,8 +77,9 @@ void Session::inputHandled() {
     for (auto& [name, window] : windows_) {
         auto news = std::find_if(told.begin(), told.end(),
                                  [&name](const Told& entry) { return entry.window == name; });
-        window->afterInput(news == told.end() ? nullptr : &*news);
+        window->afterInput(news == told.end() ? nullptr : &*news, boxedOver_.contains(name));
     }
+    boxedOver_.clear();
 }
 
 void Session::programEnded() {
@@ -94,6 +95,7 @@ void Session::programEnded() {
 // keyboard seat, an X display without a window manager) from holding the
 // box back for long.
 void Session::boxOpened(const PendingBox& box) {
+    boxedOver_.insert(box.over);
     if (boxes_ == Boxes::Held)
         return;
     GameWindow* over = window(box.over);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ private:
     Boxes boxes_;
     std::map<std::string, std::unique_ptr<GameWindow>> windows_;
     QPointer<QDialog> box_;
+    // The windows a box has been over during the input being handled.
+    std::set<std::string> boxedOver_;
 };
 
 // The application-wide settings every run and every test needs: fonts, the

@@ -98,6 +98,7 @@ describe("a session's start against a fake engine", () => {
             },
             settleFocus: () => told.push(["settle"]),
             tell: () => {},
+            quiet: () => {},
         };
         const boxes = {
             answer: null,

@@ -19,8 +19,17 @@ import { engine as browserEngine } from "../../testing/web/engines.mjs";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
 const ORCA_LOG = process.env.ORCA_LOG;
-// The roads of the road table, as the desktop's test plays them.
-const ROADS = ["easy storyline won", "hard storyline won", "lost at the door, hard"];
+// KVELBAR_SPEECH_TRACE=1: every key, where the focus went and what Orca spoke.
+const TRACE = Boolean(process.env.KVELBAR_SPEECH_TRACE);
+// The roads of the road table, as the desktop's test plays them, and two
+// whose boxes give the focus back to the button that opened them.
+const ROADS = [
+    "easy storyline won",
+    "hard storyline won",
+    "lost at the door, hard",
+    "the slot machine, twice",
+    "Kvíz 2 wrong, cancelled, then right",
+];
 const LANGUAGES = [
     { language: "cs", query: "" },
     { language: "en", query: "?lang=en" },
@@ -91,6 +100,17 @@ class Speech {
 // Texts compared without their white space: Orca joins a label's lines.
 const bare = (text) => text.replace(/\s+/g, "");
 const heard = (spoken, text) => bare(spoken.join(" ")).includes(bare(text));
+const occurrences = (haystack, needle) => haystack.split(needle).length - 1;
+// How many times `text` is in what was spoken, not counting where it is
+// part of a longer text among `others` ("???" in "… udělat co???").
+function timesSpoken(spoken, text, others) {
+    const said = bare(spoken.join(" "));
+    const own = bare(text);
+    let times = occurrences(said, own);
+    for (const other of new Set(others.map(bare)))
+        if (other !== own && other.includes(own)) times -= occurrences(said, other) * occurrences(other, own);
+    return times;
+}
 
 // --- Real keys --------------------------------------------------------------
 
@@ -120,8 +140,33 @@ class Player {
         this.spoken = [];
         this.sinceInput = [];
         this.problems = [];
-        // The story texts heard so far, by their bare form.
+        // The story and box texts heard so far, by their bare form.
         this.heardTexts = new Map();
+        // The texts the input being played brings on screen: its boxes'.
+        this.boxTexts = [];
+    }
+
+    // The name a screen reader gives the control that has the focus.
+    focusedName() {
+        return this.page.evaluate(() => {
+            const here = document.activeElement;
+            if (here?.getAttribute("aria-label")) return here.getAttribute("aria-label");
+            if (here?.tagName === "IMG") return here.alt;
+            if (here?.type === "radio") return here.closest("label").textContent;
+            return here?.textContent ?? "";
+        });
+    }
+
+    // After a box has gone: the control that has the focus is announced,
+    // unless another box or the end has taken its place.
+    async expectFocusAnnounced(after) {
+        const elsewhere = await this.page.evaluate(
+            () => Boolean(document.querySelector("dialog[open]")) || !document.getElementById("game-over").hidden || !document.querySelector(".window:not([hidden]):not(.leaving)"),
+        );
+        if (elsewhere) return;
+        const name = await this.focusedName();
+        await this.hear([name]);
+        if (!heard(this.spoken, name)) this.problems.push(`after ${after}: the focus, ${JSON.stringify(name)}, not announced (spoke ${JSON.stringify(this.spoken)})`);
     }
 
     focused() {
@@ -139,6 +184,7 @@ class Player {
         key(name);
         this.spoken = await this.speech.settled();
         this.sinceInput.push(...this.spoken);
+        if (TRACE) console.log(`${name} -> ${await this.focused()}: ${JSON.stringify(this.spoken)}`);
     }
 
     // A busy Orca can speak what came on screen after a pause longer than
@@ -169,6 +215,7 @@ class Player {
     // arrows, a control by Tab and then Space or Enter.
     async input({ verb, rest }) {
         this.sinceInput = [];
+        this.boxTexts = [];
         const [window, control] = rest.split(".");
         const design = designs.find((d) => d.name === window);
         const menu = design.menus.find((m) => m.name === control);
@@ -191,22 +238,39 @@ class Player {
         return this.press(verb === "select" ? " " : "Enter");
     }
 
-    // What the input brought on screen, from the game alongside; and no
-    // story text heard before and not brought again read once more (old
-    // news of the live region, a window's texts again as a box closes).
+    // What the input brought on screen (its boxes' texts, and what the game
+    // alongside tells), each spoken exactly once since the input's key; and
+    // no story or box text heard before and not brought again read once
+    // more (old news of the live region, a window's texts again as a box
+    // closes).
     async expectTold(after) {
-        const told = this.game.told().flatMap(({ window, texts }) => {
-            const design = designs.find((d) => d.name === window);
-            return texts.map((index) => this.tr(window, design.controls[index].caption));
-        });
-        await this.hear(told);
-        const spoken = bare(this.sinceInput.join(" "));
-        // (A short text may be part of one told now: "???", "What'll it be?".)
-        const toldNow = told.map(bare);
+        const told = this.game.ended()
+            ? []
+            : this.game.told().flatMap(({ window, texts }) => {
+                  const design = designs.find((d) => d.name === window);
+                  return texts.map((index) => this.tr(window, design.controls[index].caption));
+              });
+        const brought = [...this.boxTexts, ...told];
+        await this.hear(brought);
+        // A text said once more comes late: Orca has been quiet a while.
+        this.sinceInput.push(...(await this.speech.settled()).slice(this.spoken.length));
+        // Where the focus is, said as it enters a window ("<its name>
+        // dialog"), is not news: a window's name is its first quadrant's title.
+        const names = await this.page.$$eval(".window:not([hidden])", (windows) =>
+            windows.map((window) => window.getAttribute("aria-label") ?? window.querySelector(".caption").textContent),
+        );
+        let spoken = bare(this.sinceInput.join(" "));
+        for (const name of names) spoken = spoken.split(bare(`${name} dialog`)).join("dialog");
+        const withoutNames = [spoken];
+        // (A short text may be part of one brought now: "???", "What'll it be?".)
+        const broughtNow = brought.map(bare);
         for (const [old, text] of this.heardTexts)
-            if (!toldNow.some((now) => now.includes(old)) && spoken.includes(old)) this.problems.push(`after ${after}: old ${JSON.stringify(text)} spoken again`);
-        for (const text of told) {
+            if (!broughtNow.some((now) => now.includes(old)) && spoken.includes(old)) this.problems.push(`after ${after}: old ${JSON.stringify(text)} spoken again`);
+        for (const text of new Set(brought)) {
             this.expect(text, after, this.sinceInput);
+            const times = timesSpoken(withoutNames, text, brought);
+            const wanted = brought.filter((other) => other === text).length;
+            if (times > wanted) this.problems.push(`after ${after}: ${JSON.stringify(text)} spoken ${times} times (spoke ${JSON.stringify(this.sinceInput)})`);
             this.heardTexts.set(bare(text), text);
         }
     }
@@ -241,15 +305,23 @@ for (const { language, query } of LANGUAGES) {
                 const player = new Player(page, game, tr);
                 // The introduction, read as the page loads.
                 player.spoken = await speech.settled(1000, 15000);
+                if (TRACE) console.log(`load -> ${await player.focused()}: ${JSON.stringify(player.spoken)}`);
                 let after = "the page's load";
+                player.sinceInput = [...player.spoken];
+                let first = true;
                 const boxes = await playScript(game, road.script, {
                     input: async (item) => {
+                        // The introduction, once, and the focus after it.
+                        if (first) await player.expectTold(after);
+                        first = false;
                         await player.input(item);
                         after = `${item.verb} ${item.rest}`;
                     },
                     async box(box, word) {
-                        await player.hear([tr(box.window, box.text)]);
-                        player.expect(tr(box.window, box.text), after);
+                        const text = tr(box.window, box.text);
+                        await player.hear([text]);
+                        player.expect(text, after);
+                        player.boxTexts.push(text);
                         if (box.kind === "message") {
                             await player.press("Enter");
                         } else {
@@ -265,11 +337,12 @@ for (const { language, query } of LANGUAGES) {
                                 await player.press("Enter");
                             }
                         }
+                        await player.expectFocusAnnounced(`the box "${box.text}"`);
                         after = `the box "${box.text}"`;
                     },
                     typed: (_, word) => word,
-                    // At the end every window leaves: nothing there to tell.
-                    after: () => game.ended() || player.expectTold(after),
+                    // At the end every window leaves: only the boxes to tell.
+                    after: () => player.expectTold(after),
                 });
                 assert.equal(outcomeMismatch(game, designs, road, boxes.slice(1)), null);
                 if (road.ended) {

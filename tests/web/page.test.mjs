@@ -174,7 +174,8 @@ async function heardState(page) {
             const handle = await node.elementHandle();
             const name = await handle?.evaluate((element) => element.dataset.window ?? element.id);
             if (name === "message-box" || name === "input-box") box = { description: node.description ?? "", field: "" };
-            else if (name) windows[name] = node.description ?? "";
+            // A window is read by its name (its first quadrant's title) and its description.
+            else if (name) windows[name] = `${node.name ?? ""} ${node.description ?? ""}`;
         }
         if (node.role === "textbox" && box) box.field = node.name;
         if (node.role === "button" && box && node.description) box.description = node.description;

@@ -272,6 +272,8 @@ const row = (...cells) => lines.push(`| ${cells.join(" | ")} |`);
 lines.push(`${rounds} alternating rounds after ${warmUp} of warm-up per case; medians.`, "");
 row("engine", "fonts", "link", "bytes", "first text", "blank page", "ratio", "first input", "ratio", "");
 row("---", "---", "---", "---", "---", "---", "---", "---", "---", "---");
+// The goals, each against the blank page of the same run.
+const GOALS = { kilobytes: { installed: 80, "none installed": 130 }, text: 1.3, input: 2, clickMs: 16.7 };
 const goals = [];
 for (const { engine, fonts, link: linkName, game, blank } of results) {
     const bytes = median(game.bytes);
@@ -279,9 +281,9 @@ for (const { engine, fonts, link: linkName, game, blank } of results) {
     const base = median(blank.painted);
     const input = median(game.input);
     const missed = [];
-    if (bytes > (fonts === "installed" ? 100 : 150) * 1024) missed.push("bytes");
-    if (text / base > 1.3) missed.push("first text");
-    if (input / base > 2) missed.push("first input");
+    if (bytes > GOALS.kilobytes[fonts] * 1024) missed.push("bytes");
+    if (text / base > GOALS.text) missed.push("first text");
+    if (input / base > GOALS.input) missed.push("first input");
     for (const goal of ["bytes", "first text", "first input"]) goals.push({ group: engine, goal, met: !missed.includes(goal) });
     row(engine, fonts, linkName, kb(bytes), ms(text), ms(base), (text / base).toFixed(2), ms(input),
         (input / base).toFixed(2), missed.length ? `missed: ${missed.join(", ")}` : "met");
@@ -306,15 +308,16 @@ for (const { engine, clicks, blank } of responses) {
         .slice(0, 3)
         .map(({ what, ms: at }) => `${what.replaceAll("|", "/")} ${ms(at)}`);
     const base = `${ms(median(blankTimes))}, ${ms(percentile(blankTimes, 95))}`;
-    const met = p95 <= 16.7;
+    const met = p95 <= GOALS.clickMs;
     goals.push({ group: engine, goal: "clicks", met });
-    row(engine, clicks.length, ms(median(times)), ms(p95), base, "at most 16.7 ms at the 95th percentile", met ? "met" : "missed",
+    row(engine, clicks.length, ms(median(times)), ms(p95), base, `at most ${GOALS.clickMs} ms at the 95th percentile`, met ? "met" : "missed",
         slowest.join("; "));
 }
 const versions = [...new Set(results.map((r) => r.version))].join("; ");
 lines.push(
     "",
-    `Goals: bytes at most 100 KB with the fonts installed and 150 KB without; first text at most 1.3 x the blank page's; first input at most 2 x the blank page's first paint. ${versions}.`,
+    `Goals: bytes at most ${GOALS.kilobytes.installed} KB with the fonts installed and ${GOALS.kilobytes["none installed"]} KB without; ` +
+        `first text at most ${GOALS.text} x the blank page's; first input at most ${GOALS.input} x the blank page's first paint. ${versions}.`,
 );
 writeFigures("desktop browsers", lines);
 writeGoals("desktop browsers", `Desktop browsers (fonts installed or not, loopback or 40 ms): ${goalsLine(goals)}.`);

@@ -22,13 +22,13 @@
 //   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it; WebKit
 //                                          needs an X display: bench.sh
 //                                          starts one)
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { readFileSync, statSync } from "node:fs";
 import http from "node:http";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { CONTENT_TYPES } from "../../testing/web/browser.mjs";
+import { withoutFonts } from "../../testing/web/fonts.mjs";
 import { goalsLine, writeFigures, writeGoals } from "./figures.mjs";
 import { answerBox, clickElement, input, nextFrame } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
@@ -114,14 +114,9 @@ const server = http.createServer(async (request, response) => {
 await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
 const address = `http://127.0.0.1:${server.address().port}`;
 
-// Only the fallback face: a fontconfig of its own with DejaVu Sans alone.
-const noFonts = mkdtempSync(path.join(tmpdir(), "kvelbar-fonts-"));
-writeFileSync(
-    path.join(noFonts, "fonts.conf"),
-    `<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>
-<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${noFonts}/cache</cachedir></fontconfig>\n`,
-);
-const FONT_CASES = { installed: {}, "none installed": { FONTCONFIG_FILE: path.join(noFonts, "fonts.conf") } };
+// Only the fallback face.
+const noFonts = withoutFonts();
+const FONT_CASES = { installed: {}, "none installed": noFonts.env };
 
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -263,7 +258,7 @@ for (const engineName of ENGINES.filter((name) => engines[name].can.scriptBefore
     await browser.close();
 }
 server.close();
-rmSync(noFonts, { recursive: true, force: true });
+noFonts.remove();
 
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(1)} ms`;

@@ -17,7 +17,8 @@
 // mouse, the answers typed, each input once the page has settled from the
 // one before), the time from the click to the frame after it, which shows
 // its result, against as many clicks on the blank page; and the three
-// slowest controls to press.
+// slowest controls to press; in Chromium again with its processor slowed
+// CPU_SLOWDOWN times, as a phone's.
 //
 //   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it; WebKit
 //                                          needs an X display: bench.sh
@@ -36,6 +37,7 @@ import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/sc
 const rounds = Number(process.argv[2] ?? 11);
 const warmUp = 2;
 const ENGINES = (process.env.KVELBAR_BENCH_ENGINES ?? "chromium,firefox,webkit").split(",");
+const CPU_SLOWDOWN = 4;
 
 const COMPRESSED = new Set([".png", ".woff2"]);
 
@@ -195,8 +197,10 @@ function noteResponses() {
     );
 }
 
-async function playThrough(browser, gameEngine, designs, script) {
+// `slowdown`: the processor slowed that many times (Chromium alone).
+async function playThrough(browser, gameEngine, designs, script, slowdown) {
     const page = await browser.newPage();
+    if (slowdown > 1) await page.emulateCPUThrottling(slowdown);
     await page.evaluateOnNewDocument(noteResponses);
     await page.goto(`${address}/`);
     await page.waitForSelector("html[data-engine=ready] #message-box[open]");
@@ -226,8 +230,9 @@ async function playThrough(browser, gameEngine, designs, script) {
 // As many clicks on the blank page, which does nothing with them, each
 // made as the play-through makes them: the browser's own time from a click
 // to its next frame, in the same run.
-async function blankClicks(browser, count) {
+async function blankClicks(browser, count, slowdown) {
     const page = await browser.newPage();
+    if (slowdown > 1) await page.emulateCPUThrottling(slowdown);
     await page.evaluateOnNewDocument(noteResponses);
     await page.goto(`${address}/baseline/baseline.html`);
     for (let i = 0; i < count; i += 1) {
@@ -245,16 +250,23 @@ const gameEngine = await loadEngine();
 const designs = JSON.parse(gameEngine.designs());
 const both = (await loadRoads()).find((road) => road.name === "both storylines won");
 const responses = [];
-for (const engineName of ENGINES.filter((name) => engines[name].can.scriptBeforePage)) {
+// Each engine as it is, and Chromium with its processor slowed as a
+// phone's is (Chromium alone can slow it).
+const CLICK_CASES = [
+    ...ENGINES.filter((name) => engines[name].can.scriptBeforePage).map((name) => ({ name, slowdown: 1 })),
+    ...(ENGINES.includes("chromium") ? [{ name: "chromium", slowdown: CPU_SLOWDOWN }] : []),
+];
+for (const { name: engineName, slowdown } of CLICK_CASES) {
     const browser = await launch({ name: engineName });
     const clicks = [];
     const blank = [];
     for (let i = 0; i < 5; i += 1) {
-        const played = await playThrough(browser, gameEngine, designs, both.script);
+        const played = await playThrough(browser, gameEngine, designs, both.script, slowdown);
         clicks.push(...played);
-        blank.push(...(await blankClicks(browser, played.length)));
+        blank.push(...(await blankClicks(browser, played.length, slowdown)));
     }
-    responses.push({ engine: engines[engineName].title, clicks, blank });
+    const title = engines[engineName].title;
+    responses.push({ engine: slowdown > 1 ? `${title}, CPU slowed ${slowdown}x` : title, clicks, blank });
     await browser.close();
 }
 server.close();

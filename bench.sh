@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The performance benchmark: builds the game, its benchmark programs and the
 # baseline (an empty Qt main window of the same size with one menu), then
-# times them as whole processes on a virtual X display and prints the table.
+# times them as whole processes on a virtual X display under a window manager
+# (and the play-through on one without), prints the table and writes it into
+# docs/performance.md.
 # With --wayland, the start-up alone against the same baseline, both as
 # native clients of a headless weston; with --web, the web edition in
 # Chromium, Firefox ESR and WebKitGTK (bench/web/bench.mjs), on a virtual X
@@ -33,6 +35,12 @@ if $wayland; then
     QT_QPA_PLATFORM=wayland tools/weston-run.sh \
         /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@" --startup-only
 else
+    # Under a window manager, as on a player's desktop; the display without
+    # one, where nothing activates a window, for a row of its own.
     export QT_QPA_PLATFORM=xcb
-    tools/xvfb-run.sh -s "-screen 0 1280x1024x24" /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@"
+    screen="-screen 0 1280x1024x24"
+    tools/xvfb-run.sh -s "$screen" bash -c '
+        export KVELBAR_BARE_DISPLAY=$DISPLAY KVELBAR_BARE_XAUTHORITY=$XAUTHORITY
+        exec tools/xvfb-run.sh -s "$1" tools/window-manager-run.sh /usr/bin/python3 bench/bench.py "${@:2}"
+    ' bench "$screen" "${KVELBAR_BUILD_DIR:-build}" "$@"
 fi

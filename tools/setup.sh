@@ -16,6 +16,7 @@ kvelbar_packages=(
     qt6-tools-dev qt6-l10n-tools    # Qt's Linguist tools: lrelease and their CMake package
     qt6-translations-l10n           # Qt's own texts (the boxes' buttons) in Czech
     groff-base                      # preconv, for the man pages
+    libxcb1-dev                     # whether an X11 window manager runs
     libbdd-dev                      # BuDDy, the decision diagrams the story's proof is made of
 )
 

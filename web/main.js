@@ -22,6 +22,11 @@ import { SMALL_SCREEN } from "./viewport.js";
 import { WindowList } from "./windowlist.js";
 import { registerWorker } from "./offline.js";
 
+// The start's phases, marked for whoever measures the page (the benchmarks):
+// the script running, the engine compiled and instantiated, its runtime
+// ready, and the game taking input ("kvelbar-input").
+performance.mark("kvelbar-script");
+
 const language =
     chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
 // The start's texts first; the whole table once it has loaded.
@@ -49,9 +54,11 @@ const wasmResponse = (self.kvelbarWasm ?? fetch("engine.wasm")).then((response) 
 wasmResponse.catch(() => {}); // told when the engine loads
 async function instantiateEngine(imports) {
     const response = await wasmResponse;
-    if (response.headers.get("Content-Type")?.startsWith("application/wasm"))
-        return WebAssembly.instantiateStreaming(response, imports);
-    return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+    const instantiated = response.headers.get("Content-Type")?.startsWith("application/wasm")
+        ? await WebAssembly.instantiateStreaming(response, imports)
+        : await WebAssembly.instantiate(await response.arrayBuffer(), imports);
+    performance.mark("kvelbar-engine-compiled");
+    return instantiated;
 }
 
 let engineLoading = null;
@@ -63,7 +70,8 @@ const loadEngine = () =>
             instantiateEngine(imports).then(({ instance, module }) => receive(instance, module), failed);
             return {};
         };
-        return Promise.all([Promise.race([create({ instantiateWasm }), failure]), loadTable()]).then(([engine]) => engine);
+        const created = create({ instantiateWasm }).then((engine) => (performance.mark("kvelbar-engine-created"), engine));
+        return Promise.all([Promise.race([created, failure]), loadTable()]).then(([engine]) => engine);
     }));
 
 // The designs of the windows the start shows came with the page; the

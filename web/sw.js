@@ -37,10 +37,13 @@ const fromHttpCache = (file) => fetch(new Request(file, { cache: "only-if-cached
 // On install: every file the page has fetched, from the HTTP cache; then
 // those the player needs that a host kept from caching, from the network:
 // what every player needs to start (the page, its script and style, the
-// engine, the fonts), and the pictures at the density of the ones the page
-// showed (at both when none was found). The rest (other languages, the
-// licences, an installed game's icons) is kept only once the page asks
-// for it: a player never downloads what they do not use.
+// engine), and the pictures at the density of the ones the page showed (at
+// both when none was found). The fonts are kept only as the page fetched
+// them (it has loaded every face before it registers this worker): a
+// player whose system has the faces never fetches them, and plays offline
+// with the system's. The rest (other languages, the licences, an installed
+// game's icons) is kept only once the page asks for it: a player never
+// downloads what they do not use.
 const DENSE = /@2x\.png$/;
 self.addEventListener("install", (event) => {
     const files = Object.entries(FILES);

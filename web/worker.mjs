@@ -28,10 +28,12 @@ for (const placeholder of ['"@CACHE@"', '"@FILES@"'])
     if (!source.includes(placeholder)) throw new Error(`${WORKER} has no ${placeholder}`);
 // What a player needs to start and to play offline: "start", what every
 // player does; "picture", the game's pictures, each player's at the
-// density of their screen alone ("@2x" or not); "later", what no player
-// needs to play (the other languages, the licences, an installed game's
-// icons, the browser's icon of the page).
+// density of their screen alone ("@2x" or not); "font", the faces cut to
+// the game's texts, which only a player whose system lacks the faces
+// needs; "later", what no player needs to play (the other languages, the
+// licences, an installed game's icons, the browser's icon of the page).
 const needOf = (file) => {
+    if (/^fonts\/.*\.woff2$/.test(file)) return "font";
     // The page's icon (icon.svg, index.html's) is the browser's to fetch,
     // by a fetch of its own: kept only if it comes through the worker.
     if (/^lang\/|\.txt$|^pictures\/icon(-\d+\.png|\.svg)$/.test(file)) return "later";

@@ -17,18 +17,19 @@
 // mouse, the answers typed, each input once the page has settled from the
 // one before), the time from the click to the frame after it, which shows
 // its result, against as many clicks on the blank page; and the three
-// slowest controls to press.
+// slowest controls to press; in Chromium again with its processor slowed
+// CPU_SLOWDOWN times, as a phone's.
 //
 //   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it; WebKit
 //                                          needs an X display: bench.sh
 //                                          starts one)
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { readFileSync, statSync } from "node:fs";
 import http from "node:http";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { CONTENT_TYPES } from "../../testing/web/browser.mjs";
+import { withoutFonts } from "../../testing/web/fonts.mjs";
 import { goalsLine, writeFigures, writeGoals } from "./figures.mjs";
 import { answerBox, clickElement, input, nextFrame } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/script.mjs";
@@ -36,6 +37,7 @@ import { loadEngine, loadRoads, playScript, siteDir } from "../../testing/web/sc
 const rounds = Number(process.argv[2] ?? 11);
 const warmUp = 2;
 const ENGINES = (process.env.KVELBAR_BENCH_ENGINES ?? "chromium,firefox,webkit").split(",");
+const CPU_SLOWDOWN = 4;
 
 const COMPRESSED = new Set([".png", ".woff2"]);
 
@@ -114,14 +116,9 @@ const server = http.createServer(async (request, response) => {
 await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
 const address = `http://127.0.0.1:${server.address().port}`;
 
-// Only the fallback face: a fontconfig of its own with DejaVu Sans alone.
-const noFonts = mkdtempSync(path.join(tmpdir(), "kvelbar-fonts-"));
-writeFileSync(
-    path.join(noFonts, "fonts.conf"),
-    `<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>
-<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${noFonts}/cache</cachedir></fontconfig>\n`,
-);
-const FONT_CASES = { installed: {}, "none installed": { FONTCONFIG_FILE: path.join(noFonts, "fonts.conf") } };
+// Only the fallback face.
+const noFonts = withoutFonts();
+const FONT_CASES = { installed: {}, "none installed": noFonts.env };
 
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -200,8 +197,10 @@ function noteResponses() {
     );
 }
 
-async function playThrough(browser, gameEngine, designs, script) {
+// `slowdown`: the processor slowed that many times (Chromium alone).
+async function playThrough(browser, gameEngine, designs, script, slowdown) {
     const page = await browser.newPage();
+    if (slowdown > 1) await page.emulateCPUThrottling(slowdown);
     await page.evaluateOnNewDocument(noteResponses);
     await page.goto(`${address}/`);
     await page.waitForSelector("html[data-engine=ready] #message-box[open]");
@@ -231,8 +230,9 @@ async function playThrough(browser, gameEngine, designs, script) {
 // As many clicks on the blank page, which does nothing with them, each
 // made as the play-through makes them: the browser's own time from a click
 // to its next frame, in the same run.
-async function blankClicks(browser, count) {
+async function blankClicks(browser, count, slowdown) {
     const page = await browser.newPage();
+    if (slowdown > 1) await page.emulateCPUThrottling(slowdown);
     await page.evaluateOnNewDocument(noteResponses);
     await page.goto(`${address}/baseline/baseline.html`);
     for (let i = 0; i < count; i += 1) {
@@ -250,20 +250,27 @@ const gameEngine = await loadEngine();
 const designs = JSON.parse(gameEngine.designs());
 const both = (await loadRoads()).find((road) => road.name === "both storylines won");
 const responses = [];
-for (const engineName of ENGINES.filter((name) => engines[name].can.scriptBeforePage)) {
+// Each engine as it is, and Chromium with its processor slowed as a
+// phone's is (Chromium alone can slow it).
+const CLICK_CASES = [
+    ...ENGINES.filter((name) => engines[name].can.scriptBeforePage).map((name) => ({ name, slowdown: 1 })),
+    ...(ENGINES.includes("chromium") ? [{ name: "chromium", slowdown: CPU_SLOWDOWN }] : []),
+];
+for (const { name: engineName, slowdown } of CLICK_CASES) {
     const browser = await launch({ name: engineName });
     const clicks = [];
     const blank = [];
     for (let i = 0; i < 5; i += 1) {
-        const played = await playThrough(browser, gameEngine, designs, both.script);
+        const played = await playThrough(browser, gameEngine, designs, both.script, slowdown);
         clicks.push(...played);
-        blank.push(...(await blankClicks(browser, played.length)));
+        blank.push(...(await blankClicks(browser, played.length, slowdown)));
     }
-    responses.push({ engine: engines[engineName].title, clicks, blank });
+    const title = engines[engineName].title;
+    responses.push({ engine: slowdown > 1 ? `${title}, CPU slowed ${slowdown}x` : title, clicks, blank });
     await browser.close();
 }
 server.close();
-rmSync(noFonts, { recursive: true, force: true });
+noFonts.remove();
 
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(1)} ms`;
@@ -272,6 +279,8 @@ const row = (...cells) => lines.push(`| ${cells.join(" | ")} |`);
 lines.push(`${rounds} alternating rounds after ${warmUp} of warm-up per case; medians.`, "");
 row("engine", "fonts", "link", "bytes", "first text", "blank page", "ratio", "first input", "ratio", "");
 row("---", "---", "---", "---", "---", "---", "---", "---", "---", "---");
+// The goals, each against the blank page of the same run.
+const GOALS = { kilobytes: { installed: 80, "none installed": 130 }, text: 1.3, input: 2, clickMs: 16.7 };
 const goals = [];
 for (const { engine, fonts, link: linkName, game, blank } of results) {
     const bytes = median(game.bytes);
@@ -279,9 +288,9 @@ for (const { engine, fonts, link: linkName, game, blank } of results) {
     const base = median(blank.painted);
     const input = median(game.input);
     const missed = [];
-    if (bytes > (fonts === "installed" ? 100 : 150) * 1024) missed.push("bytes");
-    if (text / base > 1.3) missed.push("first text");
-    if (input / base > 2) missed.push("first input");
+    if (bytes > GOALS.kilobytes[fonts] * 1024) missed.push("bytes");
+    if (text / base > GOALS.text) missed.push("first text");
+    if (input / base > GOALS.input) missed.push("first input");
     for (const goal of ["bytes", "first text", "first input"]) goals.push({ group: engine, goal, met: !missed.includes(goal) });
     row(engine, fonts, linkName, kb(bytes), ms(text), ms(base), (text / base).toFixed(2), ms(input),
         (input / base).toFixed(2), missed.length ? `missed: ${missed.join(", ")}` : "met");
@@ -306,15 +315,16 @@ for (const { engine, clicks, blank } of responses) {
         .slice(0, 3)
         .map(({ what, ms: at }) => `${what.replaceAll("|", "/")} ${ms(at)}`);
     const base = `${ms(median(blankTimes))}, ${ms(percentile(blankTimes, 95))}`;
-    const met = p95 <= 16.7;
+    const met = p95 <= GOALS.clickMs;
     goals.push({ group: engine, goal: "clicks", met });
-    row(engine, clicks.length, ms(median(times)), ms(p95), base, "at most 16.7 ms at the 95th percentile", met ? "met" : "missed",
+    row(engine, clicks.length, ms(median(times)), ms(p95), base, `at most ${GOALS.clickMs} ms at the 95th percentile`, met ? "met" : "missed",
         slowest.join("; "));
 }
 const versions = [...new Set(results.map((r) => r.version))].join("; ");
 lines.push(
     "",
-    `Goals: bytes at most 100 KB with the fonts installed and 150 KB without; first text at most 1.3 x the blank page's; first input at most 2 x the blank page's first paint. ${versions}.`,
+    `Goals: bytes at most ${GOALS.kilobytes.installed} KB with the fonts installed and ${GOALS.kilobytes["none installed"]} KB without; ` +
+        `first text at most ${GOALS.text} x the blank page's; first input at most ${GOALS.input} x the blank page's first paint. ${versions}.`,
 );
 writeFigures("desktop browsers", lines);
 writeGoals("desktop browsers", `Desktop browsers (fonts installed or not, loopback or 40 ms): ${goalsLine(goals)}.`);

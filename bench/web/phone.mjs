@@ -69,12 +69,35 @@ const server = http.createServer((request, response) => {
 await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
 const address = `http://127.0.0.1:${server.address().port}`;
 
+// The first paint, the first input and, for the game, the moments of its
+// start's phases (PHASES) since the navigation began.
 function measuredInPage(game) {
     const paint = performance.getEntriesByName("first-contentful-paint")[0];
     const input = performance.getEntriesByName("kvelbar-input")[0];
     if (!paint || (game && !input)) return null;
-    return { painted: paint.startTime, input: input?.startTime ?? null };
+    const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
+    const wasm = performance.getEntriesByType("resource").find((entry) => entry.name.endsWith("/engine.wasm"));
+    const phases = {
+        page: performance.getEntriesByType("navigation")[0]?.responseEnd ?? null,
+        script: at("kvelbar-script"),
+        "wasm asked": wasm?.startTime ?? null,
+        "wasm arrived": wasm?.responseEnd ?? null,
+        compiled: at("kvelbar-engine-compiled"),
+        created: at("kvelbar-engine-created"),
+        input: input?.startTime ?? null,
+    };
+    return { painted: paint.startTime, input: input?.startTime ?? null, phases };
 }
+// The start's phases as the table names them.
+const PHASES = {
+    page: "the page arrived",
+    "wasm asked": "the wasm asked for",
+    script: "the page's script runs",
+    "wasm arrived": "the wasm arrived (compiled as it came)",
+    compiled: "the engine compiled and instantiated",
+    created: "the engine's runtime ready",
+    input: "the game takes input",
+};
 
 async function open(context, url, game) {
     const page = await context.newPage();
@@ -90,7 +113,7 @@ async function open(context, url, game) {
 
 const browser = await launch();
 const version = await browser.version();
-const first = { painted: [], input: [], bytes: [], twice: [] };
+const first = { painted: [], input: [], bytes: [], twice: [], phases: [] };
 const second = { painted: [], input: [], requests: [] };
 const blank = { painted: [] };
 for (let round = -warmUp; round < rounds; round += 1) {
@@ -111,6 +134,7 @@ for (let round = -warmUp; round < rounds; round += 1) {
                 for (const key of ["painted", "input"]) first[key].push(measured[key]);
                 first.bytes.push(visit.bytes);
                 first.twice.push(visit.twice);
+                first.phases.push(measured.phases);
                 for (const key of ["painted", "input"]) second[key].push(again.measured[key]);
                 second.requests.push(fromServer);
             }
@@ -141,15 +165,22 @@ lines.push(
 );
 row("measure", "web edition", "blank page", "ratio", "goal", "");
 row("---", "---", "---", "---", "---", "---");
-row("first visit: first painted window", ms(median(first.painted)), ms(base), judged(median(first.painted), 1.5, "first visit's first paint"));
+row("first visit: first painted window", ms(median(first.painted)), ms(base), judged(median(first.painted), 1.3, "first visit's first paint"));
 row("first visit: first accepted input", ms(median(first.input)), ms(base), judged(median(first.input), 2.5, "first visit's first input"));
 const visitBytes = median(first.bytes);
 row("first visit, the worker's install included: bytes on the wire", `${(visitBytes / 1024).toFixed(1)} KB`, "", "", "at most 150 KB", verdict("first visit's bytes", visitBytes <= 150 * 1024));
 const twice = Math.max(...first.twice);
 row("first visit, the worker's install included: files asked for twice", String(twice), "", "", "none", verdict("no file asked for twice", twice === 0));
-row("second load, from the worker: first painted window", ms(median(second.painted)), ms(base), judged(median(second.painted), 1.3, "second load's first paint"));
-row("second load, from the worker: first accepted input", ms(median(second.input)), ms(base), judged(median(second.input), 2, "second load's first input"));
+row("second load, from the worker: first painted window", ms(median(second.painted)), ms(base), judged(median(second.painted), 1.2, "second load's first paint"));
+row("second load, from the worker: first accepted input", ms(median(second.input)), ms(base), judged(median(second.input), 1.2, "second load's first input"));
 const most = Math.max(...second.requests);
 row("second load: the page's requests that reached the server", String(most), "", "", "none", verdict("second load from the worker alone", most === 0));
+lines.push("", "Where the first visit's time goes, since the navigation began (medians):", "");
+row("phase", "at");
+row("---", "---");
+for (const [phase, said] of Object.entries(PHASES)) {
+    const times = first.phases.map((phases) => phases[phase]).filter((value) => value !== null);
+    row(said, times.length ? ms(median(times)) : "not measured");
+}
 writeFigures("phone", lines);
 writeGoals("phone", `On a phone: ${goalsLine(goals)}.`);

@@ -8,6 +8,10 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 #include "shell/qt/fonts.h"
 #include "shell/qt/gamewindow.h"
@@ -86,42 +90,96 @@ void Session::programEnded() {
     emit ended();
 }
 
+namespace {
+
+#if QT_CONFIG(xcb)
+// Whether an X11 window manager runs on the display: it names a window of
+// its own in the root window's _NET_SUPPORTING_WM_CHECK, and that window
+// names itself the same way (a manager that has quit leaves the root's
+// property behind, but its window is gone).
+bool x11WindowManagerRuns(xcb_connection_t* connection) {
+    static const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    const xcb_atom_t check = atom->atom;
+    std::free(atom);
+    if (check == XCB_ATOM_NONE)
+        return false;
+    auto checkedWindow = [connection, check](xcb_window_t of) -> xcb_window_t {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, of, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t named = XCB_WINDOW_NONE;
+        if (reply && xcb_get_property_value_length(reply) == sizeof named)
+            named = *static_cast<xcb_window_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return named;
+    };
+    for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(connection)); roots.rem;
+         xcb_screen_next(&roots)) {
+        xcb_window_t manager = checkedWindow(roots.data->root);
+        if (manager != XCB_WINDOW_NONE && checkedWindow(manager) == manager)
+            return true;
+    }
+    return false;
+}
+#endif
+
+// Whether something will make a newly shown window the active one: on X11
+// the window manager does, and a display without one (a bare virtual
+// display) activates nothing. Elsewhere the platform itself does.
+bool windowsGetActivated() {
+#if QT_CONFIG(xcb)
+    // The offscreen platform answers as X11 too, without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
+        return x11WindowManagerRuns(x11->connection());
+#endif
+    return true;
+}
+
+} // namespace
+
 // A box for a window that has just been shown opens once that window has
-// been painted and has become the active window: the player sees the window
-// at once and the box over it (the introduction, at start), and a screen
-// reader, which follows the active window, reads the box after the window
-// instead of losing it to the window's late activation. A guard keeps a
-// window that is never painted or never activated (a compositor without a
-// keyboard seat, an X display without a window manager) from holding the
-// box back for long.
+// been painted and, where something activates windows, has become the
+// active window: the player sees the window at once and the box over it
+// (the introduction, at start), and a screen reader, which follows the
+// active window, reads the box after the window instead of losing it to the
+// window's late activation. Where nothing activates windows (an X display
+// without a window manager) the paint alone opens it. A guard keeps a window
+// that is never painted or never activated (a compositor without a keyboard
+// seat) from holding the box back for long.
 void Session::boxOpened(const PendingBox& box) {
     boxedOver_.insert(box.over);
     if (boxes_ == Boxes::Held)
         return;
     GameWindow* over = window(box.over);
     if (!over || !over->isVisible() || over->surface()->painted()) {
-        showBox(box);
+        showBox(box, Opener::AtOnce);
         return;
     }
-    auto ready = [over = QPointer<GameWindow>(over)] {
-        return over && over->surface()->painted() && over->isActiveWindow();
+    const bool activates = windowsGetActivated();
+    auto ready = [over = QPointer<GameWindow>(over), activates] {
+        return over && over->surface()->painted() && (!activates || over->isActiveWindow());
     };
     constexpr int kGuardMilliseconds = 1500;
     // Whichever comes last of the paint and the activation opens the box,
     // or the guard; the others find it open, or answered and gone.
-    auto openOnce = [this, box] {
+    auto openOnce = [this, box](Opener opener) {
         if (!box_ && game_.pendingBox() == box)
-            showBox(box);
+            showBox(box, opener);
     };
     auto openWhenReady = [this, ready, openOnce] {
         QTimer::singleShot(0, this, [ready, openOnce] {
             if (ready())
-                openOnce();
+                openOnce(Opener::WindowReady);
         });
     };
     over->surface()->whenFirstPainted(openWhenReady);
-    connect(over, &GameWindow::activated, this, openWhenReady, Qt::SingleShotConnection);
-    QTimer::singleShot(kGuardMilliseconds, this, openOnce);
+    if (activates)
+        connect(over, &GameWindow::activated, this, openWhenReady, Qt::SingleShotConnection);
+    QTimer::singleShot(kGuardMilliseconds, this, [openOnce] { openOnce(Opener::Guard); });
 }
 
 namespace {
@@ -155,7 +213,8 @@ QInputDialog* makeInputBox(const PendingBox& box, QWidget* parent) {
 
 // The box is modal to the whole application and opens without a nested
 // event loop; closing it in any way answers the game, which resumes.
-void Session::showBox(const PendingBox& box) {
+void Session::showBox(const PendingBox& box, Opener opener) {
+    opener_ = opener;
     // A box always has a parent: without one, Qt quits the application when
     // the box closes while every window is hidden.
     QWidget* parent = window(box.over);

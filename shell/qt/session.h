@@ -40,6 +40,11 @@ public:
     GameWindow* window(const std::string& name) const;
     // The message or input box on screen, or null.
     QDialog* openBox() const { return box_; }
+    // What opened the last box: the game's call itself (its window already
+    // on screen), its window painted and, where windows get activated,
+    // active, or the guard against a window that never is.
+    enum class Opener { AtOnce, WindowReady, Guard };
+    Opener boxOpener() const { return opener_; }
 
 signals:
     // The program is over: every window has closed.
@@ -55,12 +60,13 @@ private:
     void inputHandled() override;
     void programEnded() override;
 
-    void showBox(const PendingBox& box);
+    void showBox(const PendingBox& box, Opener opener);
 
     Game game_;
     Boxes boxes_;
     std::map<std::string, std::unique_ptr<GameWindow>> windows_;
     QPointer<QDialog> box_;
+    Opener opener_ = Opener::AtOnce;
     // The windows a box has been over during the input being handled.
     std::set<std::string> boxedOver_;
 };

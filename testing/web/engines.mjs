@@ -29,19 +29,20 @@ const ENGINES = {
         launch: launchChromium,
         // The accessibility tree and the browser's languages per page come
         // through the DevTools protocol.
-        can: { accessibilityTree: true, languagesPerPage: true, languages: true, scriptBeforePage: true, touch: true },
+        can: { accessibilityTree: true, languagesPerPage: true, languages: true, scriptBeforePage: true, touch: true, firstScriptFirst: true },
     },
     firefox: {
         title: "Firefox ESR",
         launch: launchFirefox,
         // WebDriver BiDi has no accessibility tree; the languages are a
-        // preference of the browser.
-        can: { accessibilityTree: false, languagesPerPage: false, languages: true, scriptBeforePage: true, touch: true },
+        // preference of the browser. Its parser asks for what the page
+        // names as it reads it, before the page's first script has run.
+        can: { accessibilityTree: false, languagesPerPage: false, languages: true, scriptBeforePage: true, touch: true, firstScriptFirst: false },
     },
     webkit: {
         title: "WebKitGTK",
         launch: launchWebKit,
-        can: { accessibilityTree: false, languagesPerPage: false, languages: false, scriptBeforePage: false, touch: false },
+        can: { accessibilityTree: false, languagesPerPage: false, languages: false, scriptBeforePage: false, touch: false, firstScriptFirst: true },
     },
 };
 
@@ -59,6 +60,8 @@ const WITHOUT = {
     languages: (title) => `${title} takes its languages from the C library's locale and cannot be asked for others`,
     scriptBeforePage: (title) => `${title}'s WebDriver cannot run a script before the page's own`,
     touch: (title) => `${title}'s WebDriver here gives no touch: the boxes are pressed with the mouse alone`,
+    firstScriptFirst: (title) =>
+        `${title}'s parser asks for every file the page names as it reads the page, before the page's first script (the wasm's fetch) has run`,
 };
 
 // A test's options for a check that needs `capability`: a skip with its

@@ -313,6 +313,41 @@ describe(`the page in ${browserEngine.title}`, () => {
         await page.close();
     });
 
+    // On a first visit the engine's wasm, the largest file the game needs to
+    // take input, is the first the page asks for, before its scripts and the
+    // pictures of its first frame; and until the game takes input nothing
+    // is asked for that the first frame does not need: no picture at another
+    // density than the screen's, no font file (the faces are installed
+    // here), no language table, no icon of an installed game (Firefox took
+    // the touch icon when the page named one).
+    test("a first visit asks for the wasm first, and for nothing the first frame does not need", async (t) => {
+        const page = await browser.newPage();
+        const asked = [];
+        let ready = false;
+        server.answer = (path) => {
+            if (!ready) asked.push(path);
+            return true;
+        };
+        try {
+            await page.goto(`${address}/`);
+            await page.waitForSelector("html[data-engine=ready]");
+            ready = true;
+        } finally {
+            server.answer = null;
+        }
+        const dense = (await page.evaluate(() => window.devicePixelRatio)) > 1;
+        const firstFrame = (path) =>
+            ["/", "/engine.wasm", "/engine.js", "/kvelbar.js", "/browsercheck.js"].includes(path) ||
+            // The browser's own fetches, of the page's icon and manifest.
+            ["/pictures/icon.svg", "/manifest.webmanifest"].includes(path) ||
+            (/^\/pictures\/[^/]+\.png$/.test(path) && !/^\/pictures\/icon-\d+\.png$/.test(path) && path.includes("@2x") === dense);
+        assert.deepEqual(asked.filter((path) => !firstFrame(path)), [], `asked in this order: ${asked.join(" ")}`);
+        await t.test("the wasm first after the page", needs("firstScriptFirst"), () => {
+            assert.deepEqual(asked.slice(0, 2), ["/", "/engine.wasm"], `asked in this order: ${asked.join(" ")}`);
+        });
+        await page.close();
+    });
+
     // The page draws the game's start as the engine gave it when the site
     // was built, before the engine has loaded; an OK given meanwhile is
     // given to the game once it is there.

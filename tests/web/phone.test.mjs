@@ -14,6 +14,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { launch, serve } from "../../testing/web/browser.mjs";
+import { missingFaces, withoutFonts } from "../../testing/web/fonts.mjs";
 import { PHONES, emulatePhone, lookProblems, looked, screenProblems, tapAnswer, tapInput } from "../../testing/web/phone.mjs";
 import { disagreement, drawnElements, frameDifferences, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
@@ -69,8 +70,9 @@ const keptFiles = () =>
 // worker and caches), or in the browser's own profile (`profile`: where a
 // game can be installed), with the game started.
 // `beforeLoad(page)`, when given, is awaited before the page loads.
-async function openOnPhone(phone, url = `${address}/`, { profile = false, beforeLoad } = {}) {
-    const context = profile ? browser.defaultBrowserContext() : await browser.createBrowserContext();
+// `on` is the browser, when not the suite's.
+async function openOnPhone(phone, url = `${address}/`, { profile = false, beforeLoad, on = browser } = {}) {
+    const context = profile ? on.defaultBrowserContext() : await on.createBrowserContext();
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
@@ -88,7 +90,7 @@ async function closeOnPhone({ page, game, errors, context }) {
     assert.deepEqual(errors, [], "the page reports no error");
     game.delete();
     await page.close();
-    if (context !== browser.defaultBrowserContext()) await context.close();
+    if (context !== context.browser().defaultBrowserContext()) await context.close();
 }
 
 async function agree(page, game, after, tr) {
@@ -336,21 +338,31 @@ describe("the page on phones", () => {
     // A first visit downloads each file once, the worker's install included
     // (it takes what the page fetched from the browser's HTTP cache), and
     // nothing this player does not need: no other language, no licence, no
-    // picture at another density, no icon of an installed game. The
-    // browser fetches the page's icon by itself, a fetch neither the page
-    // nor the worker can share: the pictures at the screen's density, the
-    // title bar's too, and the host's caching (kept for a while, or checked
-    // each time) must not bring any file a second time.
+    // picture at another density, no icon of an installed game, and no font
+    // file when the player's system has the faces (offline, the page plays
+    // with the system's); without them, each font file once, and kept for
+    // offline play. The browser fetches the page's icon by itself, a fetch
+    // neither the page nor the worker can share: the pictures at the
+    // screen's density, the title bar's too, and the host's caching (kept
+    // for a while, or checked each time) must not bring any file a second
+    // time.
     const FIRST_VISITS = [
-        { phone: PHONES[0], cacheControl: HOST_CACHING },
-        { phone: PHONES[0], cacheControl: "no-cache" },
+        { phone: PHONES[0], cacheControl: HOST_CACHING, fonts: "installed" },
+        { phone: PHONES[0], cacheControl: "no-cache", fonts: "installed" },
         {
             phone: { ...PHONES[0], name: "360 x 740 at one pixel a pixel", viewport: { ...PHONES[0].viewport, deviceScaleFactor: 1 } },
             cacheControl: "no-cache",
+            fonts: "installed",
         },
+        { phone: PHONES[0], cacheControl: HOST_CACHING, fonts: "none installed" },
     ];
-    for (const { phone, cacheControl } of FIRST_VISITS) {
-        otherTest(`a first visit downloads each file once, and only what the player needs (${phone.name}, ${cacheControl})`, async () => {
+    const FONT_FILES = readdirSync(path.join(siteDir, "fonts"))
+        .filter((file) => file.endsWith(".woff2"))
+        .map((file) => `/fonts/${file}`);
+    for (const { phone, cacheControl, fonts } of FIRST_VISITS) {
+        const missing = fonts === "installed" ? missingFaces() : [];
+        const skip = missing.length ? `this machine lacks the faces ${missing.join(", ")}` : false;
+        otherTest(`a first visit downloads each file once, and only what the player needs (${phone.name}, ${cacheControl}, fonts ${fonts})`, { skip }, async () => {
             const dense = phone.viewport.deviceScaleFactor > 1;
             const own = await serve({ "/": siteDir }, { cacheControl });
             const asked = [];
@@ -358,8 +370,10 @@ describe("the page on phones", () => {
                 asked.push(file);
                 return true;
             };
+            const noFonts = fonts === "installed" ? null : withoutFonts();
+            const on = noFonts ? await launch({ env: noFonts.env }) : browser;
             try {
-                const opened = await openOnPhone(phone, `${own.address}/`);
+                const opened = await openOnPhone(phone, `${own.address}/`, { on });
                 const { page } = opened;
                 await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
                 await playByTaps(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
@@ -376,9 +390,22 @@ describe("the page on phones", () => {
                     (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname),
                 );
                 for (const file of ["/", "/kvelbar.js", "/engine.js", "/engine.wasm"]) assert.ok(kept.includes(file), `${file} is kept`);
+                const fontsAsked = asked.filter((file) => file.startsWith("/fonts/")).sort();
+                const fontsKept = kept.filter((file) => file.startsWith("/fonts/")).sort();
+                if (noFonts) {
+                    assert.deepEqual(fontsAsked, FONT_FILES, "without the faces, every font file fetched");
+                    assert.deepEqual(fontsKept, FONT_FILES, "without the faces, every font file kept for offline play");
+                } else {
+                    assert.deepEqual(fontsAsked, [], "a font file fetched though the player's system has the faces");
+                    assert.deepEqual(fontsKept, [], "a font file kept though the player's system has the faces");
+                }
                 await closeOnPhone(opened);
             } finally {
                 own.server.close();
+                if (noFonts) {
+                    await on.close();
+                    noFonts.remove();
+                }
             }
         });
     }
@@ -405,10 +432,11 @@ describe("the page on phones", () => {
         assert.match(kept.names[0], /^kvelbar2-[0-9a-f]{16}$/);
         // What this player needs: the site's files but the other languages'
         // tables, the licences, the icons of the page and of an installed
-        // game, and the pictures at a density other than the phone's ("@2x").
+        // game, the pictures at a density other than the phone's ("@2x"),
+        // and the font files (this machine has the faces).
         const needed = keptFiles().filter(
             (file) =>
-                !/^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$/.test(file) &&
+                !/^\/lang\/|\.txt$|^\/pictures\/icon(-\d+\.png|\.svg)$|^\/fonts\//.test(file) &&
                 (!file.startsWith("/pictures/") || file.includes("@2x")),
         );
         // The page's icon is the browser's to fetch: kept when that fetch

@@ -136,6 +136,7 @@ export class Boxes {
             this.question = box;
         }
         dialog.returnValue = "";
+        this.awaiting = dialog;
         // The first frame's box, open as index.html drew it (not modal), is
         // opened again as a modal one, unanswered, where it is until the
         // page places it; closed, the player answered it before the page
@@ -157,6 +158,7 @@ export class Boxes {
         // to a control not yet out of the box's shadow, and Chromium's Orca
         // said nothing of it.
         if (fromWindow) this.document.activeElement.blur();
+        this.fromWindow = fromWindow;
         dialog.showModal();
         if (fromWindow) this.focusAfterAWhile(dialog);
         else if (box.kind === "ask") this.field.focus();
@@ -185,7 +187,17 @@ export class Boxes {
             this.discarded -= 1;
             return;
         }
+        // Answered already, before its close event (answerClosed()).
+        if (this.awaiting !== dialog) return;
+        this.awaiting = null;
         this.answer(dialog === this.message ? (game) => game.acknowledge() : this.answerOf(dialog));
+    }
+
+    // A box closes at once but says so a task later, and a browser may
+    // hand the player's next key to the page first: a box closed and not
+    // yet answered is answered now, so that the key comes after the answer.
+    answerClosed() {
+        if (this.awaiting && !this.awaiting.open && this.discarded === 0) this.closed(this.awaiting);
     }
 
     // The typed text goes to the game as the desktop's input box gives it:
@@ -200,6 +212,7 @@ export class Boxes {
 
     // Closes whatever box is open without answering it.
     discard() {
+        this.awaiting = null;
         for (const dialog of [this.message, this.input]) {
             dialog.classList.remove("first");
             if (dialog.open) {

@@ -260,28 +260,40 @@ export class Desktop {
         requestAnimationFrame(() => setTimeout(() => this.refocusNow(), Desktop.LEAVING_MS));
     }
 
+    // Unless the player has put the focus somewhere meanwhile (the closed
+    // box's button may hold it for a moment yet, not being on the page).
     refocusNow() {
         const target = this.refocusing;
         this.refocusing = null;
+        const { activeElement, body } = this.document;
+        if (activeElement && activeElement !== body && !activeElement.closest("dialog:not([open])")) return;
         if (target?.isShown() && !this.document.querySelector("dialog[open]")) target.focusRemembered();
     }
 
-    // A keydown while the focus is on its way back: it goes to the control
-    // (Enter and Space press it, Tab moves on from it).
-    keyWhileRefocusing(event) {
-        const window = this.refocusing;
-        if (!window) return;
+    // A keydown while the focus is on its way back is the control's: the
+    // focus goes there at once and the key is given to it again (the
+    // window's own keys, Tab, F10, the shortcuts); Enter and Space press
+    // it. Whether the key was taken so.
+    redirectKey(event) {
+        if (!this.refocusing) return false;
         const held = this.document.activeElement;
         this.refocusNow();
         const focused = this.document.activeElement;
-        if (focused === held || !window.root.contains(focused)) return;
-        if (event.key === "Tab") {
-            event.preventDefault();
-            window.moveFocus(event.shiftKey ? -1 : 1);
-        } else if ((event.key === "Enter" || event.key === " ") && focused.matches("button, input")) {
-            event.preventDefault();
+        if (focused === held || !focused) return false;
+        event.preventDefault();
+        const again = new KeyboardEvent("keydown", {
+            key: event.key,
+            code: event.code,
+            shiftKey: event.shiftKey,
+            ctrlKey: event.ctrlKey,
+            altKey: event.altKey,
+            metaKey: event.metaKey,
+            bubbles: true,
+            cancelable: true,
+        });
+        if (focused.dispatchEvent(again) && (event.key === "Enter" || event.key === " ") && focused.matches("button, input"))
             focused.click();
-        }
+        return true;
     }
 
     // On a small screen, once the page is laid out: the page scrolled to

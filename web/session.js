@@ -22,7 +22,8 @@ export class Session {
                 this.deferred = give;
                 return;
             }
-            this.afterBox = true;
+            // The focus goes back to a window it was taken from (boxes.js).
+            this.afterBox = Boolean(this.boxes.fromWindow);
             try {
                 give(this.game);
             } finally {
@@ -105,7 +106,8 @@ export class Session {
     // A keydown: the windows' shortcuts, taken from the browser while the
     // game is on the page; they act while their window is the active one.
     onKey(event) {
-        this.desktop.keyWhileRefocusing(event);
+        this.boxes.answerClosed();
+        if (this.desktop.redirectKey(event)) return;
         const found = this.desktop.shortcutFor(event);
         if (!found) return;
         event.preventDefault();

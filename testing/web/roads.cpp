@@ -45,6 +45,7 @@ val namedRoads() {
     for (const auto& [name, script] : std::initializer_list<std::pair<const char*, std::string>>{
              {"easy", easy},
              {"easyWon", easyWon},
+             {"form1Q1", form1Q1},
              {"hard", hard},
              {"toForm11", toForm11},
              {"toForm12", toForm12},

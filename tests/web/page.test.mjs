@@ -489,7 +489,13 @@ describe(`the page in ${browserEngine.title}`, () => {
         ];
         const questions = [];
         for (const [where, key, answer] of steps) {
-            const here = await focused();
+            // After a box the focus comes back a moment later (a key
+            // pressed meanwhile is tried below).
+            let here = await focused();
+            for (let tries = 0; where && `${here.window}.${here.name}` !== where && tries < 50; tries += 1) {
+                await new Promise((resolve) => setTimeout(resolve, 20));
+                here = await focused();
+            }
             if (where) assert.equal(`${here.window}.${here.name}`, where, `focus before ${key}`);
             const design = designs.find((d) => d.name === here.window);
             const control = design?.controls.find((c) => c.ref === here.name);
@@ -550,7 +556,9 @@ describe(`the page in ${browserEngine.title}`, () => {
             const root = await page.$(`[data-window="${window}"]`);
             const flat = [];
             const walk = (node, depth) => {
-                flat.push(`${"  ".repeat(depth)}${node.role} ${node.name}${node.checked !== undefined ? ` checked=${node.checked}` : ""}`);
+                const checked = node.checked !== undefined ? ` checked=${node.checked}` : "";
+                const description = node.description ? ` description=${node.description}` : "";
+                flat.push(`${"  ".repeat(depth)}${node.role} ${node.name}${checked}${description}`);
                 for (const child of node.children ?? []) walk(child, depth + 1);
             };
             walk(await page.accessibility.snapshot({ root, interestingOnly: true }), 0);
@@ -563,8 +571,10 @@ describe(`the page in ${browserEngine.title}`, () => {
             "the open box alone is seen",
         );
         await playAlongside(opened, "");
+        // The main window named by its caption and described by what the
+        // player does there; the options by the heading of their group.
         assert.deepEqual(await tree("Hlavni"), [
-            "dialog Kvelbar 2",
+            "dialog Kvelbar 2 description=Vyber obtížnost a hru začni v nabídce Soubor, Nová hra.",
             "  StaticText Kvelbar 2",
             "  button Zavřít",
             "  menubar ",
@@ -572,8 +582,8 @@ describe(`the page in ${browserEngine.title}`, () => {
             "    menuitem Nápověda",
             "  StaticText Kvelbar 2",
             "  StaticText Výběr obtížnosti",
-            "  radio Lehká checked=false",
-            "  radio Těžká checked=false",
+            "  radio Lehká checked=false description=Výběr obtížnosti",
+            "  radio Těžká checked=false description=Výběr obtížnosti",
             "  image Dodge Viper",
             "  image Škoda 120L",
             "  StaticText Auto",
@@ -599,9 +609,11 @@ describe(`the page in ${browserEngine.title}`, () => {
             [menu.role, menu.name, ...menu.children.map((item) => `${item.role} ${item.name} ${item.keyshortcuts ?? ""}`)],
             ["menu", "Soubor", "menuitem Nová hra ", "menuitem Konec Control+K"],
         );
+        // A scene window named by its first shown quadrant's title, and
+        // described by the rest of what it shows.
         await playAlongside(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
         assert.deepEqual(await tree("Form1"), [
-            "dialog Kvelbar 2",
+            "dialog Po příchodu... description=Hned u vchodu si potkal svýho kámoše(oslavence)Tvoje gorily zmlátily nějakýho typa na schodech...Co uděláš?",
             "  StaticText Kvelbar 2",
             "  button Zavřít",
             "  StaticText Po příchodu...",
@@ -610,7 +622,9 @@ describe(`the page in ${browserEngine.title}`, () => {
             "  button Flašku Vína(1880)",
             "  button nic",
         ]);
+        // The name follows what the window shows.
         await playAlongside(opened, "click Form1.Command1(0)");
+        assert.equal((await tree("Form1"))[0], "dialog Rozhlížíš se po Královce...");
         assert.deepEqual((await tree("Form1")).slice(3), [
             "  StaticText Rozhlížíš se po Královce...",
             "  StaticText Co budeš dělat chlape?",
@@ -795,6 +809,42 @@ describe(`the page in ${browserEngine.title}`, () => {
         await agree(page, game, "OK");
         game.delete();
         await page.close();
+    });
+
+    // A box opened from a window gives the focus back to the window's
+    // control a moment after it has closed; a key pressed at once, before
+    // the focus is back, is still that control's: Enter presses it again,
+    // Tab moves on from it.
+    test("a key pressed as a box closes is the window's", async () => {
+        const opened = await openGame();
+        const { page, game } = opened;
+        await playAlongside(opened, named.form1Q1);
+        const slotMachine = '[data-window="Form1"] [data-control="Command4"]';
+        await page.focus(slotMachine);
+        const pressAtOnce = async (...keys) => {
+            for (const key of keys) await page.keyboard.press(key);
+        };
+        // Enter on the slot machine, Enter on its box, and Enter again at once.
+        await pressAtOnce("Enter");
+        await page.waitForSelector("#message-box[open]");
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        await pressAtOnce("Enter", "Enter");
+        await page.waitForSelector("#message-box[open]", { timeout: 2000 });
+        game.click("Form1", "Command4");
+        game.acknowledge();
+        game.click("Form1", "Command4");
+        await agree(page, game, "the slot machine pressed again at once");
+        // Its box answered, and Tab at once: the focus moves on from the slot machine.
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        await pressAtOnce("Enter", "Tab");
+        game.acknowledge();
+        await page.waitForFunction((from) => document.activeElement !== document.body && !document.activeElement.matches(from), {}, slotMachine);
+        const next = await page.evaluate(() => document.activeElement.closest("[data-control]")?.dataset.control);
+        const form1 = designs.find((d) => d.name === "Form1");
+        const stops = form1.tabStops.filter((index) => game.isControlShown("Form1", index)).map((index) => form1.controls[index].ref);
+        assert.equal(next, stops[(stops.indexOf("Command4") + 1) % stops.length], "Tab at once went on from the slot machine");
+        await agree(page, game, "Tab at once");
+        await closeGame(opened);
     });
 
     // The menus with the keyboard: F10 on the menu bar, the arrow keys along

@@ -136,7 +136,6 @@ export class Boxes {
             this.question = box;
         }
         dialog.returnValue = "";
-        this.awaiting = dialog;
         // The first frame's box, open as index.html drew it (not modal), is
         // opened again as a modal one, unanswered, where it is until the
         // page places it; closed, the player answered it before the page
@@ -152,11 +151,11 @@ export class Boxes {
         }
         const fromWindow = Boolean(this.document.activeElement?.closest(".window"));
         // The focus leaves the window's control before the box opens, so
-        // that closing the box does not put it back there by itself: the
-        // page gives it back (desktop.js' settleFocus), a change of focus a
-        // screen reader reads. Put back by the closing box, the focus came
-        // to a control not yet out of the box's shadow, and Chromium's Orca
-        // said nothing of it.
+        // that closing the box does not put it back there by itself (the
+        // page does, giveFocusBack()). Put back by the closing box, the focus
+        // came to a control not yet out of the box's shadow, and Chromium's
+        // Orca said nothing of it.
+        this.returnTo = fromWindow ? this.document.activeElement : null;
         if (fromWindow) this.document.activeElement.blur();
         this.fromWindow = fromWindow;
         dialog.showModal();
@@ -187,17 +186,21 @@ export class Boxes {
             this.discarded -= 1;
             return;
         }
-        // Answered already, before its close event (answerClosed()).
-        if (this.awaiting !== dialog) return;
-        this.awaiting = null;
+        this.giveFocusBack();
         this.answer(dialog === this.message ? (game) => game.acknowledge() : this.answerOf(dialog));
     }
 
-    // A box closes at once but says so a task later, and a browser may
-    // hand the player's next key to the page first: a box closed and not
-    // yet answered is answered now, so that the key comes after the answer.
-    answerClosed() {
-        if (this.awaiting && !this.awaiting.open && this.discarded === 0) this.closed(this.awaiting);
+    // The window's control that had the focus before the box has it again
+    // as the box closes, as a browser gives it back: should the answer end
+    // the game, the windows leave with the focus in them, and the end that
+    // takes it is read (Firefox read nothing of an end that took the focus
+    // from nowhere). Otherwise the page has it announced a moment later
+    // (desktop.js' settleFocus).
+    giveFocusBack() {
+        const { activeElement, body } = this.document;
+        const nowhere = !activeElement || activeElement === body || activeElement.closest("dialog:not([open])");
+        if (this.returnTo?.isConnected && nowhere) this.returnTo.focus({ preventScroll: true });
+        this.returnTo = null;
     }
 
     // The typed text goes to the game as the desktop's input box gives it:
@@ -212,7 +215,7 @@ export class Boxes {
 
     // Closes whatever box is open without answering it.
     discard() {
-        this.awaiting = null;
+        this.returnTo = null;
         for (const dialog of [this.message, this.input]) {
             dialog.classList.remove("first");
             if (dialog.open) {

@@ -241,10 +241,12 @@ export class Desktop {
         if (target) {
             this.activate(target, false);
             const focused = this.document.activeElement;
-            if (!target.root.contains(focused) || !visible(focused)) {
-                if (afterBox) this.focusSoon(target);
-                else target.focusRemembered();
-            }
+            // After a box the control it gave the focus back to has it
+            // again a moment later, from nowhere: a change that is read.
+            if (afterBox) {
+                focused?.blur();
+                this.focusSoon(target);
+            } else if (!target.root.contains(focused) || !visible(focused)) target.focusRemembered();
         }
         this.leaveSoon();
         this.lookSoon();

@@ -151,11 +151,10 @@ function newSession() {
     session = new Session({
         desktop,
         boxes,
-        // The end is on the page as the windows start to leave, and takes
-        // the focus a while later: focused as it came, Firefox's screen
-        // reader said nothing of it.
-        onEnding: () => (gameOver.hidden = false),
-        onEnded: () => document.getElementById("play-again").focus(),
+        onEnded: () => {
+            gameOver.hidden = false;
+            document.getElementById("play-again").focus();
+        },
     });
     return session;
 }

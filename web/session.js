@@ -6,12 +6,10 @@
 
 export class Session {
     // `desktop`: the windows (desktop.js); `boxes`: the page's boxes
-    // (boxes.js); `onEnding()`: the game has ended, and its windows leave;
-    // `onEnded()`: they have left the focus.
-    constructor({ desktop, boxes, onEnding = () => {}, onEnded }) {
+    // (boxes.js); `onEnded()`: the game has ended.
+    constructor({ desktop, boxes, onEnded }) {
         this.desktop = desktop;
         this.boxes = boxes;
-        this.onEnding = onEnding;
         this.onEnded = onEnded;
         this.game = null;
         this.deferred = null;
@@ -106,7 +104,6 @@ export class Session {
     // A keydown: the windows' shortcuts, taken from the browser while the
     // game is on the page; they act while their window is the active one.
     onKey(event) {
-        this.boxes.answerClosed();
         if (this.desktop.redirectKey(event)) return;
         const found = this.desktop.shortcutFor(event);
         if (!found) return;
@@ -149,7 +146,6 @@ export class Session {
     // that takes the place of the focused one (desktop.js).
     programEnded() {
         this.boxes.discard();
-        this.onEnding();
         this.desktop.leaveEverySoon(() => this.onEnded());
         this.deferred = null;
     }

@@ -104,7 +104,6 @@ describe("a session's start against a fake engine", () => {
             answer: null,
             open: (box) => told.push(["open", box.text]),
             discard: () => told.push(["discard"]),
-            answerClosed: () => {},
         };
         return { told, desktop, boxes };
     }

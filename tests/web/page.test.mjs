@@ -812,9 +812,9 @@ describe(`the page in ${browserEngine.title}`, () => {
     });
 
     // A box opened from a window gives the focus back to the window's
-    // control a moment after it has closed; a key pressed at once, before
-    // the focus is back, is still that control's: Enter presses it again,
-    // Tab moves on from it.
+    // control as it closes, and the page has it announced a moment later;
+    // a key pressed at once is that control's: Enter presses it again, Tab
+    // moves on from it, and the focus stays where the key put it.
     test("a key pressed as a box closes is the window's", async () => {
         const opened = await openGame();
         const { page, game } = opened;
@@ -838,7 +838,9 @@ describe(`the page in ${browserEngine.title}`, () => {
         await new Promise((resolve) => setTimeout(resolve, 300));
         await pressAtOnce("Enter", "Tab");
         game.acknowledge();
-        await page.waitForFunction((from) => document.activeElement !== document.body && !document.activeElement.matches(from), {}, slotMachine);
+        // And it stays there: the control's focus announced again later
+        // takes nothing from the player.
+        await new Promise((resolve) => setTimeout(resolve, 600));
         const next = await page.evaluate(() => document.activeElement.closest("[data-control]")?.dataset.control);
         const form1 = designs.find((d) => d.name === "Form1");
         const stops = form1.tabStops.filter((index) => game.isControlShown("Form1", index)).map((index) => form1.controls[index].ref);

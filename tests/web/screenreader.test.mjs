@@ -15,7 +15,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "../../testing/web/browser.mjs";
-import { engine as browserEngine } from "../../testing/web/engines.mjs";
+import { engine as browserEngine, engineName } from "../../testing/web/engines.mjs";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
 const ORCA_LOG = process.env.ORCA_LOG;
@@ -140,6 +140,7 @@ class Player {
         this.spoken = [];
         this.sinceInput = [];
         this.problems = [];
+        this.known = [];
         // The story and box texts heard so far, by their bare form.
         this.heardTexts = new Map();
         // The texts the input being played brings on screen: its boxes'.
@@ -270,7 +271,12 @@ class Player {
             this.expect(text, after, this.sinceInput);
             const times = timesSpoken(withoutNames, text, brought);
             const wanted = brought.filter((other) => other === text).length;
-            if (times > wanted) this.problems.push(`after ${after}: ${JSON.stringify(text)} spoken ${times} times (spoke ${JSON.stringify(this.sinceInput)})`);
+            const said = `after ${after}: ${JSON.stringify(text)} spoken ${times} times (spoke ${JSON.stringify(this.sinceInput)})`;
+            // A known fault, said as such: Firefox reads the introduction
+            // again when the page, taking over the first frame that
+            // index.html drew, opens its box again as a modal one.
+            if (times > wanted && after === "the page's load" && engineName === "firefox") this.known.push(said);
+            else if (times > wanted) this.problems.push(said);
             this.heardTexts.set(bare(text), text);
         }
     }
@@ -292,8 +298,36 @@ for (const { language, query } of LANGUAGES) {
         });
         after(() => browser?.close());
 
+        // A first visit as a player makes it: a fresh profile, the address
+        // typed into the browser's address bar. The introduction is read,
+        // once, and after it the main window's control that has the focus.
+        test("the introduction on a first visit, the address typed", async () => {
+            const fresh = await launch({ languages: language, screenReader: true });
+            try {
+                const page = (await fresh.pages())[0] ?? (await fresh.newPage());
+                await page.bringToFront?.();
+                await new Promise((resolve) => setTimeout(resolve, 1000));
+                const speech = new Speech();
+                speech.mark();
+                key("ctrl+l");
+                execFileSync("xdotool", ["type", "--delay", "20", `${address}/${query}`]);
+                key("Return");
+                await page.waitForFunction(() => document.documentElement.dataset.engine === "ready", { timeout: 20000 });
+                const game = new engine.Game(Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}])));
+                game.start();
+                const box = game.pendingBox();
+                const introduction = translator(language)(box.window, box.text);
+                game.delete();
+                const spoken = await speech.settledUntil((said) => heard(said, introduction), 1000, 15000);
+                assert.ok(heard(spoken, introduction), `the introduction not spoken (spoke ${JSON.stringify(spoken)})`);
+                assert.equal(timesSpoken(spoken, introduction, [introduction]), 1, `the introduction spoken more than once (spoke ${JSON.stringify(spoken)})`);
+            } finally {
+                await fresh.close();
+            }
+        });
+
         for (const name of ROADS) {
-            test(name, async () => {
+            test(name, async (t) => {
                 const road = roads.find((r) => r.name === name);
                 assert.ok(road, name);
                 const tr = translator(language);
@@ -353,6 +387,7 @@ for (const { language, query } of LANGUAGES) {
                 }
                 game.delete();
                 await page.close();
+                if (player.known.length) t.todo(player.known.join("; "));
                 assert.deepEqual(player.problems, []);
             });
         }

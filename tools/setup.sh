@@ -34,7 +34,7 @@ kvelbar_web_packages=(
 # Node.js and the three browser engines for the web edition's tests:
 # Chromium, Firefox ESR and WebKitGTK (its WebDriver and MiniBrowser).
 kvelbar_test_packages=(
-    dpkg-dev file desktop-file-utils appstream man-db
+    dpkg-dev file desktop-file-utils appstream man-db lintian
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
     weston python3-pil              # a headless Wayland compositor and a look at its screenshot
     orca openbox xdotool            # a screen reader, a window manager and real keys on that display

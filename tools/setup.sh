@@ -2,13 +2,17 @@
 # The Debian packages the build, the game and the tests need, a function that
 # installs those that are missing, and one that configures and builds into
 # build/ (or $KVELBAR_BUILD_DIR). Sourced by run.sh, test.sh and bench.sh.
+# What they say, they say in the player's language (tools/language.sh).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/language.sh"
+kvelbar_use_language
 
 # What building and playing need.
 kvelbar_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev                    # Qt 6 Widgets, Gui, Core and Test
     libgl-dev                       # needed by Qt 6's CMake files
+    libxkbcommon-dev                # looked for by Qt 6 Gui's CMake files ("Could NOT find XKB")
     fonts-liberation2               # the dialog face the windows are sized for
     fonts-texgyre                   # TeX Gyre Chorus, the calligraphic title face
     qt6-qpa-plugins                 # the offscreen and xcb platforms
@@ -56,8 +60,10 @@ kvelbar_install_missing() {
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "Kvelbar 2 needs these Debian packages, and there is no sudo to install them with." >&2
-            echo "Install them as root, then run this again:" >&2
+            kvelbar_text "Kvelbar 2 potřebuje tyhle balíčky Debianu a není tu sudo, kterým by je nainstaloval." \
+                "Kvelbar 2 needs these Debian packages, and there is no sudo to install them with." >&2
+            kvelbar_text "Nainstaluj je jako root a pak to spusť znovu:" \
+                "Install them as root, then run this again:" >&2
             echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
             return 1
         fi
@@ -67,13 +73,15 @@ kvelbar_install_missing() {
     local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$wait")
     local log
     log=$(mktemp "${TMPDIR:-/tmp}/kvelbar2-apt.XXXXXX")
-    echo "Installing Debian packages: ${missing[*]} (waiting up to ${wait} s for another package manager)"
+    kvelbar_text "Instaluji balíčky Debianu: ${missing[*]} (na jiného správce balíčků čekám až ${wait} s)" \
+        "Installing Debian packages: ${missing[*]} (waiting up to ${wait} s for another package manager)"
     if "${apt[@]}" update -q >"$log" 2>&1 &&
         "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
         rm -f "$log"
         return 0
     fi
-    echo "Installing the Debian packages failed; apt-get said:" >&2
+    kvelbar_text "Instalace balíčků Debianu selhala; apt-get řekl:" \
+        "Installing the Debian packages failed; apt-get said:" >&2
     cat "$log" >&2
     rm -f "$log"
     return 1
@@ -101,7 +109,8 @@ kvelbar_install_node_packages() {
     dir="$(dirname "${BASH_SOURCE[0]}")/../testing/web"
     command -v npm >/dev/null || kvelbar_install_missing npm
     if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"; then
-        kvelbar_quietly "Installing the web tests' Node packages" \
+        kvelbar_quietly "$(kvelbar_text "Instaluji balíčky Node pro testy webové verze" \
+            "Installing the web tests' Node packages")" \
             npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
         cp "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"
     fi
@@ -113,10 +122,11 @@ kvelbar_install_node_packages() {
 kvelbar_configure() {
     local dir=${KVELBAR_BUILD_DIR:-build}
     if [ ! -f "$dir/CMakeCache.txt" ]; then
-        kvelbar_quietly "Configuring the build in $dir" \
+        kvelbar_quietly "$(kvelbar_text "Nastavuji sestavení v $dir" "Configuring the build in $dir")" \
             cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
     elif [ $# -gt 0 ]; then
-        kvelbar_quietly "Configuring the build in $dir with $*" cmake -B "$dir" "$@"
+        kvelbar_quietly "$(kvelbar_text "Nastavuji sestavení v $dir s $*" "Configuring the build in $dir with $*")" \
+            cmake -B "$dir" "$@"
     fi
 }
 

@@ -101,16 +101,17 @@ kvelbar_quietly() {
     return "$status"
 }
 
-# The web tests' Node packages (puppeteer-core, selenium-webdriver and
-# axe-core, pinned by the lockfile), put in again only when the lockfile has
-# changed since they were.
+# The Node packages of a folder with a package.json (the web tests' in
+# testing/web by default: puppeteer-core, selenium-webdriver and axe-core;
+# tools/lint's ESLint), as its lockfile pins them, put in again only when
+# the lockfile has changed since they were.
+#   kvelbar_install_node_packages [FOLDER]
 kvelbar_install_node_packages() {
     local dir
-    dir="$(dirname "${BASH_SOURCE[0]}")/../testing/web"
+    dir=${1:-"$(dirname "${BASH_SOURCE[0]}")/../testing/web"}
     command -v npm >/dev/null || kvelbar_install_missing npm
     if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"; then
-        kvelbar_quietly "$(kvelbar_text "Instaluji balíčky Node pro testy webové verze" \
-            "Installing the web tests' Node packages")" \
+        kvelbar_quietly "$(kvelbar_text "Instaluji balíčky Node v $dir" "Installing the Node packages in $dir")" \
             npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
         cp "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"
     fi

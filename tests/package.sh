@@ -83,7 +83,7 @@ while IFS='|' read -r arguments named; do
             fail "kvelbar2 $arguments (in $language) did not say what is wrong in one line: ${said[$language]}"
     done
     [ "${said[cs]}" != "${said[en]}" ] || fail "kvelbar2 $arguments: the same in Czech and English: ${said[cs]}"
-    ! LC_ALL=C.UTF-8 grep -qP '[^\x00-\x7F“”]' <<<"${said[en]}" ||
+    ! LC_ALL=C.UTF-8 grep -qP '[^\x00-\x7F‘’]' <<<"${said[en]}" ||
         fail "kvelbar2 $arguments: not English: ${said[en]}"
     unset said
 done <<'CASES'

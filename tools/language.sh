@@ -62,19 +62,19 @@ kvelbar_system_language() {
 #   kvelbar_use_language [GAME ARGUMENTS...]
 kvelbar_use_language() {
     kvelbar_language=$(kvelbar_system_language)
-    local asked=""
+    local named=""
     while [ $# -gt 0 ]; do
         case $1 in
         -l | --language)
-            asked=${2:-}
+            named=${2:-}
             [ $# -lt 2 ] || shift
             ;;
-        --language=*) asked=${1#--language=} ;;
+        --language=*) named=${1#--language=} ;;
         esac
         shift
     done
-    asked=$(kvelbar_choose_language cs en -- "$asked")
-    kvelbar_language=${asked:-$kvelbar_language}
+    named=$(kvelbar_choose_language cs en -- "$named")
+    kvelbar_language=${named:-$kvelbar_language}
 }
 
 # Says the text of the language the scripts speak: the Czech or the English.

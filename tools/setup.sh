@@ -111,7 +111,9 @@ kvelbar_install_node_packages() {
     dir=${1:-"$(dirname "${BASH_SOURCE[0]}")/../testing/web"}
     command -v npm >/dev/null || kvelbar_install_missing npm
     if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"; then
-        kvelbar_quietly "$(kvelbar_text "Instaluji balíčky Node v $dir" "Installing the Node packages in $dir")" \
+        local shown
+        shown=$(realpath --relative-to=. "$dir")
+        kvelbar_quietly "$(kvelbar_text "Instaluji balíčky Node v $shown" "Installing the Node packages in $shown")" \
             npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
         cp "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"
     fi

@@ -441,6 +441,28 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
+    // In a translation no menu item is named as its menu: "Help", "Help"
+    // would say nothing of what the item opens. (The Czech original has
+    // "Nápověda", "nápověda".)
+    void aMenuItemIsNotNamedAsItsMenu() {
+        QStringList found;
+        for (const QString& path : translationFiles()) {
+            QString language;
+            readTranslationFile(path, &language);
+            for (const WindowDesign* design : gameCatalog().windows)
+                for (const MenuDesign& item : design->menus)
+                    for (const MenuDesign& menu : design->menus) {
+                        const char* window = design->name.c_str();
+                        const QString itemShown = shownIn(language, window, item.caption.c_str());
+                        if (item.parent == menu.name &&
+                            itemShown.compare(shownIn(language, window, menu.caption.c_str()),
+                                              Qt::CaseInsensitive) == 0)
+                            found << language + " " + window + ": " + itemShown;
+                    }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
     // A text the story repeats word for word, in several windows, reads the
     // same in each of them, unless the translator's comment on one says why.
     void aRepeatedTextHasOneTranslation() {
@@ -491,6 +513,9 @@ private slots:
         QTest::newRow("Kvíz") << "Kvíz" << R"(\bQuiz\b)";
         QTest::newRow("textovka") << "textovk" << R"(\btext adventure\b)";
         QTest::newRow("To sis asi neměl") << "To ?si? asi neměl" << R"(\bShouldn’t have done that\b)";
+        QTest::newRow("Královka") << "[Kk]rálovk|Královc" << R"(\bNa Královce\b)";
+        QTest::newRow("Automat") << "Automat|forbes" << R"(\bmachines?\b)";
+        QTest::newRow("rosvítit") << "[Rr]osvít" << R"(\bheadlights\b)";
         // clang-format on
     }
     void aRepeatedPhraseHasOneEnglishWording() {

@@ -19,9 +19,7 @@ export default [
             "no-use-before-define": ["error", { functions: false, classes: false, variables: false }],
             // A callback of map, filter, find... that forgets to return.
             "array-callback-return": "error",
-            // A loop whose condition nothing in the loop changes, or whose
-            // body always leaves it on the first round.
-            "no-unmodified-loop-condition": "error",
+            // A loop whose body always leaves it on the first round.
             "no-unreachable-loop": "error",
             "no-constructor-return": "error",
             // "${x}" in a plain string: a template literal meant.

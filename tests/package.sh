@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: builds it with CPack from the build directory given
 # (the first argument; the second is the desktop id),
-# checks its files and dependencies, validates the desktop entry and the
+# checks its files and dependencies, runs lintian, validates the desktop entry and the
 # AppStream metadata, unpacks it into a scratch root and starts the unpacked
 # binary under a virtual X server until its main window is on screen.
 set -euo pipefail
@@ -14,8 +14,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 deb=$(ls "$scratch"/*.deb)
 app=$2
 files=$(dpkg-deb -c "$deb")
-for path in usr/bin/kvelbar2 "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" \
-    usr/share/man/man6/kvelbar2.6 usr/share/man/cs/man6/kvelbar2.6 "usr/share/icons/hicolor/scalable/apps/$app.svg" \
+for path in usr/games/kvelbar2 usr/share/doc/kvelbar2/copyright usr/share/doc/kvelbar2/changelog.gz \
+    "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" usr/share/man/man6/kvelbar2.6.gz usr/share/man/cs/man6/kvelbar2.6.gz "usr/share/icons/hicolor/scalable/apps/$app.svg" \
     "usr/share/icons/hicolor/48x48/apps/$app.png" "usr/share/icons/hicolor/256x256/apps/$app.png"; do
     grep -q "\./$path\$" <<<"$files" || fail "the package lacks $path"
 done
@@ -25,23 +25,28 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-tex
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
+# Debian's own checks of a package: any error, or a warning, fails (the
+# informational tags, such as the hardening that Debian's build flags add,
+# do not).
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
+
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$app.desktop" || fail "desktop entry"
 report=$(appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app.metainfo.xml") ||
     fail "AppStream: $report"
 if grep -q '^[EWIP]:' <<<"$report"; then fail "AppStream: $report"; fi
-for page in man6/kvelbar2.6 cs/man6/kvelbar2.6; do
+for page in man6/kvelbar2.6.gz cs/man6/kvelbar2.6.gz; do
     man -l "$root/usr/share/man/$page" >/dev/null 2>&1 || fail "man page $page"
-    warnings=$(groff -man -ww -z "$root/usr/share/man/$page" 2>&1) || fail "groff on $page: $warnings"
+    warnings=$(zcat "$root/usr/share/man/$page" | groff -man -ww -z 2>&1) || fail "groff on $page: $warnings"
     [ -z "$warnings" ] || fail "groff on $page: $warnings"
 done
 # --help describes the options in the words of the man page, in each
 # language: every sentence it says of them stands in the page as rendered.
-for pair in en:man6/kvelbar2.6 cs:cs/man6/kvelbar2.6; do
+for pair in en:man6/kvelbar2.6.gz cs:cs/man6/kvelbar2.6.gz; do
     language=${pair%%:*} page=${pair#*:}
     manual=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$root/usr/share/man/$page" | tr -s ' \n' '  ')
-    help=$(LANGUAGE=$language LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --help) || fail "--help in $language"
+    help=$(LANGUAGE=$language LC_ALL=C.UTF-8 "$root/usr/games/kvelbar2" --help) || fail "--help in $language"
     described=$(sed -n '/^  -/,$p' <<<"$help" | sed -E 's/^  (-[a-z], --[a-z]+( <[^>]+>)?)? +//' |
         tr -s ' \n' '  ' | sed -E 's/([.;]) /\1\n/g')
     [ "$(wc -l <<<"$described")" -ge 4 ] || fail "--help in $language describes no options: $help"
@@ -51,11 +56,11 @@ for pair in en:man6/kvelbar2.6 cs:cs/man6/kvelbar2.6; do
 done
 # --language takes a tag as the engine's one rule reads it: any case, '_'
 # or '-', a regional tag for its language; one the game lacks is refused.
-english=$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --language en --help)
-[ "$english" != "$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --language cs --help)" ] ||
+english=$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/games/kvelbar2" --language en --help)
+[ "$english" != "$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/games/kvelbar2" --language cs --help)" ] ||
     fail "--help is the same in English and in Czech"
 for tag in EN en_GB en-gb; do
-    [ "$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/kvelbar2" --language "$tag" --help)" = "$english" ] ||
+    [ "$(LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/games/kvelbar2" --language "$tag" --help)" = "$english" ] ||
         fail "--language $tag is not English"
 done
 # Every refusal in the player's language, Czech or English, one line that
@@ -66,7 +71,7 @@ without_display() { # LANGUAGE ARGUMENTS...
     local language=$1
     shift
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE="$language" LC_ALL=C.UTF-8 \
-        timeout 20 "$root/usr/bin/kvelbar2" "$@" 2>&1
+        timeout 20 "$root/usr/games/kvelbar2" "$@" 2>&1
 }
 while IFS='|' read -r arguments named; do
     read -r -a words <<<"$arguments"
@@ -78,7 +83,7 @@ while IFS='|' read -r arguments named; do
             fail "kvelbar2 $arguments (in $language) did not say what is wrong in one line: ${said[$language]}"
     done
     [ "${said[cs]}" != "${said[en]}" ] || fail "kvelbar2 $arguments: the same in Czech and English: ${said[cs]}"
-    ! LC_ALL=C.UTF-8 grep -qP '[^\x00-\x7F“”]' <<<"${said[en]}" ||
+    ! LC_ALL=C.UTF-8 grep -qP '[^\x00-\x7F‘’]' <<<"${said[en]}" ||
         fail "kvelbar2 $arguments: not English: ${said[en]}"
     unset said
 done <<'CASES'
@@ -98,7 +103,7 @@ CASES
 # stopped).
 [ "$(without_display cs -qwindowtitle x --version)" = "$(without_display cs --version)" ] ||
     fail "-qwindowtitle x --version: $(without_display cs -qwindowtitle x --version)"
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$root/usr/bin/kvelbar2" -platform offscreen \
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$root/usr/games/kvelbar2" -platform offscreen \
     -qwindowtitle x >/dev/null 2>&1 && status=0 || status=$?
 [ "$status" -eq 124 ] || fail "-platform offscreen did not reach Qt: the game ended with status $status"
 
@@ -112,5 +117,5 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$root/usr/bin/kv
         kill -0 "$game" 2>/dev/null || exit 1
         sleep 0.1
     done
-    kill "$game"; exit 1' _ "$root/usr/bin/kvelbar2" || fail "the installed game showed no main window"
+    kill "$game"; exit 1' _ "$root/usr/games/kvelbar2" || fail "the installed game showed no main window"
 echo "package ok: $(basename "$deb")"

@@ -383,7 +383,10 @@ private slots:
     // command line's name options, which begin with hyphens): an ellipsis is
     // three dots, a dash a spaced en dash; a Czech car is named with its
     // make and a sum with its currency, which a British player would not
-    // know otherwise.
+    // know otherwise; a unit stands a narrow no-break space after its
+    // number (U+202F: "650 Kč", "38.5 kW", spaced, never on a line of its own,
+    // and narrow enough for the car table's boxes); quotes are British
+    // single curly ones, and so is the apostrophe.
     void englishTypography_data() {
         QTest::addColumn<QString>("wrong");
         QTest::addColumn<QString>("right");
@@ -394,6 +397,9 @@ private slots:
         QTest::newRow("an unspaced en dash") << R"(\S–|–\S)" << "a spaced en dash";
         QTest::newRow("a car without its make") << R"((?<!Škoda )\b(Felicia|Favorit)\b)" << "Škoda";
         QTest::newRow("a sum without its currency") << R"(\b\d[\d,.]* (notes?|crowns?)\b)" << "Kč";
+        QTest::newRow("a unit after a wide space or none") << R"(\d[ \x{a0}]?(Kč|kW|W|km/h)(?!\p{L}))" << "a narrow no-break space before the unit";
+        QTest::newRow("a straight quote") << "['\"]" << "curly single quotes and ’";
+        QTest::newRow("a double quote") << R"([“”„])" << "single quotes, ‘…’";
         // clang-format on
     }
     void englishTypography() {
@@ -421,15 +427,38 @@ private slots:
 
     // The titles, the windows' and the menus' and the quadrants' large
     // ones, are capitalised one way in English, as sentences: the first
-    // letter capitalised, a later word only when it is a name.
+    // letter capitalised, a later word only when it is a name (the game's,
+    // the bar's: Na Královce).
     void titlesAreCapitalisedAsSentences() {
         const QRegularExpression firstWord(R"(^[^\p{L}]*(\p{Lu}|$))"); // "???" has none
-        const QRegularExpression laterCapital(R"(\s(?!Kvelbar\b)\p{Lu})");
+        const QRegularExpression laterCapital(R"((?<!\bNa)\s(?!Kvelbar\b|Na Královce\b)\p{Lu})");
         QStringList found;
         for (const QString& text : englishOf(titleTexts())) {
             const QString title = text.section(": ", 1);
             if (!firstWord.match(title).hasMatch() || laterCapital.match(title).hasMatch())
                 found << text;
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // In a translation no menu item is named as its menu: "Help", "Help"
+    // would say nothing of what the item opens. (The Czech original has
+    // "Nápověda", "nápověda".)
+    void aMenuItemIsNotNamedAsItsMenu() {
+        QStringList found;
+        for (const QString& path : translationFiles()) {
+            QString language;
+            readTranslationFile(path, &language);
+            for (const WindowDesign* design : gameCatalog().windows)
+                for (const MenuDesign& item : design->menus)
+                    for (const MenuDesign& menu : design->menus) {
+                        const char* window = design->name.c_str();
+                        const QString itemShown = shownIn(language, window, item.caption.c_str());
+                        if (item.parent == menu.name &&
+                            itemShown.compare(shownIn(language, window, menu.caption.c_str()),
+                                              Qt::CaseInsensitive) == 0)
+                            found << language + " " + window + ": " + itemShown;
+                    }
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
@@ -459,9 +488,9 @@ private slots:
         QTest::addColumn<QString>("english");
         // clang-format off
         QTest::newRow("Co uděláš") << "Co uděláš" << R"(\bWhat do you do\b)";
-        QTest::newRow("Co budeš dělat") << "Co bud[eě]š dělat" << R"(\bWhat'll it be\b)";
+        QTest::newRow("Co budeš dělat") << "Co bud[eě]š dělat" << R"(\bWhat’ll you do\b)";
         QTest::newRow("Sereš na") << "Sereš na" << R"(\bSod (her|them)\b)";
-        QTest::newRow("Seš dobrej") << "Seš dobrej" << R"(\bYou're good\b)";
+        QTest::newRow("Seš dobrej") << "Seš dobrej" << R"(\bYou’re good\b)";
         QTest::newRow("tak tedy") << "[Tt]ak tedy:" << R"(\bso then:)";
         QTest::newRow("kámo") << "kámo" << R"(\bmates?\b)";
         QTest::newRow("chlape") << "chlape" << R"(\bmate\b)";
@@ -483,7 +512,10 @@ private slots:
         QTest::newRow("Dj") << "Dj" << R"(\bDJ\b)";
         QTest::newRow("Kvíz") << "Kvíz" << R"(\bQuiz\b)";
         QTest::newRow("textovka") << "textovk" << R"(\btext adventure\b)";
-        QTest::newRow("To sis asi neměl") << "To ?si? asi neměl" << R"(\bShouldn't have done that\b)";
+        QTest::newRow("To sis asi neměl") << "To ?si? asi neměl" << R"(\bShouldn’t have done that\b)";
+        QTest::newRow("Královka") << "[Kk]rálovk|Královc" << R"(\bNa Královce\b)";
+        QTest::newRow("Automat") << "Automat|forbes" << R"(\bmachines?\b)";
+        QTest::newRow("rosvítit") << "[Rr]osvít" << R"(\bheadlights\b)";
         // clang-format on
     }
     void aRepeatedPhraseHasOneEnglishWording() {
@@ -703,15 +735,15 @@ private slots:
             << "en"
             << QString::fromStdString(kviz2 + "click Form12.Command7(1); click Form12.Command1(0)")
             << "lost"
-            << "Kvelbar2|Shouldn't have done that – the other one shot you.|no icon";
+            << "Kvelbar2|Shouldn’t have done that – the other one shot you.|no icon";
         QTest::newRow("hard lost at the door")
             << "en" << QString::fromStdString(hard + "click Form9.Command3(0)") << "lost"
             << "Kvelbar2|You must be nuts – he beat you to a pulp. Maybe next time.|no icon";
         QTest::newRow("easy won") << "en" << QString::fromStdString(easyWon) << "won easy"
-                                  << "Kvelbar2|It's Saturday night";
+                                  << "Kvelbar2|It’s Saturday night";
         QTest::newRow("easy lost")
             << "en" << QString::fromStdString(form7Q1 + "click Form7.Command1(1)") << "lost"
-            << "Kvelbar2|Well, you f...ed that up – play again!|no icon";
+            << "Kvelbar2|Well, you’ve b...ered that up – play again!|no icon";
         QTest::newRow("Czech word in English")
             << "en" << QString::fromStdString(toForm12 + "type nastartovat; click Form12.Command2")
             << "Form12 Q0"

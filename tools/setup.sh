@@ -2,13 +2,17 @@
 # The Debian packages the build, the game and the tests need, a function that
 # installs those that are missing, and one that configures and builds into
 # build/ (or $KVELBAR_BUILD_DIR). Sourced by run.sh, test.sh and bench.sh.
+# What they say, they say in the player's language (tools/language.sh).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/language.sh"
+kvelbar_use_language
 
 # What building and playing need.
 kvelbar_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev                    # Qt 6 Widgets, Gui, Core and Test
     libgl-dev                       # needed by Qt 6's CMake files
+    libxkbcommon-dev                # looked for by Qt 6 Gui's CMake files ("Could NOT find XKB")
     fonts-liberation2               # the dialog face the windows are sized for
     fonts-texgyre                   # TeX Gyre Chorus, the calligraphic title face
     qt6-qpa-plugins                 # the offscreen and xcb platforms
@@ -35,7 +39,7 @@ kvelbar_web_packages=(
 # Node.js and the three browser engines for the web edition's tests:
 # Chromium, Firefox ESR and WebKitGTK (its WebDriver and MiniBrowser).
 kvelbar_test_packages=(
-    dpkg-dev file desktop-file-utils appstream man-db
+    dpkg-dev file desktop-file-utils appstream man-db lintian
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
     weston python3-pil              # a headless Wayland compositor and a look at its screenshot
     orca openbox xdotool            # a screen reader, a window manager and real keys on that display
@@ -57,8 +61,10 @@ kvelbar_install_missing() {
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "Kvelbar 2 needs these Debian packages, and there is no sudo to install them with." >&2
-            echo "Install them as root, then run this again:" >&2
+            kvelbar_text "Kvelbar 2 potřebuje tyhle balíčky Debianu a není tu sudo, kterým by je nainstaloval." \
+                "Kvelbar 2 needs these Debian packages, and there is no sudo to install them with." >&2
+            kvelbar_text "Nainstaluj je jako root a pak to spusť znovu:" \
+                "Install them as root, then run this again:" >&2
             echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
             return 1
         fi
@@ -68,13 +74,15 @@ kvelbar_install_missing() {
     local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$wait")
     local log
     log=$(mktemp "${TMPDIR:-/tmp}/kvelbar2-apt.XXXXXX")
-    echo "Installing Debian packages: ${missing[*]} (waiting up to ${wait} s for another package manager)"
+    kvelbar_text "Instaluji balíčky Debianu: ${missing[*]} (na jiného správce balíčků čekám až ${wait} s)" \
+        "Installing Debian packages: ${missing[*]} (waiting up to ${wait} s for another package manager)"
     if "${apt[@]}" update -q >"$log" 2>&1 &&
         "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
         rm -f "$log"
         return 0
     fi
-    echo "Installing the Debian packages failed; apt-get said:" >&2
+    kvelbar_text "Instalace balíčků Debianu selhala; apt-get řekl:" \
+        "Installing the Debian packages failed; apt-get said:" >&2
     cat "$log" >&2
     rm -f "$log"
     return 1
@@ -94,15 +102,19 @@ kvelbar_quietly() {
     return "$status"
 }
 
-# The web tests' Node packages (puppeteer-core, selenium-webdriver and
-# axe-core, pinned by the lockfile), put in again only when the lockfile has
-# changed since they were.
+# The Node packages of a folder with a package.json (the web tests' in
+# testing/web by default: puppeteer-core, selenium-webdriver and axe-core;
+# tools/lint's ESLint), as its lockfile pins them, put in again only when
+# the lockfile has changed since they were.
+#   kvelbar_install_node_packages [FOLDER]
 kvelbar_install_node_packages() {
     local dir
-    dir="$(dirname "${BASH_SOURCE[0]}")/../testing/web"
+    dir=${1:-"$(dirname "${BASH_SOURCE[0]}")/../testing/web"}
     command -v npm >/dev/null || kvelbar_install_missing npm
     if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"; then
-        kvelbar_quietly "Installing the web tests' Node packages" \
+        local shown
+        shown=$(realpath --relative-to=. "$dir")
+        kvelbar_quietly "$(kvelbar_text "Instaluji balíčky Node v $shown" "Installing the Node packages in $shown")" \
             npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
         cp "$dir/package-lock.json" "$dir/node_modules/.kvelbar-lock"
     fi
@@ -114,10 +126,11 @@ kvelbar_install_node_packages() {
 kvelbar_configure() {
     local dir=${KVELBAR_BUILD_DIR:-build}
     if [ ! -f "$dir/CMakeCache.txt" ]; then
-        kvelbar_quietly "Configuring the build in $dir" \
+        kvelbar_quietly "$(kvelbar_text "Nastavuji sestavení v $dir" "Configuring the build in $dir")" \
             cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
     elif [ $# -gt 0 ]; then
-        kvelbar_quietly "Configuring the build in $dir with $*" cmake -B "$dir" "$@"
+        kvelbar_quietly "$(kvelbar_text "Nastavuji sestavení v $dir s $*" "Configuring the build in $dir with $*")" \
+            cmake -B "$dir" "$@"
     fi
 }
 

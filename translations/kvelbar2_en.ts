@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>Hra nebere nic než volby, ne „%1“.</source>
-        <translation>The game takes nothing but options, not “%1”.</translation>
+        <translation>The game takes nothing but options, not ‘%1’.</translation>
     </message>
     <message>
         <source>Jazyk „%1“ hra nemá; umí %2.</source>
-        <translation>The game has no language “%1”; it speaks %2.</translation>
+        <translation>The game has no language ‘%1’; it speaks %2.</translation>
     </message>
     <message>
         <source>Hru není kde ukázat: žádný displej se nedá otevřít (DISPLAY, WAYLAND_DISPLAY).</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Dar 5000 Kč</source>
-        <translation>A 5000 Kč gift</translation>
+        <translation>A 5000 Kč gift</translation>
     </message>
     <message>
         <source>Flašku Vína(1880)</source>
@@ -92,15 +92,15 @@
     </message>
     <message>
         <source>Rozhlížíš se po Královce...</source>
-        <translation>You check out the joint...</translation>
+        <translation>You look round Na Královce...</translation>
     </message>
     <message>
         <source>Co budeš dělat chlape?</source>
-        <translation>What&apos;ll it be, mate?</translation>
+        <translation>What’ll you do, mate?</translation>
     </message>
     <message>
         <source>Hrát Automat</source>
-        <translation>Arcade games</translation>
+        <translation>Play the machines</translation>
     </message>
     <message>
         <source>Jít Tancovat</source>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>Tancuješ...</source>
-        <translation>You&apos;re dancing...</translation>
+        <translation>You’re dancing...</translation>
     </message>
     <message>
         <source>Zjišťuješ,že Dj je dement.Co budeš dělat?</source>
-        <translation>Turns out the DJ is a moron. What&apos;ll it be?</translation>
+        <translation>Turns out the DJ is a moron. What’ll you do?</translation>
     </message>
     <message>
         <source>Kalit</source>
@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>Kalíš...</source>
-        <translation>Boozing...</translation>
+        <translation>You’re boozing...</translation>
     </message>
     <message>
         <source>Sedíš u baru a lámeš chlast,co piješ?</source>
-        <translation>You&apos;re at the bar knocking them back. What are you drinking?</translation>
+        <translation>You’re at the bar knocking them back. What are you drinking?</translation>
     </message>
     <message>
         <source>Vodky</source>
@@ -148,11 +148,11 @@
     </message>
     <message>
         <source>Zapaříls forbes,auta a nějakou střílečku-docela ses pobavil!</source>
-        <translation>You played poker, a racing game and some shoot-&apos;em-up – good fun!</translation>
+        <translation>You had a go on the poker machine, a racing game and some shoot-’em-up – good fun!</translation>
     </message>
     <message>
         <source>Ještě na žádnou nemáš náladu</source>
-        <translation>You&apos;re not in the mood for any of them yet.</translation>
+        <translation>You don’t fancy any of the girls yet.</translation>
     </message>
 </context>
 <context>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Máš v sobě už pár litrů piv,a asi dva litry vody  ...Co buděš dělat?</source>
-        <translation>You&apos;ve got a few litres of beer in you, and about two of water... What&apos;ll it be?</translation>
+        <translation>You’ve got a few litres of beer in you, and about two of water... What’ll you do?</translation>
     </message>
     <message>
         <source>Tancovat</source>
@@ -183,11 +183,11 @@
     </message>
     <message>
         <source>Už jseš docela zkalenej...</source>
-        <translation>You&apos;re pretty wasted...</translation>
+        <translation>You’re pretty wasted...</translation>
     </message>
     <message>
         <source>Je 3 30 Tak co budeš podnikat dál?</source>
-        <translation>It&apos;s half past three. So what&apos;s the plan now?</translation>
+        <translation>It’s half past three. So what’s the plan now?</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Co bude dál?</source>
-        <translation>What&apos;s next?</translation>
+        <translation>What’s next?</translation>
     </message>
     <message>
         <source>Idilka....</source>
@@ -238,15 +238,15 @@
     </message>
     <message>
         <source>Rosvítíš</source>
-        <translation>Lights on</translation>
+        <translation>Headlights on</translation>
     </message>
     <message>
         <source>Nerosvítíš</source>
-        <translation>Lights off</translation>
+        <translation>No headlights</translation>
     </message>
     <message>
         <source>Pustíš rádio(290W)</source>
-        <translation>Blast the radio (290W)</translation>
+        <translation>Blast the radio (290 W)</translation>
     </message>
     <message>
         <source>Super...</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Jedem</source>
-        <translation>Let&apos;s go</translation>
+        <translation>Let’s go</translation>
     </message>
     <message>
         <source>Začít zvracet</source>
@@ -270,15 +270,15 @@
     </message>
     <message>
         <source>To je vlastně jedno,stejně seš tak napitej,že to ani nepoznáš...tak tedy:</source>
-        <translation>It doesn&apos;t matter anyway, you&apos;re so plastered you wouldn&apos;t notice... so then:</translation>
+        <translation>It doesn’t matter anyway, you’re so plastered you wouldn’t notice... so then:</translation>
     </message>
     <message>
         <source>Zadej co uděláš</source>
-        <translation>Type what you&apos;ll do</translation>
+        <translation>Type what you’ll do</translation>
     </message>
     <message>
         <source>Ještě že s tebou nejede Ludan,ty ses udržel,vyběhl jsi z auta a povracel jsi vedle stojícího favorita(a svoje boty</source>
-        <translation>Good thing Ludan isn&apos;t in the car with you. You held it in, ran out of the car and puked on the Škoda Favorit parked next to you (and on your shoes).</translation>
+        <translation>Good thing Ludan isn’t in the car with you. You held it in, jumped out of the car and puked on the Škoda Favorit parked next to you (and on your shoes).</translation>
     </message>
 </context>
 <context>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Zastavili tě a jsou hodne moc nasraný...Chtěj 1000 Kč co uděláš?</source>
-        <translation>They&apos;ve pulled you over and they&apos;re well pissed off... They want 1000 Kč. What do you do?</translation>
+        <translation>They’ve pulled you over and they’re well pissed off... They want 1000 Kč. What do you do?</translation>
     </message>
     <message>
         <source>Kvíz 3</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Policajti jsou nějaký naštvaný že ti neviděj do auta přes černý folie na oknech.Za to že si jel jednosměrkou chtěj 500 Kč Co ty na to???</source>
-        <translation>The cops are none too pleased they can&apos;t see in through your tinted windows. For going the wrong way down a one-way street they want 500 Kč. Well???</translation>
+        <translation>The cops are none too pleased they can’t see in through your tinted windows. For going the wrong way down a one-way street they want 500 Kč. Well???</translation>
     </message>
     <message>
         <source>Pozvracíš jim kapotu,rozmlátíš jednoho poldu a rosekáš jim auto</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Zaplatíš a budeš si myslet něco o prdeli,protože víš že sou to troubové</source>
-        <translation>Pay and think &apos;kiss my arse&apos;, because you know they&apos;re prats</translation>
+        <translation>Pay and think ‘kiss my arse’, because you know they’re prats</translation>
     </message>
     <message>
         <source>Zadej co máš udělat nejdřív!</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>To si asi neměl ten druhej tě totiž zastřelil</source>
-        <translation>Shouldn&apos;t have done that – the other one shot you.</translation>
+        <translation>Shouldn’t have done that – the other one shot you.</translation>
     </message>
 </context>
 <context>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Použitá slova</source>
-        <translation>Words you&apos;ll need</translation>
+        <translation>Words you’ll need</translation>
     </message>
     <message>
         <source>zaplatim</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>Máš v sobě už pár pivek,fernetů a hodně vodky...Co buděš dělat?</source>
-        <translation>You&apos;ve got a few beers, Fernets and lots of vodka in you... What&apos;ll it be?</translation>
+        <translation>You’ve got a few beers, Fernets and lots of vodka in you... What’ll you do?</translation>
     </message>
     <message>
         <source>Tancovat</source>
@@ -435,11 +435,11 @@
     </message>
     <message>
         <source>Už jseš docela zkalenej...</source>
-        <translation>You&apos;re pretty wasted...</translation>
+        <translation>You’re pretty wasted...</translation>
     </message>
     <message>
         <source>Je 3 30 Tak co budeš podnikat dál?</source>
-        <translation>It&apos;s half past three. So what&apos;s the plan now?</translation>
+        <translation>It’s half past three. So what’s the plan now?</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Co bude dál?</source>
-        <translation>What&apos;s next?</translation>
+        <translation>What’s next?</translation>
     </message>
     <message>
         <source>Idilka....</source>
@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>Jsi zpět...</source>
-        <translation>You&apos;re back...</translation>
+        <translation>You’re back...</translation>
     </message>
     <message>
         <source>Vedle tebe sedí celkem nalitá blondýna.Jak jí chceš zbalit?</source>
-        <translation>There&apos;s a fairly sloshed blonde sitting next to you. How will you pull her?</translation>
+        <translation>There’s a fairly sloshed blonde sitting next to you. How will you pull her?</translation>
     </message>
     <message>
         <source>Penězma</source>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>Po páté akci už nemůžeš skoro chodit(ona je skoro mrtvá),Tak ty  dobytku a teď už pojedeš:</source>
-        <translation>After round five you can hardly walk (she&apos;s nearly dead). So, you animal, now you&apos;re off:</translation>
+        <translation>After round five you can hardly walk (she’s nearly dead). So, you animal, now you’re off:</translation>
     </message>
     <message>
         <source>Domů</source>
@@ -545,11 +545,11 @@
     </message>
     <message>
         <source>Pošleš gorily</source>
-        <translation>Send the gorillas</translation>
+        <translation>Send in the gorillas</translation>
     </message>
     <message>
         <source>Ustřelíš mu ruce</source>
-        <translation>Shoot off his hands</translation>
+        <translation>Shoot his hands off</translation>
     </message>
     <message>
         <source>Zastřelíš ho</source>
@@ -561,19 +561,19 @@
     </message>
     <message>
         <source>Je mrtvej,což vyvolalo úsměv na tvých rtech...Zasedáte do auta a vyrážíš...</source>
-        <translation>He&apos;s dead, which brings a smile to your lips... You all get in the car and off you go...</translation>
+        <translation>He’s dead, which brings a smile to your lips... You all get in the car and off you go...</translation>
     </message>
     <message>
         <source>Rosvítíš</source>
-        <translation>Lights on</translation>
+        <translation>Headlights on</translation>
     </message>
     <message>
         <source>Nerosvítíš</source>
-        <translation>Lights off</translation>
+        <translation>No headlights</translation>
     </message>
     <message>
         <source>Pustíš rádio(2000W)</source>
-        <translation>Blast the radio (2000W)</translation>
+        <translation>Blast the radio (2000 W)</translation>
     </message>
     <message>
         <source>Super...</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Jedem</source>
-        <translation>Let&apos;s go</translation>
+        <translation>Let’s go</translation>
     </message>
     <message>
         <source>Začít zvracet</source>
@@ -597,11 +597,11 @@
     </message>
     <message>
         <source>To je vlastně jedno,stejně seš tak napitej,že to ani nepoznáš...tak tedy:</source>
-        <translation>It doesn&apos;t matter anyway, you&apos;re so plastered you wouldn&apos;t notice... so then:</translation>
+        <translation>It doesn’t matter anyway, you’re so plastered you wouldn’t notice... so then:</translation>
     </message>
     <message>
         <source>To radši ne -to by sis pozracel auto</source>
-        <translation>Better not – you&apos;d puke all over your car.</translation>
+        <translation>Better not – you’d puke all over your car.</translation>
     </message>
 </context>
 <context>
@@ -616,7 +616,7 @@
     </message>
     <message>
         <source>Co buděš dělat teď?</source>
-        <translation>What&apos;ll it be now?</translation>
+        <translation>What’ll you do now?</translation>
     </message>
     <message>
         <source>Rozhulíš to na 250</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>Pětilitrem jsi jí začal hladiv ve výstřihu,usmívá se,nic víc...</source>
-        <translation>You start stroking her cleavage with a 5000 Kč note; she smiles, nothing more...</translation>
+        <translation>You start stroking her cleavage with a 5000 Kč note; she smiles, nothing more...</translation>
     </message>
     <message>
         <source>Romanticky</source>
@@ -652,7 +652,7 @@
     </message>
     <message>
         <source>Sereš na ní,stejně je hnusná jak 20 vožralejch ukrajinců!!!</source>
-        <translation>Sod her – she&apos;s as ugly as 20 rat-arsed Ukrainians anyway!!!</translation>
+        <translation>Sod her – she’s as ugly as 20 rat-arsed Ukrainians anyway!!!</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -679,11 +679,11 @@
     </message>
     <message>
         <source>Směje se...</source>
-        <translation>She&apos;s laughing...</translation>
+        <translation>She’s laughing...</translation>
     </message>
     <message>
         <source>Sáhla ti na nohu,a pomalu tě hladí.Co uděláš?</source>
-        <translation>She puts her hand on your leg and slowly strokes you. What do you do?</translation>
+        <translation>She puts her hand on your leg and slowly strokes it. What do you do?</translation>
     </message>
     <message>
         <source>Pohladíš jí po ruce</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Začneš ožužlávat její ucho</source>
-        <translation>Slobber over her ear</translation>
+        <translation>Nibble her ear</translation>
     </message>
     <message>
         <source>Znásilníš jí</source>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Pojedete</source>
-        <translation>Go on then</translation>
+        <translation>Go on, then</translation>
     </message>
     <message>
         <source>Sereš na ní</source>
@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Jede,ještě aby ne,když ti z kapsy trčí několik tisícovek...Tak poslední rozhodnutí:</source>
-        <translation>She says yes – of course she does, with several 1000 Kč notes sticking out of your pocket... So, one last decision:</translation>
+        <translation>She says yes – of course she does, with several 1000 Kč notes sticking out of your pocket... So, one last decision:</translation>
     </message>
     <message>
         <source>Jedete</source>
@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>Seš docela blázen chlape,ale jak chceš...Tak tedy:</source>
-        <translation>You&apos;re a bit of a nutter, mate, but suit yourself... So then:</translation>
+        <translation>You’re a bit of a nutter, mate, but suit yourself... So then:</translation>
     </message>
     <message>
         <source>Jet domů</source>
@@ -770,19 +770,19 @@
     </message>
     <message>
         <source>Tos asi neměl,roztřískal jsi auto,gorily mrtví,tak tě ty svině zabásly.</source>
-        <translation>Shouldn&apos;t have done that. You smashed up the car, the gorillas are dead, and the bastards banged you up.</translation>
+        <translation>Shouldn’t have done that. You smashed up the car, the gorillas are dead, and the bastards banged you up.</translation>
     </message>
     <message>
         <source>To je tvůj neúspěšnej konec</source>
-        <translation>That&apos;s your bad ending</translation>
+        <translation>That’s your bad ending</translation>
     </message>
     <message>
         <source>Ale oni ne tebe ne...</source>
-        <translation>But they won&apos;t leave you be...</translation>
+        <translation>But they won’t leave you be...</translation>
     </message>
     <message>
         <source>Začali houkat a ženou se za tebou....Co uděláš?</source>
-        <translation>They&apos;ve put their sirens on and they&apos;re after you... What do you do?</translation>
+        <translation>They’ve put their sirens on and they’re after you... What do you do?</translation>
     </message>
     <message>
         <source>Ujedeš jim</source>
@@ -798,19 +798,19 @@
     </message>
     <message>
         <source>Dohnali tě...</source>
-        <translation>They&apos;ve caught up with you...</translation>
+        <translation>They’ve caught up with you...</translation>
     </message>
     <message>
         <source>Předjeli tě a hodlaj tě zastavit...</source>
-        <translation>They&apos;ve overtaken you and mean to stop you...</translation>
+        <translation>They’ve overtaken you and mean to stop you...</translation>
     </message>
     <message>
         <source>Ukážeš na ně fakáče a ujedeš...</source>
-        <translation>Give &apos;em the finger and drive off...</translation>
+        <translation>Give ’em the finger and drive off...</translation>
     </message>
     <message>
         <source>Tak tos to teda pos... musíš hrát znovu!</source>
-        <translation>Well, you f...ed that up – play again!</translation>
+        <translation>Well, you’ve b...ered that up – play again!</translation>
     </message>
 </context>
 <context>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>Na tvýho Vipera fakt se svojí feldou neměli,dal jsi za 6 a nazdar,holka v autě,seš v náladě co víc by sis moh přát..???</source>
-        <translation>Their Škoda Felicia was no match for your Viper: you went up into sixth and that was that. A girl in the car, you&apos;re in the mood, what more could you want???</translation>
+        <translation>Their Škoda Felicia was no match for your Viper: you went up into sixth and that was that. A girl in the car, you’re in the mood, what more could you want???</translation>
     </message>
     <message>
         <source>Tímto jsi úspěšně dohrál hru Kvelbar 2 na jednoduchou obtížnost.</source>
@@ -860,15 +860,15 @@
     </message>
     <message>
         <source>Rozhlížíš se po Královce...</source>
-        <translation>You check out the joint...</translation>
+        <translation>You look round Na Královce...</translation>
     </message>
     <message>
         <source>Co budeš dělat?</source>
-        <translation>What&apos;ll it be?</translation>
+        <translation>What’ll you do?</translation>
     </message>
     <message>
         <source>Hrát Automat</source>
-        <translation>Arcade games</translation>
+        <translation>Play the machines</translation>
     </message>
     <message>
         <source>Jít Tancovat</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Tancuješ...</source>
-        <translation>You&apos;re dancing...</translation>
+        <translation>You’re dancing...</translation>
     </message>
     <message>
         <source>Zjišťuješ,že Dj je dement.Co budeš dělat?</source>
-        <translation>Turns out the DJ is a moron. What&apos;ll it be?</translation>
+        <translation>Turns out the DJ is a moron. What’ll you do?</translation>
     </message>
     <message>
         <source>Kalit</source>
@@ -896,15 +896,15 @@
     </message>
     <message>
         <source>Kalíš...</source>
-        <translation>Boozing...</translation>
+        <translation>You’re boozing...</translation>
     </message>
     <message>
         <source>Sedíš u baru a lámeš chlast,co piješ(bacha nemáš moc peněz)?</source>
-        <translation>You&apos;re at the bar knocking them back. What are you drinking (careful, you&apos;re short of cash)?</translation>
+        <translation>You’re at the bar knocking them back. What are you drinking (careful, you’re short of cash)?</translation>
     </message>
     <message>
         <source>Zelenou</source>
-        <translation>Peppermint</translation>
+        <translation>Peppermint schnapps</translation>
     </message>
     <message>
         <source>Pivka</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>Na to nemáš peníze ty socko!</source>
-        <translation>You can&apos;t afford that, you pleb!</translation>
+        <translation>You can’t afford that, you pleb!</translation>
     </message>
     <message>
         <source>Po půl hodině neúspěchu jsi to zabalil</source>
@@ -931,7 +931,7 @@
     <name>Hlavni</name>
     <message>
         <source>Je sobota večer,a ty jdeš na kalbu na oslavu kamarádových narozenin.Po příjezdu do baru Na královku již začíná tvůj příběh...Cílem hry je zaplatit co nejmíň peněz poldům...</source>
-        <translation>It&apos;s Saturday night and you&apos;re off to a piss-up for your mate&apos;s birthday. Your story begins as you pull up at the Na Královce bar... The aim of the game is to pay the cops as little as possible...</translation>
+        <translation>It’s Saturday night and you’re off to a piss-up for your mate’s birthday. Your story begins as you pull up at the Na Královce bar... The aim of the game is to pay the cops as little as possible...</translation>
     </message>
     <message>
         <source>Kvelbar 2</source>
@@ -939,7 +939,7 @@
     </message>
     <message>
         <source>Výběr obtížnosti</source>
-        <translation>Choose difficulty</translation>
+        <translation>Difficulty</translation>
     </message>
     <message>
         <source>Lehká</source>
@@ -979,27 +979,27 @@
     </message>
     <message>
         <source>450KW</source>
-        <translation>450kW</translation>
+        <translation>450 kW</translation>
     </message>
     <message>
         <source>300Km/H</source>
-        <translation>300km/h</translation>
+        <translation>300 km/h</translation>
     </message>
     <message>
         <source>350 000Kč</source>
-        <translation>350,000 Kč</translation>
+        <translation>350,000 Kč</translation>
     </message>
     <message>
         <source>38,5KW</source>
-        <translation>38.5kW</translation>
+        <translation>38.5 kW</translation>
     </message>
     <message>
         <source>130Km/H</source>
-        <translation>130km/h</translation>
+        <translation>130 km/h</translation>
     </message>
     <message>
         <source>650Kč</source>
-        <translation>650 Kč</translation>
+        <translation>650 Kč</translation>
     </message>
     <message>
         <source>Vyhodnocení</source>
@@ -1007,11 +1007,11 @@
     </message>
     <message>
         <source>Seš dobrej,zkus to na tu těžkou obtížnost...</source>
-        <translation>You&apos;re good, now try it on Hard...</translation>
+        <translation>You’re good, now try it on Hard...</translation>
     </message>
     <message>
         <source>Seš dobrej,ale na naše penězu chtivý policajty nemáš,jako asi nikdo...</source>
-        <translation>You&apos;re good, but no match for our money-hungry cops. Nobody is, really...</translation>
+        <translation>You’re good, but no match for our money-hungry cops. Nobody is, really...</translation>
     </message>
     <message>
         <source>Soubor</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message>
         <source>nápověda</source>
-        <translation>Help</translation>
+        <translation>How to play</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1039,11 +1039,11 @@
     </message>
     <message>
         <source>Nemáš zaškrtlou obtížnost</source>
-        <translation>You haven&apos;t picked a difficulty.</translation>
+        <translation>You haven’t picked a difficulty.</translation>
     </message>
     <message>
         <source>Vyber obtížnost a hru začni v nabídce Soubor, Nová hra.</source>
-        <translation>Choose the difficulty, then start the game from the File menu, New game.</translation>
+        <translation>Choose a difficulty, then start the game with File, New game.</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>Volné pokračování textovky Kvelbar. První díl najdeš tam, kde jsi našel tenhle.</source>
-        <translation>A loose sequel to the text adventure Kvelbar. You&apos;ll find part one where you found this one.</translation>
+        <translation>A loose sequel to the text adventure Kvelbar. You’ll find part one where you found this one.</translation>
     </message>
     <message>
         <source>Zpět</source>
@@ -1066,11 +1066,11 @@
     </message>
     <message>
         <source>Hru můžeš zdarma šířit dál, jen ji neprodávej a neměň její obsah.</source>
-        <translation>You may pass the game on for free, just don&apos;t sell it or change what&apos;s in it.</translation>
+        <translation>Feel free to pass the game on, just don’t sell it or change what’s in it.</translation>
     </message>
     <message>
         <source>O dalších hrách se dozvíš tam, kde jsi získal tuhle.</source>
-        <translation>You&apos;ll hear of more games where you got this one.</translation>
+        <translation>You’ll find more games where you got this one.</translation>
     </message>
     <message>
         <source>Kontakt: Na Královce</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Okna</source>
-        <translation>Windows</translation>
+        <translation>Open windows</translation>
     </message>
     <message>
         <source>Textovka o sobotní noci na oslavě narozenin v baru: rozhoduješ se tlačítky v oknech, tři odpovědi napíšeš.</source>

@@ -1,13 +1,13 @@
 // The web benchmarks' figures, written where the documentation shows them:
 // docs/web-figures.md, one section per benchmark between its markers, and
-// which goals were met in the README, so that no figure is ever copied by
-// hand. Each benchmark prints its table as well.
+// which goals were met in docs/performance.md, so that no figure is ever
+// copied by hand. Each benchmark prints its table as well.
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 export const FIGURES = fileURLToPath(new URL("../../docs/web-figures.md", import.meta.url));
-const README = fileURLToPath(new URL("../../README.md", import.meta.url));
+const PERFORMANCE = fileURLToPath(new URL("../../docs/performance.md", import.meta.url));
 const HEADING = "# The web edition's figures\n\nWritten by `./bench.sh --web` (bench/web/); every run replaces its section.\n";
 
 // A table's lines, printed and kept as the section `name` of the figures.
@@ -16,11 +16,11 @@ export function writeFigures(name, lines) {
     writeSection(FIGURES, name, lines, HEADING);
 }
 
-// Which goals a benchmark met, kept as its line in the README's
-// performance section (the README holds the markers).
+// Which goals a benchmark met, kept as its line in docs/performance.md
+// (which holds the markers).
 export function writeGoals(name, line) {
     console.log(line);
-    writeSection(README, `web goals, ${name}`, [line]);
+    writeSection(PERFORMANCE, `web goals, ${name}`, [line]);
 }
 
 function writeSection(file, name, lines, heading = "") {

@@ -155,7 +155,7 @@ const lines = [];
 const row = (...cells) => lines.push(`| ${cells.join(" | ")} |`);
 const base = median(blank.painted);
 const goals = [];
-// "met" or "missed", the goal kept for the README's line.
+// "met" or "missed", the goal kept for the goals' line in docs/performance.md.
 const verdict = (goal, met) => (goals.push({ goal, met }), met ? "met" : "missed");
 const judged = (value, most, goal) => `${(value / base).toFixed(2)} | at most ${most} | ${verdict(goal, value / base <= most)}`;
 lines.push(

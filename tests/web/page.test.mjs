@@ -1161,6 +1161,26 @@ describe(`every configuration in ${browserEngine.title}`, () => {
         assert.ok(checked.size > 20, `${checked.size} configurations`);
     });
 
+    // The English texts fit their controls too, in every configuration the
+    // road table reaches (the roads played with the English answers).
+    test("in English, every text fits its control", async (t) => {
+        const checked = new Set();
+        for (const road of roads) {
+            await t.test(road.name, async () => {
+                const opened = await openGame({ query: "?lang=en", language: "en" });
+                const check = async (after) => {
+                    const key = configurationKey(opened.game);
+                    if (checked.has(key)) return;
+                    checked.add(key);
+                    assert.deepEqual(await misfits(opened.page), [], `after ${after}`);
+                };
+                await playAlongside(opened, road.script, { visit: check });
+                await closeGame(opened);
+            });
+        }
+        assert.ok(checked.size > 20, `${checked.size} configurations`);
+    });
+
     // While a box is open, a press anywhere, on every other window, on the
     // page itself (the box's backdrop) and on the box's own caption and
     // text, leaves the focus on the box's button or field: the very next

@@ -48,6 +48,61 @@ struct StoryCopy {
 
 using Fault = void (*)(StoryCopy&);
 
+struct FaultCase {
+    QString name;
+    Fault fault;
+    QStringList messages;     // each must be among the proof's problems
+    QStringList fullMessages; // in the full scope, when they differ
+};
+
+const Action& form8ToForm7 = {showWindow("Form7"), hideWindow("Form8")};
+
+const std::vector<FaultCase> kFaults = {
+    {"an evaluation frame without a win",
+     [](StoryCopy& story) {
+         // The frame stands from the start; a greeting fills it.
+         WindowDesign& main = story.window("Hlavni");
+         main.controls[main.indexOf({"Frame1"})].visibleAtStart = true;
+         story.click("Form1", "Command1").push_back(show({"Hlavni.Label8"}));
+     },
+     {"an evaluation frame appeared without a win after click Form1.Command1(0)"}},
+    {"a dead end",
+     [](StoryCopy& story) {
+         // Dancing and drinking do no more than the slot machine.
+         story.click("Form1", "Command5") = story.click("Form1", "Command4");
+         story.click("Form1", "Command6") = story.click("Form1", "Command4");
+     },
+     {"a dead end: no input changes anything, in Hlavni none hidden, Option1 selected; Form1 Q1 "
+      "shown"},
+     // The close boxes still move there: play on finds the player stuck.
+     {"stuck: no win and no loss can be reached by playing on"}},
+    {"a configuration no list names",
+     [](StoryCopy& story) { story.click("Form1", "Command1").push_back(show({"Label1(1)"})); },
+     {"Form1 reaches Q1+Q3[Label1(1)], a configuration no list names"}},
+    // Seen in the data, and in the runs that put Hlavni through its states.
+    {"a guard that reads another window",
+     [](StoryCopy& story) {
+         story.click("Form1", "Command4") = {ifSelected("Hlavni.Option2", {show({"Label1(1)"})})};
+     },
+     {"click Form1.Command4 tests Hlavni.Option2: a guard reads another window",
+      "the effect on Form1 of click Form1.Command4 in Q1 shown depends on Hlavni"}},
+    {"the easy win loops back to its own window",
+     [](StoryCopy& story) {
+         story.click("Form8", "Command1") = {hideWindow("Form8"), showWindow("Form8")};
+     },
+     {"stuck: no win and no loss can be reached by playing on"}},
+    {"the easy win goes back to the chase, a loop with no way out",
+     [](StoryCopy& story) { story.click("Form8", "Command1") = form8ToForm7; },
+     {"stuck: no win and no loss can be reached by playing on"}},
+    {"the chase's last escapes lead back into the story, a trap",
+     [](StoryCopy& story) {
+         const Action toForm6 = {hideWindow("Form7"), showWindow("Form6")};
+         story.click("Form7", "Command6") = toForm6;
+         story.click("Form7", "Command2") = toForm6;
+     },
+     {"stuck: no win and no loss can be reached by playing on"}},
+};
+
 // The explorer's layers that its bound did not cut short.
 std::vector<double> completeLayers(const explore::Result& result) {
     std::vector<double> layers(result.layers.begin(), result.layers.end());
@@ -59,6 +114,7 @@ std::vector<double> completeLayers(const explore::Result& result) {
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Scope)
 
 class ProofTest : public QObject {
     Q_OBJECT
@@ -91,51 +147,25 @@ private slots:
                                                              "Form10.Label2(3)"}));
     }
 
-    // One fault a copy: the proof fails, and says why.
+    // One fault a copy, in both scopes: the proof fails, and says why.
     void faultsAreFound_data() {
         QTest::addColumn<Fault>("fault");
+        QTest::addColumn<Scope>("scope");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("an evaluation frame without a win")
-            << Fault([](StoryCopy& story) {
-                   // The frame stands from the start; a greeting fills it.
-                   WindowDesign& main = story.window("Hlavni");
-                   main.controls[main.indexOf({"Frame1"})].visibleAtStart = true;
-                   story.click("Form1", "Command1").push_back(show({"Hlavni.Label8"}));
-               })
-            << QStringList{"an evaluation frame appeared without a win after click "
-                           "Form1.Command1(0)"};
-        QTest::newRow("a dead end")
-            << Fault([](StoryCopy& story) {
-                   // Dancing and drinking do no more than the slot machine.
-                   story.click("Form1", "Command5") = story.click("Form1", "Command4");
-                   story.click("Form1", "Command6") = story.click("Form1", "Command4");
-               })
-            << QStringList{"a dead end: no input changes anything, in Hlavni none hidden, "
-                           "Option1 selected; Form1 Q1 shown"};
-        QTest::newRow("a configuration no list names")
-            << Fault([](StoryCopy& story) {
-                   story.click("Form1", "Command1").push_back(show({"Label1(1)"}));
-               })
-            << QStringList{"Form1 reaches Q1+Q3[Label1(1)], a configuration no list names, on "
-                           "the road select Hlavni.Option1; click Hlavni.mnuNová; click "
-                           "Form1.Command1(0); "};
-        // Seen in the data, and in the runs that put Hlavni through its states.
-        QTest::newRow("a guard that reads another window")
-            << Fault([](StoryCopy& story) {
-                   story.click("Form1",
-                               "Command4") = {ifSelected("Hlavni.Option2", {show({"Label1(1)"})})};
-               })
-            << QStringList{"click Form1.Command4 tests Hlavni.Option2: a guard reads another "
-                           "window",
-                           "the effect on Form1 of click Form1.Command4 in Q1 shown depends on "
-                           "Hlavni"};
+        for (const FaultCase& fault : kFaults)
+            for (auto [scope, name] : {std::pair{Scope::Story, "story"}, {Scope::Full, "full"}})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(fault.name, name)))
+                    << fault.fault << scope
+                    << (scope == Scope::Full && !fault.fullMessages.empty() ? fault.fullMessages
+                                                                            : fault.messages);
     }
     void faultsAreFound() {
         QFETCH(Fault, fault);
+        QFETCH(Scope, scope);
         QFETCH(QStringList, messages);
         StoryCopy story;
         fault(story);
-        const Proof proof = prove(story.catalog, Scope::Story, storyExpectations(Scope::Story));
+        const Proof proof = prove(story.catalog, scope, storyExpectations(scope));
         for (const QString& message : messages)
             QVERIFY2(problemsOf(proof).contains(message), qPrintable(problemsOf(proof)));
     }

@@ -28,6 +28,8 @@ bool proveAndPrint(Scope scope, const char* name) {
                 proof.localStates, proof.commands, proof.engineRuns, proof.replayed);
     std::printf("  BDD nodes: reachable set %d, transitions %d, table %d\n", proof.reachableNodes,
                 proof.transitionNodes, proof.allocatedNodes);
+    std::printf("  play on: %.0f states stuck, %.0f without an input of play\n", proof.stuck,
+                proof.withoutStoryInput);
     std::printf("  layers:");
     for (std::size_t i = 0; i < proof.layers.size() && i < 12; ++i)
         std::printf(" %.0f", proof.layers[i]);

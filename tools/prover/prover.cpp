@@ -69,6 +69,14 @@ std::string guardElsewhere(const Action& action, const std::string& own) {
     return {};
 }
 
+// Whether the action destroys a window ("Konec" does).
+bool closesAWindow(const Action& action) {
+    return std::any_of(action.begin(), action.end(), [](const Step& step) {
+        return step.op == Op::CloseWindow || closesAWindow(step.then) ||
+               closesAWindow(step.otherwise);
+    });
+}
+
 struct Window {
     std::string name;
     const WindowDesign* design = nullptr;
@@ -87,6 +95,7 @@ struct Command {
     bool ends = false; // ran an end step
     bool losing = false, winning = false;
     bool closes = false;                    // the close box, or what the close box runs
+    bool story = true;                      // an input of play: neither a close box nor "Konec"
     int witness = -1;                       // a shown window the action does not name
     std::vector<int> named;                 // the other windows its action names
     std::map<int, std::vector<int>> effect; // per named window: local state before -> after
@@ -247,6 +256,7 @@ private:
             command.closes = input.kind == Input::Kind::Close ||
                              (input.kind == Input::Kind::Click && !design.closeBoxRuns.empty() &&
                               input.control.name == design.closeBoxRuns);
+            command.story = !command.closes && !(action && closesAWindow(*action));
             observeBase(command);
             commands.push_back(std::move(command));
         }
@@ -333,6 +343,14 @@ private:
     Game game_;
     bool grown_ = false;
 };
+
+// A count as the figures write it: 78 844 742 271.
+std::string count(double figure) {
+    std::string digits = std::to_string(static_cast<unsigned long long>(figure + 0.5));
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(std::size_t(at), " ");
+    return digits;
+}
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -490,17 +508,32 @@ public:
             problem("a dead end: no input changes anything", dead, "");
     }
 
-    void checkLiveness(const std::string& main) {
-        int mainWindow = tables_.indexOf(main);
-        bdd live = endings_ | (mainWindow >= 0 ? reachable_ & shown_[mainWindow] : bddfalse);
+    // Play on: from every reachable state the player can, by inputs of play
+    // alone (no close box, no "Konec"), come to an input that wins or loses.
+    void checkLiveness() {
+        bdd live = bddfalse, anyStory = bddfalse;
+        for (const Command& command : tables_.commands) {
+            if (command.story)
+                anyStory |= is(command.window, command.before);
+            if (command.story && (command.ends || command.winning))
+                live |= is(command.window, command.before);
+        }
+        const bdd withoutInput = reachable_ & !anyStory;
+        proof_.withoutStoryInput = bdd_satcountset(withoutInput, nowSet_);
+        if (withoutInput != bddfalse)
+            problem("no input of play is left", withoutInput, "");
+        live &= reachable_;
         for (bdd before = bddfalse; before != live;) {
             before = live;
             for (const Relation& relation : windows_)
-                live |= reachable_ & preimage(live, relation.transitions, relation);
+                live |= reachable_ & preimage(live, relation.story, relation);
         }
-        bdd stuck = reachable_ & !live;
+        const bdd stuck = reachable_ & !live;
+        proof_.stuck = bdd_satcountset(stuck, nowSet_);
         if (stuck != bddfalse)
-            problem("neither the main window nor an ending can be reached any more", stuck, "");
+            problem("stuck: no win and no loss can be reached by playing on (" +
+                        count(proof_.stuck) + " such states)",
+                    stuck, "");
     }
 
     // Per window the configurations of its reachable local states, and the
@@ -551,12 +584,16 @@ public:
 private:
     struct Relation {
         bdd transitions = bddfalse; // every command of the window that does not end
+        bdd story = bddfalse;       // those of them that are inputs of play
         bdd nowVars, nextVars;      // the window's and the windows it names
         bddPair* toNow = nullptr;
         bddPair* toNext = nullptr;
     };
 
     static constexpr int kLayerNodes = 20000;
+    // Roads to a problem are told through further layers, up to these.
+    static constexpr std::size_t kMostLayers = 400;
+    static constexpr int kRoadLayerNodes = 2000000;
 
     static int cur(std::size_t w) { return int(2 * w); }
     static int nxt(std::size_t w) { return int(2 * w + 1); }
@@ -603,6 +640,8 @@ private:
             }
             commands_.push_back(command.ends ? bddfalse : step);
             windows_[command.window].transitions |= commands_.back();
+            if (command.story)
+                windows_[command.window].story |= commands_.back();
         }
     }
 
@@ -690,21 +729,45 @@ private:
         return state;
     }
 
-    std::string roadToLocal(std::size_t w, int local) const {
-        for (const bdd& layer : layers_)
-            if ((layer & is(w, local)) != bddfalse)
-                return roadTo(pick(layer & is(w, local)));
-        return "(deeper than the first " + std::to_string(layers_.size()) + " layers)";
+    std::string roadToLocal(std::size_t w, int local) {
+        return roadInto(reachable_ & is(w, local)).value_or("(too deep to tell)");
     }
 
-    // A shortest road from program start to the state, layer by layer back.
-    std::string roadTo(const std::vector<int>& target) const {
-        std::size_t depth = 0;
-        while (depth < layers_.size() && (layers_[depth] & exactly(target)) == bddfalse)
-            ++depth;
+    // The breadth-first layers past those the reach kept, one more; false
+    // when there is none or it grows too large to tell roads through.
+    bool extendLayers() {
+        if (layers_.size() >= kMostLayers || bdd_nodecount(layers_.back()) > kRoadLayerNodes)
+            return false;
+        if (explored_ == bddfalse)
+            for (const bdd& layer : layers_)
+                explored_ |= layer;
+        bdd next = bddfalse;
+        for (std::size_t w = 0; w < count_; ++w)
+            next |= image(layers_.back(), windows_[w]);
+        next &= anyShown_ & !explored_;
+        if (next == bddfalse)
+            return false;
+        explored_ |= next;
+        layers_.push_back(next);
+        return true;
+    }
+
+    // A shortest road from program start into the set, "" when the set
+    // lies deeper than roads are told.
+    std::optional<std::string> roadInto(const bdd& states) {
+        for (std::size_t depth = 0;; ++depth) {
+            if (depth == layers_.size() && !extendLayers())
+                return std::nullopt;
+            if (bdd met = layers_[depth] & states; met != bddfalse)
+                return roadTo(pick(met), depth);
+        }
+    }
+
+    // A shortest road from program start to the state, found at `depth`.
+    std::string roadTo(const std::vector<int>& target, std::size_t depth) const {
         std::vector<std::string> inputs;
         std::vector<int> state = target;
-        for (; depth > 0 && depth < layers_.size(); --depth) {
+        for (; depth > 0; --depth) {
             bool found = false;
             for (std::size_t c = 0; c < tables_.commands.size() && !found; ++c) {
                 const Command& command = tables_.commands[c];
@@ -728,15 +791,24 @@ private:
     void problem(const std::string& what, const bdd& states, const std::string& input) {
         if (proof_.problems.size() >= 40)
             return;
-        std::vector<int> state = pick(states);
         std::string text = what;
         if (!input.empty())
             text += " after " + input;
-        text += ", in " + tables_.describeState(state) + ", on the road " + roadTo(state);
-        if (!proof_.allLayers)
-            text += " (a road is told only through the first " + std::to_string(layers_.size()) +
-                    " layers)";
+        std::optional<std::string> road = roadInto(states);
+        std::vector<int> state = road ? pick(layerOf(states)) : pick(states);
+        text += ", in " + tables_.describeState(state);
+        text += road ? ", on the road " + *road
+                     : " (deeper than the " + std::to_string(layers_.size()) +
+                           " breadth-first layers roads are told through)";
         proof_.problems.push_back(text);
+    }
+
+    // The states of the set in the first layer that meets it.
+    bdd layerOf(const bdd& states) const {
+        for (const bdd& layer : layers_)
+            if (bdd met = layer & states; met != bddfalse)
+                return met;
+        return states;
     }
 
     void replayState(Game& game, const std::vector<int>& state) {
@@ -784,7 +856,7 @@ private:
     Scope scope_;
     Proof& proof_;
     std::size_t count_;
-    bdd nowSet_, anyShown_, reachable_, endings_ = bddfalse;
+    bdd nowSet_, anyShown_, reachable_, endings_ = bddfalse, explored_ = bddfalse;
     std::vector<bdd> shown_, layers_, commands_;
     std::vector<Relation> windows_;
     std::vector<bddPair*> pairs_;
@@ -835,7 +907,7 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
         stage("endings");
         symbolic.checkDeadEnds();
         stage("dead ends");
-        symbolic.checkLiveness(explore::mainWindow());
+        symbolic.checkLiveness();
         stage("liveness");
         symbolic.collect(expected);
         roads = symbolic.roads;

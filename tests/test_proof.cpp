@@ -4,6 +4,7 @@
 // one fault each show that the proof catches what it claims to.
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 #include "scenes/catalog.h"
@@ -65,7 +66,7 @@ const std::vector<FaultCase> kFaults = {
          main.controls[main.indexOf({"Frame1"})].visibleAtStart = true;
          story.click("Form1", "Command1").push_back(show({"Hlavni.Label8"}));
      },
-     {"an evaluation frame appeared without a win after click Form1.Command1(0)"}},
+     {"an evaluation frame appeared without a win (Frame1) after click Form1.Command1(0)"}},
     {"a dead end",
      [](StoryCopy& story) {
          // Dancing and drinking do no more than the slot machine.
@@ -101,6 +102,33 @@ const std::vector<FaultCase> kFaults = {
          story.click("Form7", "Command2") = toForm6;
      },
      {"stuck: no win and no loss can be reached by playing on"}},
+    {"a losing input that shows the evaluation before its message",
+     [](StoryCopy& story) {
+         Action& lose = story.click("Form7", "Command1");
+         lose.insert(lose.begin(),
+                     {showWindow("Hlavni"), show({"Hlavni.Frame1", "Hlavni.Label8"})});
+     },
+     {"the losing input click Form7.Command1(1) changed the screen before its message"}},
+    {"a losing message that does not end the program",
+     [](StoryCopy& story) { story.click("Form9", "Command3").pop_back(); },
+     {"a losing input did not end the program after click Form9.Command3(0)"}},
+    {"the hard win by Kvíz 3 shows the easy evaluation",
+     [](StoryCopy& story) {
+         story.click("Form12", "Command5")[1].then = {showWindow("Hlavni"), hideWindow("Form12"),
+                                                      show({"Hlavni.Frame1", "Hlavni.Label8"})};
+     },
+     {"the win did not show its evaluation frame Frame2 after click Form12.Command5 [zaplatim]",
+      "the win showed Frame1, not only its own Frame2 after click Form12.Command5 [zaplatim]"}},
+    {"Kvíz 3 takes Cancel for the right answer",
+     [](StoryCopy& story) { story.click("Form12", "Command5")[1].text = ""; },
+     {"click Form12.Command5 [] takes \"\", which its list says it refuses",
+      "click Form12.Command5 [] refuses \"zaplatim\", which its list says it takes",
+      "click Form12.Command5 [zaplatim], a win of the outcomes, is never given"}},
+    {"the hard win by Kvíz 3 without its evaluation frame",
+     [](StoryCopy& story) {
+         story.click("Form12", "Command5")[1].then = {showWindow("Hlavni"), hideWindow("Form12")};
+     },
+     {"the win did not show its evaluation frame Frame2 after click Form12.Command5 [zaplatim]"}},
 };
 
 // The explorer's layers that its bound did not cut short.
@@ -152,12 +180,17 @@ private slots:
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<Scope>("scope");
         QTest::addColumn<QStringList>("messages");
-        for (const FaultCase& fault : kFaults)
+        // KVELBAR_PROOF_PART=k/n takes every n-th fault from the k-th, so
+        // that ctest runs the full scope's proofs side by side.
+        int part = 0, parts = 1;
+        std::sscanf(qgetenv("KVELBAR_PROOF_PART").constData(), "%d/%d", &part, &parts);
+        for (std::size_t i = 0; i < kFaults.size(); ++i)
             for (auto [scope, name] : {std::pair{Scope::Story, "story"}, {Scope::Full, "full"}})
-                QTest::newRow(qPrintable(QString("%1, %2").arg(fault.name, name)))
-                    << fault.fault << scope
-                    << (scope == Scope::Full && !fault.fullMessages.empty() ? fault.fullMessages
-                                                                            : fault.messages);
+                if (const FaultCase& fault = kFaults[i]; int(i) % std::max(parts, 1) == part)
+                    QTest::newRow(qPrintable(QString("%1, %2").arg(fault.name, name)))
+                        << fault.fault << scope
+                        << (scope == Scope::Full && !fault.fullMessages.empty() ? fault.fullMessages
+                                                                                : fault.messages);
     }
     void faultsAreFound() {
         QFETCH(Fault, fault);

@@ -197,6 +197,11 @@ void answerBoxes(Game& game, const std::string& answer, const Typing& typing) {
 }
 
 void give(Game& game, const Input& input, const Typing& typing) {
+    giveAlone(game, input);
+    answerBoxes(game, input.answer, typing);
+}
+
+void giveAlone(Game& game, const Input& input) {
     switch (input.kind) {
     case Input::Kind::Click:
         game.click(input.window, input.control);
@@ -208,7 +213,6 @@ void give(Game& game, const Input& input, const Typing& typing) {
         game.closeBox(input.window);
         break;
     }
-    answerBoxes(game, input.answer, typing);
 }
 
 namespace {

@@ -46,6 +46,8 @@ const std::string& mainWindow();
 // question with the input's answer (typed through `typing` when given).
 void give(Game& game, const Input& input, const Typing& typing = {});
 void answerBoxes(Game& game, const std::string& answer, const Typing& typing = {});
+// The input alone: the first box it opens, if any, stays open.
+void giveAlone(Game& game, const Input& input);
 
 // A losing input: a click whose action can end the program. A winning one:
 // a click whose steps, for its answer, show an evaluation frame.

@@ -36,12 +36,29 @@ std::string localKey(const Local& local) {
 std::string describe(const Local& local) {
     if (!local)
         return "absent";
-    std::string text = configurationName(*local) + (local->shown ? " shown" : " hidden");
+    std::string text = configurationOf(*local) + (local->shown ? " shown" : " hidden");
     for (std::size_t i = 0; i < local->value.size(); ++i)
         if (local->value[i])
             text += ", " + local->design->controls[i].id.text() + " selected";
     return text;
 }
+
+} // namespace
+
+std::string configurationOf(const WindowState& state) {
+    const auto& controls = state.design->controls;
+    if (std::any_of(controls.begin(), controls.end(),
+                    [](const ControlDesign& control) { return control.quadrant >= 0; }))
+        return configurationName(state);
+    std::string name;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (state.visible[i] != controls[i].visibleAtStart)
+            name += (name.empty() ? "" : "+") + std::string(state.visible[i] ? "" : "-") +
+                    controls[i].id.text();
+    return name.empty() ? "none" : name;
+}
+
+namespace {
 
 // Every window an action's steps name, in any branch.
 void namedWindows(const Action& action, std::set<std::string>& windows) {
@@ -88,12 +105,14 @@ struct Window {
 // One row of the tables: an input of a window in one of its local states,
 // and what it does.
 struct Command {
+    std::size_t index = 0; // in the tables' commands
     int window = 0;
     int before = 0, after = 0; // the window's own local state
     Input input;
     std::string text;
-    bool ends = false; // ran an end step
-    bool losing = false, winning = false;
+    bool ends = false;                        // ran an end step
+    const Outcomes::Losing* losing = nullptr; // what the outcomes table says of it
+    const Outcomes::Winning* winning = nullptr;
     bool closes = false;                    // the close box, or what the close box runs
     bool story = true;                      // an input of play: neither a close box nor "Konec"
     int witness = -1;                       // a shown window the action does not name
@@ -102,11 +121,29 @@ struct Command {
     std::map<int, int> fromAbsent;          // per named window, when all named were absent
 };
 
+// What a run of a command broke, in the local states it ran from: the
+// command's own window in its `before` state and each window in `context`
+// (a named window, absent or not). It is a problem of the story when the
+// game can reach such a state.
+struct Finding {
+    std::size_t command = 0;
+    std::map<int, int> context;
+    std::string what;
+};
+
+// A box as it stood open: what it says and the windows behind it.
+struct BoxSeen {
+    PendingBox box;
+    Game::Snapshot at;
+};
+
 // The per-window tables, made by running the engine.
 class Tables {
 public:
-    Tables(const Catalog& catalog, Scope scope, std::vector<std::string>& problems)
-        : catalog_(catalog), scope_(scope), problems_(problems), game_(catalog) {
+    Tables(const Catalog& catalog, Scope scope, const Outcomes& outcomes,
+           std::vector<std::string>& problems)
+        : catalog_(catalog), scope_(scope), outcomes_(outcomes), problems_(problems),
+          game_(catalog) {
         game_.setView(&recorder_);
         for (const WindowDesign* design : catalog.windows)
             windows.push_back(Window{.name = design->name, .design = design});
@@ -114,6 +151,7 @@ public:
 
     std::vector<Window> windows;
     std::vector<Command> commands;
+    std::vector<Finding> findings;
     std::vector<int> start; // per window
     std::size_t runs = 0;
 
@@ -169,6 +207,7 @@ private:
     struct Outcome {
         Game::Snapshot after;
         bool pending = false;
+        std::vector<BoxSeen> boxes; // every box the input opened, in turn
     };
 
     static Local local(const Game::Snapshot& snapshot, const std::string& window) {
@@ -195,12 +234,22 @@ private:
         return it->second;
     }
 
+    // The input given from the state, every box it opens seen and answered.
     Outcome run(const Game::Snapshot& from, const Command& command) {
+        return run(from, command, command.input);
+    }
+    Outcome run(const Game::Snapshot& from, const Command& command, const Input& input) {
         ++runs;
         game_.restore(from);
         recorder_.touched.clear();
-        explore::give(game_, command.input);
-        Outcome outcome{game_.snapshot(), game_.pendingBox().has_value()};
+        std::vector<BoxSeen> boxes;
+        explore::giveAlone(game_, input);
+        while (const std::optional<PendingBox>& box = game_.pendingBox()) {
+            boxes.push_back({*box, game_.snapshot()});
+            box->kind == PendingBox::Kind::Message ? game_.acknowledge()
+                                                   : game_.answer(input.answer);
+        }
+        Outcome outcome{game_.snapshot(), game_.pendingBox().has_value(), std::move(boxes)};
         std::string changed =
             explore::cameBackChanged(from.windows, outcome.after.windows, recorder_);
         if (!changed.empty())
@@ -226,7 +275,11 @@ private:
         alone.windows.emplace(windows[w].name, *windows[w].locals[s]);
         game_.restore(alone);
         for (const Input& input : explore::inputsAt(game_, scope_)) {
-            Command command{.window = w, .before = s, .input = input, .text = input.text()};
+            Command command{.index = commands.size(),
+                            .window = w,
+                            .before = s,
+                            .input = input,
+                            .text = input.text()};
             const WindowDesign& design = *windows[w].design;
             const Action* action =
                 input.kind == Input::Kind::Click   ? design.clickAction(input.control.name)
@@ -251,8 +304,8 @@ private:
                                     "from an ending");
                 continue;
             }
-            command.losing = explore::isLosingInput(alone, input);
-            command.winning = explore::isWinningInput(alone, input);
+            command.losing = outcomes_.losingInput(command.text);
+            command.winning = outcomes_.winningInput(command.text);
             command.closes = input.kind == Input::Kind::Close ||
                              (input.kind == Input::Kind::Click && !design.closeBoxRuns.empty() &&
                               input.control.name == design.closeBoxRuns);
@@ -274,6 +327,8 @@ private:
                                            local(base.after, windows[command.window].name));
         for (int v : command.named)
             command.fromAbsent[v] = add(windows[v], local(base.after, windows[v].name));
+        checkOutcome(command, context(command), base, -1, 0);
+        checkAnswers(command);
         // Every window the action does not name present and shown: each
         // must stay exactly as it was.
         Game::Snapshot crowd = context(command);
@@ -310,10 +365,77 @@ private:
                 int t = int(effect.size());
                 const Outcome outcome = run(context(command, v, t), command);
                 checkIndependent(command, v, t, outcome);
+                checkOutcome(command, context(command, v, t), outcome, v, t);
                 effect.push_back(
                     command.ends ? t : add(windows[v], local(outcome.after, windows[v].name)));
             }
         }
+    }
+
+    // What a run of the command broke: with v = -1 in the run with every
+    // named window absent, else with the named window v in local state t;
+    // with v = -2 for a check whose verdict no named window can change.
+    void found(const Command& command, int v, int t, const std::string& what) {
+        Finding finding{.command = command.index, .context = {}, .what = what};
+        for (int named : command.named)
+            if (v != -2)
+                finding.context[named] = named == v ? t : 0;
+        findings.push_back(std::move(finding));
+    }
+
+    // A listed losing input ends the program after its one message, with
+    // nothing changed before it.
+    void checkOutcome(const Command& command, const Game::Snapshot& from, const Outcome& outcome,
+                      int v, int t) {
+        if (!command.losing)
+            return;
+        const std::vector<BoxSeen>& boxes = outcome.boxes;
+        if (!outcome.after.ended)
+            return; // told on the reachable states, where the game goes on
+        if (boxes.size() != 1 || boxes[0].box.kind != PendingBox::Kind::Message ||
+            boxes[0].box.text != command.losing->message)
+            found(command, v, t,
+                  "the losing input " + command.text + " showed " + describeBoxes(boxes) +
+                      ", not its one message \"" + command.losing->message + "\"");
+        else if (boxes[0].at.windows != from.windows)
+            found(command, v, t,
+                  "the losing input " + command.text + " changed the screen before its message");
+    }
+
+    static std::string describeBoxes(const std::vector<BoxSeen>& boxes) {
+        std::string text;
+        for (const BoxSeen& seen : boxes)
+            text += (text.empty() ? "" : ", ") +
+                    std::string(seen.box.kind == PendingBox::Kind::Ask ? "the question \""
+                                                                       : "the message \"") +
+                    seen.box.text + "\"";
+        return text.empty() ? "no box" : text;
+    }
+
+    // A listed question asks its prompt; each answer it takes moves the
+    // story on, each it refuses changes nothing. Checked once per local
+    // state, on the Cancel input that every question has.
+    void checkAnswers(const Command& command) {
+        const Outcomes::Question* question = outcomes_.question(command.text);
+        if (!question || !command.input.answers || !command.input.answer.empty())
+            return;
+        const Game::Snapshot from = context(command);
+        for (bool takes : {true, false})
+            for (const std::string& word : takes ? question->accepts : question->refuses) {
+                Input typed = command.input;
+                typed.answer = word;
+                const Outcome outcome = run(from, command, typed);
+                if (outcome.boxes.empty() || outcome.boxes[0].box.kind != PendingBox::Kind::Ask ||
+                    outcome.boxes[0].box.text != question->prompt)
+                    return found(command, -2, 0,
+                                 command.text + " asks " + describeBoxes(outcome.boxes) +
+                                     ", not \"" + question->prompt + "\"");
+                bool movesOn = outcome.after.ended || outcome.after.windows != from.windows;
+                if (movesOn != takes)
+                    found(command, -2, 0,
+                          command.text + (takes ? " refuses \"" : " takes \"") + word +
+                              "\", which its list says it " + (takes ? "takes" : "refuses"));
+            }
     }
 
     void checkIndependent(const Command& command, int v, int t, const Outcome& outcome) {
@@ -338,6 +460,7 @@ private:
 
     const Catalog& catalog_;
     Scope scope_;
+    const Outcomes& outcomes_;
     std::vector<std::string>& problems_;
     explore::TouchRecorder recorder_;
     Game game_;
@@ -375,8 +498,9 @@ void trace(const char* format, ...) {
 // an input), their bits interleaved.
 class Symbolic {
 public:
-    Symbolic(const Catalog& catalog, const Tables& tables, Scope scope, Proof& proof)
-        : catalog_(catalog), tables_(tables), scope_(scope), proof_(proof),
+    Symbolic(const Catalog& catalog, const Tables& tables, Scope scope, const Expected& expected,
+             Proof& proof)
+        : catalog_(catalog), tables_(tables), scope_(scope), expected_(expected), proof_(proof),
           count_(tables.windows.size()) {
         for (std::size_t w = 0; w < count_; ++w) {
             int sizes[2] = {std::max(2, int(tables.windows[w].locals.size())),
@@ -461,16 +585,23 @@ public:
             replayState(game, draw(reachable_, random));
     }
 
-    void checkEndingsAndFrames(const std::string& main) {
-        int mainWindow = tables_.indexOf(main);
+    // Every transition against the outcomes table: only its losing inputs
+    // end the program (and "Konec" or the last close box in the full
+    // scope), only its wins show an evaluation frame, each its own.
+    void checkOutcomes(const Outcomes& outcomes) {
+        int main = tables_.indexOf(outcomes.mainWindow);
         for (std::size_t c = 0; c < tables_.commands.size(); ++c) {
             const Command& command = tables_.commands[c];
             bdd pre = reachable_ & is(command.window, command.before);
             if (pre == bddfalse)
                 continue;
+            given_.insert(command.text);
+            given_.insert(command.text.substr(0, command.text.find(" [")));
             if (command.ends) {
+                if (command.losing && command.story)
+                    decided_ |= pre;
                 if (!command.losing)
-                    problem("the program ended", pre, command.text);
+                    problem("an unlisted ending: the program ended", pre, command.text);
                 endings_ |= pre;
                 continue;
             }
@@ -478,12 +609,33 @@ public:
             bdd ends = pre & !goesOn;
             endings_ |= ends;
             if (command.losing && goesOn != bddfalse)
-                problem("a losing choice did not end the program", goesOn, command.text);
-            if (!command.losing && ends != bddfalse && (scope_ == Scope::Story || !command.closes))
-                problem("the program ended", ends, command.text);
-            if (mainWindow >= 0)
-                checkFrames(command, goesOn, mainWindow);
+                problem("a losing input did not end the program", goesOn, command.text);
+            else if (ends != bddfalse && (scope_ == Scope::Story || !command.closes))
+                problem("an unlisted ending: no window was left on screen", ends, command.text);
+            if (main >= 0)
+                checkFrames(command, goesOn, main, outcomes);
         }
+        std::map<std::string, bdd> found; // each finding told once, wherever it holds
+        for (const Finding& finding : tables_.findings) {
+            const Command& command = tables_.commands[finding.command];
+            bdd where = reachable_ & is(command.window, command.before);
+            for (const auto& [v, local] : finding.context)
+                where &= is(std::size_t(v), local);
+            found[finding.what] |= where;
+        }
+        for (const auto& [what, where] : found)
+            if (where != bddfalse)
+                problem(what, where, "");
+        auto mustBeGiven = [&](const std::string& input, const char* what) {
+            if (!given_.count(input))
+                problem(input + ", " + what + " of the outcomes, is never given", bddfalse, "");
+        };
+        for (const Outcomes::Losing& losing : outcomes.losing)
+            mustBeGiven(losing.input, "a losing input");
+        for (const Outcomes::Winning& winning : outcomes.winning)
+            mustBeGiven(winning.input, "a win");
+        for (const Outcomes::Question& question : outcomes.questions)
+            mustBeGiven(question.input, "a question");
     }
 
     void checkDeadEnds() {
@@ -509,20 +661,19 @@ public:
     }
 
     // Play on: from every reachable state the player can, by inputs of play
-    // alone (no close box, no "Konec"), come to an input that wins or loses.
+    // alone (no close box, no "Konec"), come to an input that wins or loses
+    // as the outcomes say: a listed win that shows its frame on the main
+    // window, a listed losing input that ends the program (checkOutcomes()).
     void checkLiveness() {
-        bdd live = bddfalse, anyStory = bddfalse;
-        for (const Command& command : tables_.commands) {
+        bdd anyStory = bddfalse;
+        for (const Command& command : tables_.commands)
             if (command.story)
                 anyStory |= is(command.window, command.before);
-            if (command.story && (command.ends || command.winning))
-                live |= is(command.window, command.before);
-        }
         const bdd withoutInput = reachable_ & !anyStory;
         proof_.withoutStoryInput = bdd_satcountset(withoutInput, nowSet_);
         if (withoutInput != bddfalse)
             problem("no input of play is left", withoutInput, "");
-        live &= reachable_;
+        bdd live = decided_;
         for (bdd before = bddfalse; before != live;) {
             before = live;
             for (const Relation& relation : windows_)
@@ -548,7 +699,7 @@ public:
                 if ((reachable_ & is(w, int(s))) == bddfalse)
                     continue;
                 const WindowState& state = *window.locals[s];
-                const std::string name = configurationName(state);
+                const std::string name = configurationOf(state);
                 proof_.configurations[window.name].insert(name);
                 auto names = expected.configurations.find(window.name);
                 if ((names == expected.configurations.end() || !names->second.count(name)) &&
@@ -591,9 +742,8 @@ private:
     };
 
     static constexpr int kLayerNodes = 20000;
-    // Roads to a problem are told through further layers, up to these.
+    // Roads to a problem are told up to this many inputs.
     static constexpr std::size_t kMostLayers = 400;
-    static constexpr int kRoadLayerNodes = 2000000;
 
     static int cur(std::size_t w) { return int(2 * w); }
     static int nxt(std::size_t w) { return int(2 * w + 1); }
@@ -659,42 +809,75 @@ private:
         return preimage(states, relation.transitions, relation);
     }
 
-    void checkFrames(const Command& command, const bdd& goesOn, int main) {
+    // What broke on one command, each told once over all the states it
+    // broke in.
+    using Broken = std::map<std::string, bdd>;
+
+    void checkFrames(const Command& command, const bdd& goesOn, int main,
+                     const Outcomes& outcomes) {
+        Broken broken;
         for (std::size_t m = 0; m < tables_.windows[main].locals.size(); ++m) {
             bdd with = goesOn & is(main, int(m));
             if (with == bddfalse)
                 continue;
-            int after = m;
+            int after = int(m);
             if (command.window == main)
                 after = command.after;
             else if (auto effect = command.effect.find(main); effect != command.effect.end())
                 after = effect->second[m];
-            const std::vector<bool> before = frames(main, int(m));
-            const std::vector<bool> now = frames(main, after);
-            const Local& mainAfter = tables_.windows[main].locals[after];
-            if (command.winning) {
-                if (!mainAfter || !mainAfter->shown ||
-                    std::find(now.begin(), now.end(), true) == now.end())
-                    problem("a win did not show its evaluation frame", with, command.text);
+            const std::vector<bool> before = frames(main, int(m), outcomes);
+            const std::vector<bool> now = frames(main, after, outcomes);
+            std::string appeared;
+            for (std::size_t i = 0; i < now.size(); ++i)
+                if (now[i] && !before[i] &&
+                    (!command.winning || outcomes.frames[i].frame != command.winning->frame))
+                    appeared += (appeared.empty() ? "" : ", ") + outcomes.frames[i].frame;
+            if (!command.winning) {
+                if (!appeared.empty())
+                    broken["an evaluation frame appeared without a win (" + appeared + ")"] |= with;
                 continue;
             }
-            for (std::size_t i = 0; i < now.size(); ++i)
-                if (now[i] && !before[i]) {
-                    problem("an evaluation frame appeared without a win", with, command.text);
-                    break;
-                }
+            checkWin(command, with, main, after, now, appeared, broken);
         }
+        for (const auto& [what, states] : broken)
+            problem(what, states, command.text);
     }
 
-    std::vector<bool> frames(int main, int local) {
+    // A win brings the main window back with its own evaluation frame and
+    // no other, and puts its own window away.
+    void checkWin(const Command& command, const bdd& with, int main, int after,
+                  const std::vector<bool>& now, const std::string& appeared, Broken& broken) {
+        const Outcomes& outcomes = expected_.outcomes;
+        const Local& mainAfter = tables_.windows[main].locals[after];
+        bool ownFrame = false;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            ownFrame = ownFrame || (now[i] && outcomes.frames[i].frame == command.winning->frame);
+        const Local& ownAfter = tables_.windows[command.window].locals[command.after];
+        if (mainAfter && mainAfter->shown && ownFrame)
+            decided_ |= with;
+        if (!mainAfter || !mainAfter->shown)
+            broken["the win did not bring the main window back"] |= with;
+        else if (!ownFrame)
+            broken["the win did not show its evaluation frame " + command.winning->frame] |= with;
+        if (!appeared.empty())
+            broken["the win showed " + appeared + ", not only its own " + command.winning->frame] |=
+                with;
+        if (command.window != main && ownAfter && ownAfter->shown)
+            broken["the win left its own window on screen"] |= with;
+    }
+
+    // Per evaluation frame of the table: it and its text set to be seen,
+    // whether or not the main window is on screen.
+    std::vector<bool> frames(int main, int local, const Outcomes& outcomes) {
         auto [it, isNew] = frames_.try_emplace(local);
         if (isNew) {
-            Game game(catalog_);
-            Game::Snapshot snapshot;
-            if (const Local& state = tables_.windows[main].locals[local])
-                snapshot.windows.emplace(tables_.windows[main].name, *state);
-            game.restore(snapshot);
-            it->second = explore::framesSet(game);
+            const Local& state = tables_.windows[main].locals[local];
+            for (const Outcomes::Frame& frame : outcomes.frames) {
+                int box = state ? state->design->indexOf({frame.frame}) : -1;
+                int text = state ? state->design->indexOf({frame.label}) : -1;
+                it->second.push_back(box >= 0 && text >= 0 && state->visible[box] &&
+                                     state->visible[text]);
+            }
         }
         return it->second;
     }
@@ -733,34 +916,40 @@ private:
         return roadInto(reachable_ & is(w, local)).value_or("(too deep to tell)");
     }
 
-    // The breadth-first layers past those the reach kept, one more; false
-    // when there is none or it grows too large to tell roads through.
-    bool extendLayers() {
-        if (layers_.size() >= kMostLayers || bdd_nodecount(layers_.back()) > kRoadLayerNodes)
-            return false;
-        if (explored_ == bddfalse)
-            for (const bdd& layer : layers_)
-                explored_ |= layer;
-        bdd next = bddfalse;
-        for (std::size_t w = 0; w < count_; ++w)
-            next |= image(layers_.back(), windows_[w]);
-        next &= anyShown_ & !explored_;
-        if (next == bddfalse)
-            return false;
-        explored_ |= next;
-        layers_.push_back(next);
-        return true;
-    }
-
-    // A shortest road from program start into the set, "" when the set
-    // lies deeper than roads are told.
+    // A shortest road from program start into the set: through the
+    // breadth-first layers the reach kept, or else backwards, ring by ring
+    // of the states that reach the set within k inputs, and then forwards
+    // from the start through the rings. None when the set lies deeper than
+    // roads are told.
     std::optional<std::string> roadInto(const bdd& states) {
-        for (std::size_t depth = 0;; ++depth) {
-            if (depth == layers_.size() && !extendLayers())
-                return std::nullopt;
+        for (std::size_t depth = 0; depth < layers_.size(); ++depth)
             if (bdd met = layers_[depth] & states; met != bddfalse)
                 return roadTo(pick(met), depth);
+        std::vector<bdd> within{states & reachable_};
+        while ((within.back() & layers_[0]) == bddfalse) {
+            bdd next = within.back();
+            for (const Relation& relation : windows_)
+                next |= reachable_ & preimage(within.back(), relation);
+            if (next == within.back() || within.size() > kMostLayers)
+                return std::nullopt;
+            trace("road ring %zu: %d nodes", within.size(), bdd_nodecount(next));
+            within.push_back(next);
         }
+        std::vector<int> state = pick(layers_[0]);
+        std::string road;
+        for (std::size_t k = within.size() - 1; k > 0; --k)
+            for (std::size_t c = 0; c < tables_.commands.size(); ++c) {
+                const Command& command = tables_.commands[c];
+                bdd next = image(exactly(state), commands_[c], windows_[command.window]) &
+                           within[k - 1] & anyShown_;
+                if (next == bddfalse)
+                    continue;
+                state = pick(next);
+                road += command.text + "; ";
+                break;
+            }
+        roadEnds_ = state;
+        return road;
     }
 
     // A shortest road from program start to the state, found at `depth`.
@@ -794,12 +983,17 @@ private:
         std::string text = what;
         if (!input.empty())
             text += " after " + input;
+        if (states == bddfalse)
+            return proof_.problems.push_back(text);
+        roadEnds_.clear();
         std::optional<std::string> road = roadInto(states);
-        std::vector<int> state = road ? pick(layerOf(states)) : pick(states);
+        std::vector<int> state = !roadEnds_.empty() ? roadEnds_
+                                 : road             ? pick(layerOf(states))
+                                                    : pick(states);
         text += ", in " + tables_.describeState(state);
         text += road ? ", on the road " + *road
-                     : " (deeper than the " + std::to_string(layers_.size()) +
-                           " breadth-first layers roads are told through)";
+                     : " (deeper than the " + std::to_string(kMostLayers) +
+                           " inputs roads are told through)";
         proof_.problems.push_back(text);
     }
 
@@ -854,14 +1048,36 @@ private:
     const Catalog& catalog_;
     const Tables& tables_;
     Scope scope_;
+    const Expected& expected_;
     Proof& proof_;
     std::size_t count_;
-    bdd nowSet_, anyShown_, reachable_, endings_ = bddfalse, explored_ = bddfalse;
+    bdd nowSet_, anyShown_, reachable_, endings_ = bddfalse;
+    std::vector<int> roadEnds_; // where the last road told backwards came to
     std::vector<bdd> shown_, layers_, commands_;
     std::vector<Relation> windows_;
     std::vector<bddPair*> pairs_;
     std::map<int, std::vector<bool>> frames_;
+    bdd decided_ = bddfalse;      // where an input of play wins or loses, as the outcomes say
+    std::set<std::string> given_; // the inputs of reachable transitions, with and without answer
 };
+
+// The evaluation frames hold the texts the outcomes give them.
+void checkFrameTexts(const Catalog& catalog, const Outcomes& outcomes,
+                     std::vector<std::string>& problems) {
+    const WindowDesign* main = catalog.find(outcomes.mainWindow);
+    for (const Outcomes::Frame& frame : outcomes.frames) {
+        int box = main ? main->indexOf({frame.frame}) : -1;
+        int text = main ? main->indexOf({frame.label}) : -1;
+        if (box < 0 || main->controls[box].kind != Kind::Frame ||
+            main->controls[box].caption != frame.caption)
+            problems.push_back("the evaluation frame " + frame.frame + " is not the frame \"" +
+                               frame.caption + "\"");
+        else if (text < 0 || main->controls[text].container != frame.frame ||
+                 main->controls[text].caption != frame.text)
+            problems.push_back("the evaluation frame " + frame.frame + " does not hold \"" +
+                               frame.text + "\"");
+    }
+}
 
 void compare(const std::string& window, const std::set<std::string>& found,
              const std::set<std::string>& expected, std::map<std::string, std::string>& roads,
@@ -880,7 +1096,7 @@ void compare(const std::string& window, const std::set<std::string>& found,
 Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
     auto started = std::chrono::steady_clock::now();
     Proof proof;
-    Tables tables(catalog, scope, proof.problems);
+    Tables tables(catalog, scope, expected.outcomes, proof.problems);
     tables.build();
     proof.engineRuns = tables.runs;
     proof.commands = tables.commands.size();
@@ -891,19 +1107,20 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
     if (!proof.problems.empty()) // the story breaks what the tables rest on
         return proof;
 
+    checkFrameTexts(catalog, expected.outcomes, proof.problems);
     std::map<std::string, std::map<std::string, std::string>> roads;
     bdd_init(1 << 20, 1 << 19);
     bdd_setmaxincrease(1 << 21);
     bdd_gbc_hook(nullptr);
     {
-        Symbolic symbolic(catalog, tables, scope, proof);
+        Symbolic symbolic(catalog, tables, scope, expected, proof);
         auto stage = [](const char* name) { trace("%s done", name); };
         stage("tables");
         symbolic.reach();
         stage("reach");
         symbolic.replay();
         stage("replay");
-        symbolic.checkEndingsAndFrames(explore::mainWindow());
+        symbolic.checkOutcomes(expected.outcomes);
         stage("endings");
         symbolic.checkDeadEnds();
         stage("dead ends");

@@ -25,13 +25,55 @@ namespace kvelbar::prover {
 
 using explore::Scope;
 
+// How the story ends, as its script tells it: inputs are written as the
+// explorer writes them, "click Form12.Command5 [zaplatim]".
+struct Outcomes {
+    struct Frame {
+        std::string frame, caption; // the main window's evaluation frame
+        std::string label, text;    // and the text in it
+    };
+    struct Losing {
+        std::string input;
+        std::string message; // its one message, after which the program ends
+    };
+    struct Winning {
+        std::string input;
+        std::string frame; // the one evaluation frame it brings on screen
+    };
+    struct Question {
+        std::string input; // the click that asks, "click Form12.Command2"
+        std::string prompt;
+        std::vector<std::string> accepts; // the story goes on
+        std::vector<std::string> refuses; // nothing changes
+    };
+    std::string mainWindow;
+    std::vector<Frame> frames;
+    std::vector<Losing> losing; // every input that ends the program
+    std::vector<Winning> winning;
+    std::vector<Question> questions;
+
+    const Losing* losingInput(const std::string& input) const;
+    const Winning* winningInput(const std::string& input) const;
+    const Question* question(const std::string& input) const; // by the click, answer or not
+};
+
 // What the story is expected to reach: per window, the names of its
-// configurations (configurationName()), and the controls that are never on
-// screen, "Form10.Label1(3)".
+// configurations (configurationOf()), the controls that are never on
+// screen, "Form10.Label1(3)", and how it ends.
 struct Expected {
     std::map<std::string, std::set<std::string>> configurations;
     std::set<std::string> neverOnScreen;
+    Outcomes outcomes;
 };
+
+// The name of a window's configuration: configurationName() for a scene
+// window; for a window outside the quadrant scheme, the controls whose
+// Visible differs from its design, "Frame1+Label8" ("-Label1(0)" for one
+// hidden), or "none".
+std::string configurationOf(const WindowState& state);
+
+// The game's own story's outcomes, as its script tells them.
+Outcomes storyOutcomes();
 
 // The game's own story's lists, for either scope.
 Expected storyExpectations(Scope scope);

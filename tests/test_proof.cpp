@@ -108,7 +108,16 @@ const std::vector<FaultCase> kFaults = {
          lose.insert(lose.begin(),
                      {showWindow("Hlavni"), show({"Hlavni.Frame1", "Hlavni.Label8"})});
      },
-     {"the losing input click Form7.Command1(1) changed the screen before its message"}},
+     {"the losing input click Form7.Command1(1) changed the screen before its message",
+      "the evaluation frame Frame1 stood behind the message \"Tak tos to teda pos... musíš hrát "
+      "znovu!\" of click Form7.Command1(1)"}},
+    {"a message over no window of its own",
+     [](StoryCopy& story) {
+         Action& slotMachine = story.click("Form1", "Command4");
+         slotMachine.insert(slotMachine.begin(), hideWindow("Form1"));
+         slotMachine.push_back(showWindow("Form1"));
+     },
+     {"of click Form1.Command4 did not open over the shown window that asked"}},
     {"a losing message that does not end the program",
      [](StoryCopy& story) { story.click("Form9", "Command3").pop_back(); },
      {"a losing input did not end the program after click Form9.Command3(0)"}},

@@ -30,6 +30,8 @@ bool proveAndPrint(Scope scope, const char* name) {
                 proof.transitionNodes, proof.allocatedNodes);
     std::printf("  play on: %.0f states stuck, %.0f without an input of play\n", proof.stuck,
                 proof.withoutStoryInput);
+    std::printf("  outcomes: %.0f losing, %.0f winning, %.0f going on; %.0f boxes open\n",
+                proof.losing, proof.winning, proof.goingOn, proof.boxesOpen);
     std::printf("  layers:");
     for (std::size_t i = 0; i < proof.layers.size() && i < 12; ++i)
         std::printf(" %.0f", proof.layers[i]);

@@ -115,6 +115,7 @@ struct Command {
     const Outcomes::Winning* winning = nullptr;
     bool closes = false;                    // the close box, or what the close box runs
     bool story = true;                      // an input of play: neither a close box nor "Konec"
+    std::size_t boxes = 0;                  // the boxes it opens, each checked while open
     int witness = -1;                       // a shown window the action does not name
     std::vector<int> named;                 // the other windows its action names
     std::map<int, std::vector<int>> effect; // per named window: local state before -> after
@@ -322,6 +323,7 @@ private:
         if (base.pending)
             fail("a box outlives its input: " + command.text);
         command.ends = base.after.ended;
+        command.boxes = base.boxes.size();
         command.after = command.ends ? command.before
                                      : add(windows[command.window],
                                            local(base.after, windows[command.window].name));
@@ -387,6 +389,7 @@ private:
     // nothing changed before it.
     void checkOutcome(const Command& command, const Game::Snapshot& from, const Outcome& outcome,
                       int v, int t) {
+        checkBoxes(command, from, outcome, v, t);
         if (!command.losing)
             return;
         const std::vector<BoxSeen>& boxes = outcome.boxes;
@@ -400,6 +403,41 @@ private:
         else if (boxes[0].at.windows != from.windows)
             found(command, v, t,
                   "the losing input " + command.text + " changed the screen before its message");
+    }
+
+    // While a box is open: it stands over the window that asked, and no
+    // evaluation frame has come on screen behind it.
+    void checkBoxes(const Command& command, const Game::Snapshot& from, const Outcome& outcome,
+                    int v, int t) {
+        const std::vector<std::string> framesBefore = framesSet(from);
+        for (const BoxSeen& seen : outcome.boxes) {
+            const std::string what = describeBoxes({seen}) + " of " + command.text;
+            auto asker = seen.at.windows.find(command.input.window);
+            if (seen.box.over != command.input.window || asker == seen.at.windows.end() ||
+                !asker->second.shown)
+                found(command, v, t, what + " did not open over the shown window that asked");
+            for (const std::string& frame : framesSet(seen.at))
+                if (std::find(framesBefore.begin(), framesBefore.end(), frame) ==
+                    framesBefore.end())
+                    found(command, v, t, "the evaluation frame " + frame + " stood behind " + what);
+        }
+    }
+
+    // The evaluation frames of the outcomes whose frame and text are set
+    // to be seen in the snapshot, whether or not the main window is shown.
+    std::vector<std::string> framesSet(const Game::Snapshot& snapshot) const {
+        std::vector<std::string> set;
+        auto main = snapshot.windows.find(outcomes_.mainWindow);
+        if (main == snapshot.windows.end())
+            return set;
+        const WindowState& state = main->second;
+        for (const Outcomes::Frame& frame : outcomes_.frames) {
+            int box = state.design->indexOf({frame.frame});
+            int text = state.design->indexOf({frame.label});
+            if (box >= 0 && text >= 0 && state.visible[box] && state.visible[text])
+                set.push_back(frame.frame);
+        }
+        return set;
     }
 
     static std::string describeBoxes(const std::vector<BoxSeen>& boxes) {
@@ -595,6 +633,11 @@ public:
             bdd pre = reachable_ & is(command.window, command.before);
             if (pre == bddfalse)
                 continue;
+            const double from = bdd_satcountset(pre, nowSet_);
+            proof_.boxesOpen += from * double(command.boxes);
+            (command.losing    ? proof_.losing
+             : command.winning ? proof_.winning
+                               : proof_.goingOn) += from;
             given_.insert(command.text);
             given_.insert(command.text.substr(0, command.text.find(" [")));
             if (command.ends) {

@@ -83,15 +83,19 @@ struct Proof {
     // program runs, transitions as (state, input) pairs, endings included.
     double states = 0;
     double transitions = 0;
-    std::vector<double> layers;   // states first reached at each breadth-first depth
-    bool allLayers = true;        // false: only the first layers, while they stayed small
-    std::size_t localStates = 0;  // summed over the windows, absent included
-    std::size_t commands = 0;     // (window, local state, input) entries of the tables
-    std::size_t engineRuns = 0;   // engine runs that made and checked the tables
-    std::size_t replayed = 0;     // reachable states replayed on the engine
-    int reachableNodes = 0;       // BDD nodes of the reachable set
-    int transitionNodes = 0;      // BDD nodes of the transition relation, all windows
-    int allocatedNodes = 0;       // BuDDy's node table at the end
+    std::vector<double> layers;  // states first reached at each breadth-first depth
+    bool allLayers = true;       // false: only the first layers, while they stayed small
+    std::size_t localStates = 0; // summed over the windows, absent included
+    std::size_t commands = 0;    // (window, local state, input) entries of the tables
+    std::size_t engineRuns = 0;  // engine runs that made and checked the tables
+    std::size_t replayed = 0;    // reachable states replayed on the engine
+    int reachableNodes = 0;      // BDD nodes of the reachable set
+    int transitionNodes = 0;     // BDD nodes of the transition relation, all windows
+    int allocatedNodes = 0;      // BuDDy's node table at the end
+    // Transitions held to the outcomes table: by listed losing inputs, by
+    // listed wins, and the rest, which must neither end nor win.
+    double losing = 0, winning = 0, goingOn = 0;
+    double boxesOpen = 0;         // (state, input, box) triples, each box checked while open
     double stuck = 0;             // states from which play can no longer win or lose
     double withoutStoryInput = 0; // states where only a close box or "Konec" is left
     double seconds = 0;

@@ -54,11 +54,38 @@ struct FaultCase {
     Fault fault;
     QStringList messages;     // each must be among the proof's problems
     QStringList fullMessages; // in the full scope, when they differ
+    Tamper tamper = {};       // a fault of the engine rather than of the story
 };
+
+// The engine hides the main window's title whenever a scene window's
+// input shows another window while the main window is hidden.
+void hideTheTitle(Game& game, const Game::Snapshot& before, const explore::Input& input) {
+    auto main = game.windows().find("Hlavni");
+    if (input.window == "Hlavni" || game.ended() || main == game.windows().end() ||
+        main->second.shown)
+        return;
+    bool showsOne = false;
+    for (const auto& [name, state] : game.windows()) {
+        auto was = before.windows.find(name);
+        showsOne = showsOne || (state.shown && (was == before.windows.end() || !was->second.shown));
+    }
+    if (!showsOne)
+        return;
+    Game::Snapshot changed = game.snapshot();
+    WindowState& hidden = changed.windows.at("Hlavni");
+    hidden.visible[hidden.design->indexOf({"Label1", 0})] = false;
+    game.restore(changed);
+}
 
 const Action& form8ToForm7 = {showWindow("Form7"), hideWindow("Form8")};
 
 const std::vector<FaultCase> kFaults = {
+    {"the engine changes a hidden window no step names",
+     [](StoryCopy&) {},
+     {"click Form1.Command9(1) changes Hlavni (none hidden, Option1 selected), a window its "
+      "action does not name"},
+     {},
+     hideTheTitle},
     {"an evaluation frame without a win",
      [](StoryCopy& story) {
          // The frame stands from the start; a greeting fills it.
@@ -152,6 +179,7 @@ std::vector<double> completeLayers(const explore::Result& result) {
 
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(Scope)
+Q_DECLARE_METATYPE(Tamper)
 
 class ProofTest : public QObject {
     Q_OBJECT
@@ -187,6 +215,7 @@ private slots:
     // One fault a copy, in both scopes: the proof fails, and says why.
     void faultsAreFound_data() {
         QTest::addColumn<Fault>("fault");
+        QTest::addColumn<Tamper>("tamper");
         QTest::addColumn<Scope>("scope");
         QTest::addColumn<QStringList>("messages");
         // KVELBAR_PROOF_PART=k/n takes every n-th fault from the k-th, so
@@ -197,17 +226,18 @@ private slots:
             for (auto [scope, name] : {std::pair{Scope::Story, "story"}, {Scope::Full, "full"}})
                 if (const FaultCase& fault = kFaults[i]; int(i) % std::max(parts, 1) == part)
                     QTest::newRow(qPrintable(QString("%1, %2").arg(fault.name, name)))
-                        << fault.fault << scope
+                        << fault.fault << fault.tamper << scope
                         << (scope == Scope::Full && !fault.fullMessages.empty() ? fault.fullMessages
                                                                                 : fault.messages);
     }
     void faultsAreFound() {
         QFETCH(Fault, fault);
+        QFETCH(Tamper, tamper);
         QFETCH(Scope, scope);
         QFETCH(QStringList, messages);
         StoryCopy story;
         fault(story);
-        const Proof proof = prove(story.catalog, scope, storyExpectations(scope));
+        const Proof proof = prove(story.catalog, scope, storyExpectations(scope), tamper);
         for (const QString& message : messages)
             QVERIFY2(problemsOf(proof).contains(message), qPrintable(problemsOf(proof)));
     }

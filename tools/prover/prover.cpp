@@ -113,13 +113,16 @@ struct Command {
     bool ends = false;                        // ran an end step
     const Outcomes::Losing* losing = nullptr; // what the outcomes table says of it
     const Outcomes::Winning* winning = nullptr;
-    bool closes = false;                    // the close box, or what the close box runs
-    bool story = true;                      // an input of play: neither a close box nor "Konec"
-    std::size_t boxes = 0;                  // the boxes it opens, each checked while open
-    int witness = -1;                       // a shown window the action does not name
-    std::vector<int> named;                 // the other windows its action names
-    std::map<int, std::vector<int>> effect; // per named window: local state before -> after
-    std::map<int, int> fromAbsent;          // per named window, when all named were absent
+    bool closes = false;          // the close box, or what the close box runs
+    bool story = true;            // an input of play: neither a close box nor "Konec"
+    std::size_t boxes = 0;        // the boxes it opens, each checked while open
+    int witness = -1, spare = -1; // shown windows the action does not name
+    std::vector<int> named;       // the other windows its action names
+    // The named windows' local states before, all together, and after.
+    std::map<std::vector<int>, std::vector<int>> effect;
+    // Per window its action does not name, how many of its local states
+    // have been seen to stay as they were.
+    std::map<int, std::size_t> unnamedSeen;
 };
 
 // What a run of a command broke, in the local states it ran from: the
@@ -138,13 +141,17 @@ struct BoxSeen {
     Game::Snapshot at;
 };
 
+bool names(const Command& command, int v) {
+    return std::find(command.named.begin(), command.named.end(), v) != command.named.end();
+}
+
 // The per-window tables, made by running the engine.
 class Tables {
 public:
-    Tables(const Catalog& catalog, Scope scope, const Outcomes& outcomes,
+    Tables(const Catalog& catalog, Scope scope, const Outcomes& outcomes, const Tamper& tamper,
            std::vector<std::string>& problems)
-        : catalog_(catalog), scope_(scope), outcomes_(outcomes), problems_(problems),
-          game_(catalog) {
+        : tamper(tamper), catalog_(catalog), scope_(scope), outcomes_(outcomes),
+          problems_(problems), game_(catalog) {
         game_.setView(&recorder_);
         for (const WindowDesign* design : catalog.windows)
             windows.push_back(Window{.name = design->name, .design = design});
@@ -154,6 +161,7 @@ public:
     std::vector<Command> commands;
     std::vector<Finding> findings;
     std::vector<int> start; // per window
+    const Tamper& tamper;
     std::size_t runs = 0;
 
     int indexOf(const std::string& name) const {
@@ -250,6 +258,8 @@ private:
             box->kind == PendingBox::Kind::Message ? game_.acknowledge()
                                                    : game_.answer(input.answer);
         }
+        if (tamper)
+            tamper(game_, from, input);
         Outcome outcome{game_.snapshot(), game_.pendingBox().has_value(), std::move(boxes)};
         std::string changed =
             explore::cameBackChanged(from.windows, outcome.after.windows, recorder_);
@@ -258,17 +268,32 @@ private:
         return outcome;
     }
 
-    Game::Snapshot context(const Command& command, int varied = -1, int local = 0) const {
+    // The command's window in its local state, a shown window the action
+    // does not name (so that the program cannot end for want of one), the
+    // named windows in the local states `named` (all absent when empty)
+    // and the unnamed window `varied` in its local state `local`.
+    Game::Snapshot context(const Command& command, const std::vector<int>& named = {},
+                           int varied = -1, int local = 0) const {
         Game::Snapshot snapshot;
         snapshot.windows.emplace(windows[command.window].name,
                                  *windows[command.window].locals[command.before]);
-        WindowState witness = WindowState::fromDesign(*windows[command.witness].design);
-        witness.shown = true;
-        snapshot.windows.emplace(windows[command.witness].name, witness);
+        int witness = varied == command.witness ? command.spare : command.witness;
+        if (witness >= 0) {
+            WindowState shown = WindowState::fromDesign(*windows[witness].design);
+            shown.shown = true;
+            snapshot.windows.emplace(windows[witness].name, shown);
+        }
+        for (std::size_t i = 0; i < named.size(); ++i)
+            if (const Local& state = windows[command.named[i]].locals[named[i]])
+                snapshot.windows.emplace(windows[command.named[i]].name, *state);
         if (varied >= 0)
             if (const Local& state = windows[varied].locals[local])
-                snapshot.windows.emplace(windows[varied].name, *state);
+                snapshot.windows.insert_or_assign(windows[varied].name, *state);
         return snapshot;
+    }
+
+    std::vector<int> absent(const Command& command) const {
+        return std::vector<int>(command.named.size(), 0);
     }
 
     void buildCommands(int w, int s) {
@@ -297,9 +322,9 @@ private:
             for (const std::string& name : names)
                 if (int v = indexOf(name); v >= 0 && v != w)
                     command.named.push_back(v);
-            for (int v = 0; v < int(windows.size()) && command.witness < 0; ++v)
+            for (int v = 0; v < int(windows.size()) && command.spare < 0; ++v)
                 if (v != w && !names.count(windows[v].name))
-                    command.witness = v;
+                    (command.witness < 0 ? command.witness : command.spare) = v;
             if (command.witness < 0) {
                 fail(command.text + " names every window: its effects cannot be told apart "
                                     "from an ending");
@@ -316,8 +341,7 @@ private:
         }
     }
 
-    // With every named window absent: the command's own effect, and that it
-    // leaves the windows it does not name as they were, absent or present.
+    // With every named window absent: the command's own effect.
     void observeBase(Command& command) {
         const Outcome base = run(context(command), command);
         if (base.pending)
@@ -327,69 +351,83 @@ private:
         command.after = command.ends ? command.before
                                      : add(windows[command.window],
                                            local(base.after, windows[command.window].name));
-        for (int v : command.named)
-            command.fromAbsent[v] = add(windows[v], local(base.after, windows[v].name));
-        checkOutcome(command, context(command), base, -1, 0);
         checkAnswers(command);
-        // Every window the action does not name present and shown: each
-        // must stay exactly as it was.
-        Game::Snapshot crowd = context(command);
-        for (std::size_t v = 0; v < windows.size(); ++v)
-            if (int(v) != command.window && std::find(command.named.begin(), command.named.end(),
-                                                      int(v)) == command.named.end()) {
-                WindowState present = WindowState::fromDesign(*windows[v].design);
-                present.shown = true;
-                crowd.windows.insert_or_assign(windows[v].name, present);
-            }
-        const Outcome crowded = run(crowd, command);
-        if (crowded.after.ended != command.ends)
-            fail("whether " + command.text +
-                 " ends the program depends on windows it does not name");
-        for (const auto& [name, state] : crowd.windows)
-            if (int v = indexOf(name);
-                v != command.window &&
-                std::find(command.named.begin(), command.named.end(), v) == command.named.end() &&
-                !command.ends && local(crowded.after, name) != Local{state})
-                fail(command.text + " changes " + name + ", a window its action does not name");
         for (const auto& [name, state] : base.after.windows)
             if (int v = indexOf(name);
-                !command.ends && v != command.window && v != command.witness &&
-                std::find(command.named.begin(), command.named.end(), v) == command.named.end())
+                !command.ends && v != command.window && v != command.witness && !names(command, v))
                 fail(command.text + " brings " + name + ", a window its action does not name");
     }
 
-    // The command's effect on each local state of each window it names,
-    // each run checking that nothing else depends on that window's state.
+    // The command in every local state of the windows its action names, all
+    // of them together, and in every local state of each window it does not
+    // name, which must stay as it was; each run checks that nothing else
+    // depends on them.
     void extend(Command& command) {
-        for (int v : command.named) {
-            std::vector<int>& effect = command.effect[v];
-            while (effect.size() < windows[v].locals.size()) {
-                int t = int(effect.size());
-                const Outcome outcome = run(context(command, v, t), command);
-                checkIndependent(command, v, t, outcome);
-                checkOutcome(command, context(command, v, t), outcome, v, t);
-                effect.push_back(
-                    command.ends ? t : add(windows[v], local(outcome.after, windows[v].name)));
+        for (std::vector<int> named = absent(command);;) {
+            if (!command.effect.count(named))
+                tabulate(command, named);
+            std::size_t i = 0;
+            for (; i < named.size(); ++i) {
+                if (++named[i] < int(windows[command.named[i]].locals.size()))
+                    break;
+                named[i] = 0;
             }
+            if (i == named.size())
+                break;
         }
+        for (int u = 0; u < int(windows.size()); ++u)
+            for (std::size_t& seen = command.unnamedSeen[u];
+                 u != command.window && !names(command, u) && seen < windows[u].locals.size();
+                 ++seen)
+                checkUnnamed(command, u, int(seen));
     }
 
-    // What a run of the command broke: with v = -1 in the run with every
-    // named window absent, else with the named window v in local state t;
-    // with v = -2 for a check whose verdict no named window can change.
-    void found(const Command& command, int v, int t, const std::string& what) {
-        Finding finding{.command = command.index, .context = {}, .what = what};
-        for (int named : command.named)
-            if (v != -2)
-                finding.context[named] = named == v ? t : 0;
-        findings.push_back(std::move(finding));
+    void tabulate(Command& command, const std::vector<int>& named) {
+        const Game::Snapshot from = context(command, named);
+        const Outcome outcome = run(from, command);
+        std::map<int, int> where;
+        for (std::size_t i = 0; i < named.size(); ++i)
+            where[command.named[i]] = named[i];
+        checkIndependent(command, outcome, describeNamed(command, named));
+        checkOutcome(command, from, outcome, where);
+        std::vector<int> after = named;
+        for (std::size_t i = 0; i < named.size() && !command.ends; ++i)
+            after[i] = add(windows[command.named[i]],
+                           local(outcome.after, windows[command.named[i]].name));
+        command.effect[named] = after;
+    }
+
+    std::string describeNamed(const Command& command, const std::vector<int>& named) const {
+        std::string text;
+        for (std::size_t i = 0; i < named.size(); ++i)
+            text += (text.empty() ? "" : ", ") + windows[command.named[i]].name + " (" +
+                    describe(windows[command.named[i]].locals[named[i]]) + ")";
+        return text;
+    }
+
+    // A window the action does not name, in one of its local states: it
+    // stays as it was and changes nothing of what the command does.
+    void checkUnnamed(const Command& command, int u, int t) {
+        const Game::Snapshot from = context(command, absent(command), u, t);
+        const Outcome outcome = run(from, command);
+        checkIndependent(command, outcome,
+                         windows[u].name + " (" + describe(windows[u].locals[t]) + ")");
+        if (!command.ends && local(outcome.after, windows[u].name) != windows[u].locals[t])
+            fail(command.text + " changes " + windows[u].name + " (" +
+                 describe(windows[u].locals[t]) + "), a window its action does not name");
+    }
+
+    // What a run of the command broke, in the local states of the named
+    // windows `where` (none: wherever the command is given).
+    void found(const Command& command, const std::map<int, int>& where, const std::string& what) {
+        findings.push_back({.command = command.index, .context = where, .what = what});
     }
 
     // A listed losing input ends the program after its one message, with
     // nothing changed before it.
     void checkOutcome(const Command& command, const Game::Snapshot& from, const Outcome& outcome,
-                      int v, int t) {
-        checkBoxes(command, from, outcome, v, t);
+                      const std::map<int, int>& where) {
+        checkBoxes(command, from, outcome, where);
         if (!command.losing)
             return;
         const std::vector<BoxSeen>& boxes = outcome.boxes;
@@ -397,29 +435,30 @@ private:
             return; // told on the reachable states, where the game goes on
         if (boxes.size() != 1 || boxes[0].box.kind != PendingBox::Kind::Message ||
             boxes[0].box.text != command.losing->message)
-            found(command, v, t,
+            found(command, where,
                   "the losing input " + command.text + " showed " + describeBoxes(boxes) +
                       ", not its one message \"" + command.losing->message + "\"");
         else if (boxes[0].at.windows != from.windows)
-            found(command, v, t,
+            found(command, where,
                   "the losing input " + command.text + " changed the screen before its message");
     }
 
     // While a box is open: it stands over the window that asked, and no
     // evaluation frame has come on screen behind it.
     void checkBoxes(const Command& command, const Game::Snapshot& from, const Outcome& outcome,
-                    int v, int t) {
+                    const std::map<int, int>& where) {
         const std::vector<std::string> framesBefore = framesSet(from);
         for (const BoxSeen& seen : outcome.boxes) {
             const std::string what = describeBoxes({seen}) + " of " + command.text;
             auto asker = seen.at.windows.find(command.input.window);
             if (seen.box.over != command.input.window || asker == seen.at.windows.end() ||
                 !asker->second.shown)
-                found(command, v, t, what + " did not open over the shown window that asked");
+                found(command, where, what + " did not open over the shown window that asked");
             for (const std::string& frame : framesSet(seen.at))
                 if (std::find(framesBefore.begin(), framesBefore.end(), frame) ==
                     framesBefore.end())
-                    found(command, v, t, "the evaluation frame " + frame + " stood behind " + what);
+                    found(command, where,
+                          "the evaluation frame " + frame + " stood behind " + what);
         }
     }
 
@@ -465,35 +504,34 @@ private:
                 const Outcome outcome = run(from, command, typed);
                 if (outcome.boxes.empty() || outcome.boxes[0].box.kind != PendingBox::Kind::Ask ||
                     outcome.boxes[0].box.text != question->prompt)
-                    return found(command, -2, 0,
+                    return found(command, {},
                                  command.text + " asks " + describeBoxes(outcome.boxes) +
                                      ", not \"" + question->prompt + "\"");
                 bool movesOn = outcome.after.ended || outcome.after.windows != from.windows;
                 if (movesOn != takes)
-                    found(command, -2, 0,
+                    found(command, {},
                           command.text + (takes ? " refuses \"" : " takes \"") + word +
                               "\", which its list says it " + (takes ? "takes" : "refuses"));
             }
     }
 
-    void checkIndependent(const Command& command, int v, int t, const Outcome& outcome) {
+    // What the command does to its own window, and whether it ends the
+    // program, is the same in every run.
+    void checkIndependent(const Command& command, const Outcome& outcome,
+                          const std::string& varied) {
         auto depends = [&](const std::string& what) {
-            fail(what + " of " + command.text + " in " +
-                 describe(windows[command.window].locals[command.before]) + " depends on " +
-                 windows[v].name + " (" + describe(windows[v].locals[t]) +
-                 "): a guard reads another window");
+            if (dependent_.insert(command.text).second) // told once an input
+                fail(what + " of " + command.text + " in " +
+                     describe(windows[command.window].locals[command.before]) + " depends on " +
+                     varied +
+                     ": a guard reads another window, or the engine does what no step says");
         };
         if (outcome.after.ended != command.ends || outcome.pending)
             return depends("whether the program ends");
-        if (command.ends)
-            return;
         const std::string& own = windows[command.window].name;
-        if (local(outcome.after, own) != windows[command.window].locals[command.after])
+        if (!command.ends &&
+            local(outcome.after, own) != windows[command.window].locals[command.after])
             depends("the effect on " + own);
-        for (int u : command.named)
-            if (u != v && local(outcome.after, windows[u].name) !=
-                              windows[u].locals[command.fromAbsent.at(u)])
-                depends("the effect on " + windows[u].name);
     }
 
     const Catalog& catalog_;
@@ -503,6 +541,7 @@ private:
     explore::TouchRecorder recorder_;
     Game game_;
     bool grown_ = false;
+    std::set<std::string> dependent_; // the inputs told to depend on another window
 };
 
 // A count as the figures write it: 78 844 742 271.
@@ -686,15 +725,9 @@ public:
         for (const Command& command : tables_.commands) {
             bdd stays = bddfalse;
             if (!command.ends && command.after == command.before) {
-                stays = bddtrue;
-                for (int v : command.named) {
-                    bdd fixed = bddfalse;
-                    const std::vector<int>& effect = command.effect.at(v);
-                    for (std::size_t t = 0; t < effect.size(); ++t)
-                        if (effect[t] == int(t))
-                            fixed |= is(v, int(t));
-                    stays &= fixed;
-                }
+                for (const auto& [before, after] : command.effect)
+                    if (before == after)
+                        stays |= namedAre(command, before, false);
             }
             moves |= is(command.window, command.before) & !stays;
         }
@@ -791,6 +824,15 @@ private:
     static int cur(std::size_t w) { return int(2 * w); }
     static int nxt(std::size_t w) { return int(2 * w + 1); }
     static bdd is(std::size_t w, int local) { return fdd_ithvar(cur(w), local); }
+    // The command's named windows in these local states, now or after.
+    static bdd namedAre(const Command& command, const std::vector<int>& locals, bool after) {
+        bdd state = bddtrue;
+        for (std::size_t i = 0; i < locals.size(); ++i)
+            state &= fdd_ithvar(after ? nxt(std::size_t(command.named[i]))
+                                      : cur(std::size_t(command.named[i])),
+                                locals[i]);
+        return state;
+    }
     static bdd becomes(std::size_t w, int local) { return fdd_ithvar(nxt(w), local); }
 
     void buildRelations() {
@@ -818,19 +860,13 @@ private:
         }
         for (const Command& command : tables_.commands) {
             bdd step = is(command.window, command.before) & becomes(command.window, command.after);
-            for (int v : touched[command.window]) {
-                if (v == command.window)
-                    continue;
-                auto effect = command.effect.find(v);
-                if (effect == command.effect.end()) {
+            for (int v : touched[command.window])
+                if (v != command.window && !names(command, v))
                     step &= fdd_equals(cur(v), nxt(v));
-                    continue;
-                }
-                bdd map = bddfalse;
-                for (std::size_t t = 0; t < effect->second.size(); ++t)
-                    map |= is(v, int(t)) & becomes(v, effect->second[t]);
-                step &= map;
-            }
+            bdd map = bddfalse;
+            for (const auto& [before, after] : command.effect)
+                map |= namedAre(command, before, false) & namedAre(command, after, true);
+            step &= map;
             commands_.push_back(command.ends ? bddfalse : step);
             windows_[command.window].transitions |= commands_.back();
             if (command.story)
@@ -852,6 +888,24 @@ private:
         return preimage(states, relation.transitions, relation);
     }
 
+    // What the command does to the main window: where (over the named
+    // windows), its local state before and after.
+    std::vector<std::tuple<bdd, int, int>> mainSteps(const Command& command, int main) const {
+        if (command.window == main)
+            return {{bddtrue, command.before, command.after}};
+        std::vector<std::tuple<bdd, int, int>> steps;
+        auto at = std::find(command.named.begin(), command.named.end(), main);
+        if (at == command.named.end()) {
+            for (std::size_t m = 0; m < tables_.windows[main].locals.size(); ++m)
+                steps.emplace_back(is(main, int(m)), int(m), int(m));
+            return steps;
+        }
+        const std::size_t i = std::size_t(at - command.named.begin());
+        for (const auto& [before, after] : command.effect)
+            steps.emplace_back(namedAre(command, before, false), before[i], after[i]);
+        return steps;
+    }
+
     // What broke on one command, each told once over all the states it
     // broke in.
     using Broken = std::map<std::string, bdd>;
@@ -859,16 +913,11 @@ private:
     void checkFrames(const Command& command, const bdd& goesOn, int main,
                      const Outcomes& outcomes) {
         Broken broken;
-        for (std::size_t m = 0; m < tables_.windows[main].locals.size(); ++m) {
-            bdd with = goesOn & is(main, int(m));
+        for (const auto& [where, m, after] : mainSteps(command, main)) {
+            bdd with = goesOn & where;
             if (with == bddfalse)
                 continue;
-            int after = int(m);
-            if (command.window == main)
-                after = command.after;
-            else if (auto effect = command.effect.find(main); effect != command.effect.end())
-                after = effect->second[m];
-            const std::vector<bool> before = frames(main, int(m), outcomes);
+            const std::vector<bool> before = frames(main, m, outcomes);
             const std::vector<bool> now = frames(main, after, outcomes);
             std::string appeared;
             for (std::size_t i = 0; i < now.size(); ++i)
@@ -1065,10 +1114,13 @@ private:
                 continue;
             }
             ++modelled;
-            std::vector<int> after = state;
+            std::vector<int> after = state, named;
             after[command->window] = command->after;
-            for (const auto& [v, effect] : command->effect)
-                after[v] = effect[state[v]];
+            for (int v : command->named)
+                named.push_back(state[v]);
+            auto effect = command->effect.find(named);
+            for (std::size_t i = 0; i < named.size() && effect != command->effect.end(); ++i)
+                after[command->named[i]] = effect->second[i];
             bool anyShown = false;
             for (std::size_t w = 0; w < count_; ++w)
                 anyShown = anyShown || (tables_.windows[w].locals[after[w]] &&
@@ -1076,6 +1128,8 @@ private:
             bool ends = command->ends || !anyShown;
             game.restore(from);
             explore::give(game, input);
+            if (tables_.tamper)
+                tables_.tamper(game, from, input);
             ++proof_.replayed;
             if (game.ended() != ends || (!ends && game.snapshot() != tables_.snapshotOf(after)))
                 problem("the engine and the tables disagree on " + input.text() + ",",
@@ -1136,10 +1190,10 @@ void compare(const std::string& window, const std::set<std::string>& found,
 
 } // namespace
 
-Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
+Proof prove(const Catalog& catalog, Scope scope, const Expected& expected, const Tamper& tamper) {
     auto started = std::chrono::steady_clock::now();
     Proof proof;
-    Tables tables(catalog, scope, expected.outcomes, proof.problems);
+    Tables tables(catalog, scope, expected.outcomes, tamper, proof.problems);
     tables.build();
     proof.engineRuns = tables.runs;
     proof.commands = tables.commands.size();

@@ -13,6 +13,7 @@
 // ending can be reached from every state.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -104,7 +105,14 @@ struct Proof {
     std::vector<std::string> problems; // each says what broke, with a state or road
 };
 
+// What the engine does after each input beyond what the story's steps
+// say: nothing in the game. A test gives a faulty engine this way, to see
+// the proof catch it.
+using Tamper =
+    std::function<void(Game& game, const Game::Snapshot& before, const explore::Input& input)>;
+
 // The whole proof of one scope of the catalog's story.
-Proof prove(const Catalog& catalog, Scope scope, const Expected& expected);
+Proof prove(const Catalog& catalog, Scope scope, const Expected& expected,
+            const Tamper& tamper = {});
 
 } // namespace kvelbar::prover

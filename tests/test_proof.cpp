@@ -160,6 +160,14 @@ const std::vector<FaultCase> kFaults = {
      {"click Form12.Command5 [] takes \"\", which its list says it refuses",
       "click Form12.Command5 [] refuses \"zaplatim\", which its list says it takes",
       "click Form12.Command5 [zaplatim], a win of the outcomes, is never given"}},
+    // Only the right first answer and Cancel on the second hide the window.
+    {"a second question whose Cancel puts away the last window",
+     [](StoryCopy& story) {
+         Step& right = story.click("Form12", "Command2")[1];
+         right.then = {ask("Opravdu?"), ifAnswerIs("", {hideWindow("Form12")}, right.then)};
+     },
+     {"an unlisted ending: no window was left on screen after click Form12.Command2 "
+      "[nastartovat][]"}},
     {"the hard win by Kvíz 3 without its evaluation frame",
      [](StoryCopy& story) {
          story.click("Form12", "Command5")[1].then = {showWindow("Hlavni"), hideWindow("Form12")};

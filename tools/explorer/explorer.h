@@ -24,8 +24,12 @@ struct Input {
     ControlId control;
     bool answers = false; // the click asks; `answer` is what the player types
     std::string answer;
+    // What the player types into the questions after the first, when the
+    // click asks more than once: each answer varies on its own.
+    std::vector<std::string> later;
 
-    std::string text() const; // "click Form12.Command2 [nastartovat]"
+    const std::string& answerTo(std::size_t question) const; // "" past the last
+    std::string text() const; // "click Form12.Command2 [nastartovat]", "... [a][b]"
 };
 
 // Every input the player can give in this state, in a fixed order.

@@ -253,10 +253,10 @@ private:
         recorder_.touched.clear();
         std::vector<BoxSeen> boxes;
         explore::giveAlone(game_, input);
-        while (const std::optional<PendingBox>& box = game_.pendingBox()) {
+        for (std::size_t asked = 0; const std::optional<PendingBox>& box = game_.pendingBox();) {
             boxes.push_back({*box, game_.snapshot()});
             box->kind == PendingBox::Kind::Message ? game_.acknowledge()
-                                                   : game_.answer(input.answer);
+                                                   : game_.answer(input.answerTo(asked++));
         }
         if (tamper)
             tamper(game_, from, input);

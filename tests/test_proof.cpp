@@ -175,12 +175,11 @@ const std::vector<FaultCase> kFaults = {
      {"the win did not show its evaluation frame Frame2 after click Form12.Command5 [zaplatim]"}},
 };
 
-// The explorer's layers that its bound did not cut short.
-std::vector<double> completeLayers(const explore::Result& result) {
-    std::vector<double> layers(result.layers.begin(), result.layers.end());
-    if (!result.complete && !layers.empty())
-        layers.pop_back();
-    return layers;
+// The explorer's breadth-first search, within a bound.
+Search explorer(std::size_t bound = SIZE_MAX) {
+    return [bound](const explore::Visit& visit) {
+        return explore::explore(bound == SIZE_MAX ? Scope::Story : Scope::Full, bound, {}, visit);
+    };
 }
 
 } // namespace
@@ -188,6 +187,7 @@ std::vector<double> completeLayers(const explore::Result& result) {
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(Scope)
 Q_DECLARE_METATYPE(Tamper)
+Q_DECLARE_METATYPE(Search)
 
 class ProofTest : public QObject {
     Q_OBJECT
@@ -195,12 +195,16 @@ class ProofTest : public QObject {
 private slots:
     // The story scope as the explorer counts it, layer by layer.
     void storyScope() {
-        const Proof proof = prove(gameCatalog(), Scope::Story, storyExpectations(Scope::Story));
+        const Proof proof =
+            prove(gameCatalog(), Scope::Story, storyExpectations(Scope::Story), {}, explorer());
         QCOMPARE(problemsOf(proof), QString());
         QCOMPARE(proof.states, 104940.0);
         QCOMPARE(proof.transitions, 226217.0);
         QVERIFY(proof.allLayers);
-        QCOMPARE(proof.layers, completeLayers(explore::explore(Scope::Story)));
+        // The explorer's states are the proof's, every one.
+        QVERIFY(proof.searchComplete);
+        QCOMPARE(proof.sameStates, proof.states);
+        QCOMPARE(proof.stuck, 0.0);
         QVERIFY(proof.replayed > 0);
     }
 
@@ -208,16 +212,45 @@ private slots:
     // breadth-first search, proven whole. Its first layers are the
     // explorer's.
     void fullScope() {
-        const Proof proof = prove(gameCatalog(), Scope::Full, storyExpectations(Scope::Full));
+        const Proof proof =
+            prove(gameCatalog(), Scope::Full, storyExpectations(Scope::Full), {}, explorer(20000));
         QCOMPARE(problemsOf(proof), QString());
         QCOMPARE(proof.states, 78844742271.0);
         QCOMPARE(proof.transitions, 1798778174530.0);
-        const std::vector<double> explored = completeLayers(explore::explore(Scope::Full, 20000));
-        QVERIFY(explored.size() >= 10);
-        QCOMPARE(std::vector<double>(proof.layers.begin(), proof.layers.begin() + explored.size()),
-                 explored);
+        QCOMPARE(proof.stuck, 0.0);
+        QVERIFY(proof.searched >= 10);
+        QVERIFY(proof.sameStates > 0);
         QCOMPARE(proof.neverOnScreen, (std::set<std::string>{"Form10.Command6", "Form10.Label1(3)",
                                                              "Form10.Label2(3)"}));
+    }
+
+    // A search that finds other states than the proof's is told apart.
+    void searchesThatDisagree_data() {
+        QTest::addColumn<Search>("search");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a state at another depth") << Search([](const explore::Visit& visit) {
+            explore::Result result = explore::explore(Scope::Story, 1);
+            Game game(gameCatalog());
+            game.start();
+            explore::answerBoxes(game, {});
+            visit(game.snapshot(), 1);
+            return result;
+        }) << "the search finds a state at depth 1 that the proof has not there";
+        QTest::newRow("a state left out") << Search([](const explore::Visit& visit) {
+            std::size_t told = 0;
+            return explore::explore(Scope::Story, SIZE_MAX, {},
+                                    [&](const Game::Snapshot& state, std::size_t depth) {
+                                        if (told++ != 100)
+                                            visit(state, depth);
+                                    });
+        }) << "the search finds 104 939 states, the proof 104 940";
+    }
+    void searchesThatDisagree() {
+        QFETCH(Search, search);
+        QFETCH(QString, message);
+        const Proof proof =
+            prove(gameCatalog(), Scope::Story, storyExpectations(Scope::Story), {}, search);
+        QVERIFY2(problemsOf(proof).contains(message), qPrintable(problemsOf(proof)));
     }
 
     // One fault a copy, in both scopes: the proof fails, and says why.

@@ -20,7 +20,12 @@ using namespace kvelbar::prover;
 namespace {
 
 bool proveAndPrint(Scope scope, const char* name) {
-    const Proof proof = prover::prove(gameCatalog(), scope, storyExpectations(scope));
+    // The explorer's breadth-first search beside it: all of the story
+    // scope, the full scope's first layers.
+    const Proof proof = prover::prove(
+        gameCatalog(), scope, storyExpectations(scope), {}, [scope](const explore::Visit& visit) {
+            return explore::explore(scope, scope == Scope::Story ? SIZE_MAX : 100000, {}, visit);
+        });
     std::printf("%s scope: %.0f states, %.0f transitions, %s%zu breadth-first layers, %.2f s\n",
                 name, proof.states, proof.transitions, proof.allLayers ? "" : "the first ",
                 proof.layers.size(), proof.seconds);

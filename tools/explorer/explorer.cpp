@@ -416,7 +416,7 @@ std::vector<Input> inputsAt(const Game& game, Scope scope) {
     return inputs;
 }
 
-Result explore(Scope scope, std::size_t maxStates, const Typing& typing) {
+Result explore(Scope scope, std::size_t maxStates, const Typing& typing, const Visit& visit) {
     auto started = std::chrono::steady_clock::now();
     Result result;
     Explorer explorer(scope, typing);
@@ -456,6 +456,8 @@ Result explore(Scope scope, std::size_t maxStates, const Typing& typing) {
             layerEnd = order.size();
         }
         const Game::Snapshot from = decode(*order[next], catalog);
+        if (visit)
+            visit(from, result.layers.size() - 1);
         explorer.restore(from);
         for (const Input& input : inputsAt(explorer.game(), scope)) {
             std::size_t problems = result.problems.size();

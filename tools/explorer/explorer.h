@@ -102,8 +102,12 @@ struct Result {
 // reported as incomplete, instead of filling the memory.
 inline constexpr std::size_t kStoryStateBound = 250000;
 
+// Told of every state the search finds, once, with its breadth-first depth.
+using Visit = std::function<void(const Game::Snapshot& state, std::size_t depth)>;
+
 // Breadth-first over every reachable state, at most `maxStates` of them.
-Result explore(Scope scope, std::size_t maxStates = SIZE_MAX, const Typing& typing = {});
+Result explore(Scope scope, std::size_t maxStates = SIZE_MAX, const Typing& typing = {},
+               const Visit& visit = {});
 
 // Seeded random walks from program start, restarted at every end.
 Result walk(Scope scope, std::uint64_t seed, std::size_t steps);

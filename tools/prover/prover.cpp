@@ -195,6 +195,19 @@ public:
         }
     }
 
+    // Each window's local state in the snapshot; empty when one of them is
+    // none the tables know.
+    std::vector<int> localsOf(const Game::Snapshot& snapshot) const {
+        std::vector<int> locals;
+        for (const Window& window : windows) {
+            auto known = window.index.find(localKey(local(snapshot, window.name)));
+            if (known == window.index.end())
+                return {};
+            locals.push_back(known->second);
+        }
+        return locals;
+    }
+
     Game::Snapshot snapshotOf(const std::vector<int>& locals) const {
         Game::Snapshot snapshot;
         for (std::size_t w = 0; w < windows.size(); ++w)
@@ -720,6 +733,44 @@ public:
             mustBeGiven(question.input, "a question");
     }
 
+    // The search's states are the proof's: each state it finds lies in the
+    // proof's breadth-first layer of its depth (or, past the layers the
+    // proof kept, in its reachable set), and each layer it completed holds
+    // as many states as the proof's, so the sets are equal.
+    void compareWith(const Search& search) {
+        std::vector<double> found;
+        bool missed = false;
+        const explore::Result result = search([&](const Game::Snapshot& state, std::size_t depth) {
+            found.resize(std::max(found.size(), depth + 1));
+            ++found[depth];
+            if (missed)
+                return;
+            const std::vector<int> locals = tables_.localsOf(state);
+            const bdd where = depth < layers_.size() ? layers_[depth] : reachable_;
+            if (locals.empty() || (where & exactly(locals)) == bddfalse) {
+                missed = true;
+                proof_.problems.push_back("the search finds a state at depth " +
+                                          std::to_string(depth) + " that the proof has not there");
+            }
+        });
+        proof_.searchComplete = result.complete;
+        proof_.searched = result.complete || found.empty() ? found.size() : found.size() - 1;
+        if (!result.complete) // the layers past those the proof kept have no count to meet
+            proof_.searched = std::min(proof_.searched, proof_.layers.size());
+        double same = 0;
+        for (std::size_t d = 0; d < proof_.searched; ++d) {
+            same += found[d];
+            if (d < proof_.layers.size() && found[d] != proof_.layers[d])
+                proof_.problems.push_back("the search's layer " + std::to_string(d) + " holds " +
+                                          count(found[d]) + " states, the proof's " +
+                                          count(proof_.layers[d]));
+        }
+        if (result.complete && same != proof_.states)
+            proof_.problems.push_back("the search finds " + count(same) + " states, the proof " +
+                                      count(proof_.states));
+        proof_.sameStates = missed ? 0 : same;
+    }
+
     void checkDeadEnds() {
         bdd moves = bddfalse;
         for (const Command& command : tables_.commands) {
@@ -1190,7 +1241,8 @@ void compare(const std::string& window, const std::set<std::string>& found,
 
 } // namespace
 
-Proof prove(const Catalog& catalog, Scope scope, const Expected& expected, const Tamper& tamper) {
+Proof prove(const Catalog& catalog, Scope scope, const Expected& expected, const Tamper& tamper,
+            const Search& search) {
     auto started = std::chrono::steady_clock::now();
     Proof proof;
     Tables tables(catalog, scope, expected.outcomes, tamper, proof.problems);
@@ -1217,6 +1269,10 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected, const
         stage("reach");
         symbolic.replay();
         stage("replay");
+        if (search) {
+            symbolic.compareWith(search);
+            stage("search compared");
+        }
         symbolic.checkOutcomes(expected.outcomes);
         stage("endings");
         symbolic.checkDeadEnds();

@@ -96,7 +96,13 @@ struct Proof {
     // Transitions held to the outcomes table: by listed losing inputs, by
     // listed wins, and the rest, which must neither end nor win.
     double losing = 0, winning = 0, goingOn = 0;
-    double boxesOpen = 0;         // (state, input, box) triples, each box checked while open
+    double boxesOpen = 0; // (state, input, box) triples, each box checked while open
+    // The search's states, each found in the proof's set at its depth, in
+    // the layers it completed, which hold as many states as the proof's;
+    // -1 without a search. `searched` the layers it completed.
+    double sameStates = -1;
+    std::size_t searched = 0;
+    bool searchComplete = false;
     double stuck = 0;             // states from which play can no longer win or lose
     double withoutStoryInput = 0; // states where only a close box or "Konec" is left
     double seconds = 0;
@@ -111,8 +117,13 @@ struct Proof {
 using Tamper =
     std::function<void(Game& game, const Game::Snapshot& before, const explore::Input& input)>;
 
-// The whole proof of one scope of the catalog's story.
+// Another search of the same story, state by state (the explorer's): it
+// tells `visit` every state it finds, with its depth, and returns its result.
+using Search = std::function<explore::Result(const explore::Visit& visit)>;
+
+// The whole proof of one scope of the catalog's story; with a search, also
+// that the search's states are the proof's, layer by layer.
 Proof prove(const Catalog& catalog, Scope scope, const Expected& expected,
-            const Tamper& tamper = {});
+            const Tamper& tamper = {}, const Search& search = {});
 
 } // namespace kvelbar::prover

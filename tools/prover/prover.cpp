@@ -133,6 +133,7 @@ struct Finding {
     std::size_t command = 0;
     std::map<int, int> context;
     std::string what;
+    bool box = false; // what stood on screen while a box was open
 };
 
 // A box as it stood open: what it says and the windows behind it.
@@ -432,8 +433,9 @@ private:
 
     // What a run of the command broke, in the local states of the named
     // windows `where` (none: wherever the command is given).
-    void found(const Command& command, const std::map<int, int>& where, const std::string& what) {
-        findings.push_back({.command = command.index, .context = where, .what = what});
+    void found(const Command& command, const std::map<int, int>& where, const std::string& what,
+               bool box = false) {
+        findings.push_back({.command = command.index, .context = where, .what = what, .box = box});
     }
 
     // A listed losing input ends the program after its one message, with
@@ -466,7 +468,8 @@ private:
             auto asker = seen.at.windows.find(command.input.window);
             if (seen.box.over != command.input.window || asker == seen.at.windows.end() ||
                 !asker->second.shown)
-                found(command, where, what + " did not open over the shown window that asked");
+                found(command, where, what + " did not open over the shown window that asked",
+                      true);
             for (const std::string& frame : framesSet(seen.at))
                 if (std::find(framesBefore.begin(), framesBefore.end(), frame) ==
                     framesBefore.end())
@@ -710,17 +713,7 @@ public:
             if (main >= 0)
                 checkFrames(command, goesOn, main, outcomes);
         }
-        std::map<std::string, bdd> found; // each finding told once, wherever it holds
-        for (const Finding& finding : tables_.findings) {
-            const Command& command = tables_.commands[finding.command];
-            bdd where = reachable_ & is(command.window, command.before);
-            for (const auto& [v, local] : finding.context)
-                where &= is(std::size_t(v), local);
-            found[finding.what] |= where;
-        }
-        for (const auto& [what, where] : found)
-            if (where != bddfalse)
-                problem(what, where, "");
+        tellFindings(false);
         auto mustBeGiven = [&](const std::string& input, const char* what) {
             if (!given_.count(input))
                 problem(input + ", " + what + " of the outcomes, is never given", bddfalse, "");
@@ -771,6 +764,26 @@ public:
         proof_.sameStates = missed ? 0 : same;
     }
 
+    // The tables' findings of one kind, each told once over the reachable
+    // states it holds in.
+    void tellFindings(bool boxes) {
+        std::map<std::string, bdd> found;
+        for (const Finding& finding : tables_.findings) {
+            if (finding.box != boxes)
+                continue;
+            const Command& command = tables_.commands[finding.command];
+            bdd where = reachable_ & is(command.window, command.before);
+            for (const auto& [v, local] : finding.context)
+                where &= is(std::size_t(v), local);
+            found[finding.what] |= where;
+        }
+        for (const auto& [what, where] : found)
+            if (where != bddfalse)
+                problem(what, where, "");
+    }
+
+    void checkBoxes() { tellFindings(true); }
+
     void checkDeadEnds() {
         bdd moves = bddfalse;
         for (const Command& command : tables_.commands) {
@@ -783,6 +796,7 @@ public:
             moves |= is(command.window, command.before) & !stays;
         }
         bdd dead = reachable_ & !moves;
+        proof_.deadEnds = bdd_satcountset(dead, nowSet_);
         if (dead != bddfalse)
             problem("a dead end: no input changes anything", dead, "");
     }
@@ -1253,10 +1267,22 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected, const
         proof.localStates += window.locals.size();
     for (const Window& window : tables.windows)
         trace("%s: %zu local states", window.name.c_str(), window.locals.size());
+    std::size_t since = 0;
+    auto property = [&](std::string name, std::string figure) {
+        proof.properties.push_back(
+            {std::move(name), std::move(figure), proof.problems.size() - since});
+        since = proof.problems.size();
+    };
+    property("tables", count(double(proof.localStates)) + " local states of " +
+                           count(double(tables.windows.size())) + " windows, " +
+                           count(double(proof.commands)) + " inputs, " +
+                           count(double(proof.engineRuns)) +
+                           " engine runs: every input in every local state, the windows it "
+                           "names in all their local states together, each other window in "
+                           "every one of its local states seen to stay as it was");
     if (!proof.problems.empty()) // the story breaks what the tables rest on
         return proof;
 
-    checkFrameTexts(catalog, expected.outcomes, proof.problems);
     std::map<std::string, std::map<std::string, std::string>> roads;
     bdd_init(1 << 20, 1 << 19);
     bdd_setmaxincrease(1 << 21);
@@ -1264,21 +1290,44 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected, const
     {
         Symbolic symbolic(catalog, tables, scope, expected, proof);
         auto stage = [](const char* name) { trace("%s done", name); };
-        stage("tables");
         symbolic.reach();
         stage("reach");
+        property("reachable set", count(proof.states) + " states, " + count(proof.transitions) +
+                                      " transitions, exactly");
         symbolic.replay();
         stage("replay");
+        property("replayed", count(double(proof.replayed)) +
+                                 " inputs of sampled states given to the engine, each as the "
+                                 "tables say");
         if (search) {
             symbolic.compareWith(search);
             stage("search compared");
+            property("the explorer's states",
+                     count(proof.sameStates) + " states, each in the proof's set at its depth, " +
+                         (proof.searchComplete ? "all " : "the first ") +
+                         std::to_string(proof.searched) + " layers as large as the proof's" +
+                         (proof.searchComplete ? ": the same set" : ""));
         }
+        checkFrameTexts(catalog, expected.outcomes, proof.problems);
         symbolic.checkOutcomes(expected.outcomes);
-        stage("endings");
+        stage("outcomes");
+        property("outcomes", count(proof.losing + proof.winning + proof.goingOn) +
+                                 " transitions held to the outcomes table: " + count(proof.losing) +
+                                 " by a losing input, " + count(proof.winning) + " by a win, " +
+                                 count(proof.goingOn) + " neither ending nor winning");
+        symbolic.checkBoxes();
+        property("boxes open", count(proof.boxesOpen) +
+                                   " boxes open over reachable states, each over the window "
+                                   "that asked, no evaluation frame come behind it");
         symbolic.checkDeadEnds();
         stage("dead ends");
+        property("dead ends", count(proof.deadEnds) + " states where no input changes anything");
         symbolic.checkLiveness();
-        stage("liveness");
+        stage("play on");
+        property("play on", count(proof.stuck) +
+                                " states stuck, from which no win or loss can be reached by "
+                                "inputs of play; " +
+                                count(proof.withoutStoryInput) + " without an input of play");
         symbolic.collect(expected);
         roads = symbolic.roads;
         proof.allocatedNodes = symbolic.allocated();
@@ -1290,6 +1339,7 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected, const
         windows.insert(window);
     for (const auto& [window, names] : expected.configurations)
         windows.insert(window);
+    std::string figure;
     for (const std::string& window : windows) {
         auto found = proof.configurations.find(window);
         auto names = expected.configurations.find(window);
@@ -1297,6 +1347,8 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected, const
                 found == proof.configurations.end() ? std::set<std::string>{} : found->second,
                 names == expected.configurations.end() ? std::set<std::string>{} : names->second,
                 roads[window], proof.problems);
+        figure += (figure.empty() ? "" : ", ") + window + " " +
+                  std::to_string(found == proof.configurations.end() ? 0 : found->second.size());
     }
     for (const std::string& control : proof.neverOnScreen)
         if (!expected.neverOnScreen.count(control))
@@ -1304,6 +1356,9 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected, const
     for (const std::string& control : expected.neverOnScreen)
         if (!proof.neverOnScreen.count(control))
             proof.problems.push_back(control + " comes on screen, though its list says never");
+    property("configurations", "as listed, per window: " + figure + "; " +
+                                   count(double(proof.neverOnScreen.size())) +
+                                   " controls never on screen, as listed");
     proof.seconds = secondsSince(started);
     return proof;
 }

@@ -109,6 +109,15 @@ struct Proof {
     std::map<std::string, std::set<std::string>> configurations; // per window
     std::set<std::string> neverOnScreen;
     std::vector<std::string> problems; // each says what broke, with a state or road
+
+    // What was proven, one line a property: its name, its figure and how
+    // many of the problems are its own (0: it holds).
+    struct Property {
+        std::string name, figure;
+        std::size_t problems = 0;
+    };
+    std::vector<Property> properties;
+    double deadEnds = 0; // states where no input changes anything
 };
 
 // What the engine does after each input beyond what the story's steps

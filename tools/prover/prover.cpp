@@ -328,8 +328,7 @@ private:
             std::set<std::string> names;
             if (action)
                 namedWindows(*action, names);
-            // Nested tests of two other windows would hide from the runs
-            // below, which put one window at a time through its states.
+            // The tables rest on a guard reading its own window only.
             if (std::string read = action ? guardElsewhere(*action, design.name) : "";
                 !read.empty())
                 fail(command.text + " tests " + read + ": a guard reads another window");

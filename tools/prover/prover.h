@@ -8,9 +8,10 @@
 // effect on the windows its action names, and the game is their product.
 // The prover builds these tables by running the engine, checks on every
 // run that the story keeps to that shape, and then computes the exact set of
-// reachable states as a binary decision diagram (BuDDy), in which it proves
-// the invariants, the absence of dead ends and that the main window or an
-// ending can be reached from every state.
+// reachable states as a binary decision diagram (BuDDy), in which it holds
+// every transition to the story's outcomes, checks what stands on screen
+// while a box is open, and proves that there is no dead end and that play
+// can go on to a win or a loss from every state.
 #pragma once
 
 #include <functional>

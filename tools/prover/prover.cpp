@@ -841,6 +841,7 @@ public:
                 const WindowState& state = *window.locals[s];
                 const std::string name = configurationOf(state);
                 proof_.configurations[window.name].insert(name);
+                proof_.examples[window.name].try_emplace(name, state);
                 auto names = expected.configurations.find(window.name);
                 if ((names == expected.configurations.end() || !names->second.count(name)) &&
                     !roads[window.name].count(name))

@@ -109,6 +109,8 @@ struct Proof {
     double seconds = 0;
     std::map<std::string, std::set<std::string>> configurations; // per window
     std::set<std::string> neverOnScreen;
+    // Per window and configuration, one reachable local state that has it.
+    std::map<std::string, std::map<std::string, WindowState>> examples;
     std::vector<std::string> problems; // each says what broke, with a state or road
 
     // What was proven, one line a property: its name, its figure and how

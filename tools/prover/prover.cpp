@@ -142,6 +142,19 @@ struct BoxSeen {
     Game::Snapshot at;
 };
 
+// Per evaluation frame of the outcomes: it and its text set to be seen in
+// the main window's state (none: the window is absent), whether or not the
+// window is on screen.
+std::vector<bool> framesSetIn(const Outcomes& outcomes, const WindowState* main) {
+    std::vector<bool> set;
+    for (const Outcomes::Frame& frame : outcomes.frames) {
+        int box = main ? main->design->indexOf({frame.frame}) : -1;
+        int text = main ? main->design->indexOf({frame.label}) : -1;
+        set.push_back(box >= 0 && text >= 0 && main->visible[box] && main->visible[text]);
+    }
+    return set;
+}
+
 bool names(const Command& command, int v) {
     return std::find(command.named.begin(), command.named.end(), v) != command.named.end();
 }
@@ -477,21 +490,15 @@ private:
         }
     }
 
-    // The evaluation frames of the outcomes whose frame and text are set
-    // to be seen in the snapshot, whether or not the main window is shown.
     std::vector<std::string> framesSet(const Game::Snapshot& snapshot) const {
-        std::vector<std::string> set;
         auto main = snapshot.windows.find(outcomes_.mainWindow);
-        if (main == snapshot.windows.end())
-            return set;
-        const WindowState& state = main->second;
-        for (const Outcomes::Frame& frame : outcomes_.frames) {
-            int box = state.design->indexOf({frame.frame});
-            int text = state.design->indexOf({frame.label});
-            if (box >= 0 && text >= 0 && state.visible[box] && state.visible[text])
-                set.push_back(frame.frame);
-        }
-        return set;
+        const std::vector<bool> set =
+            framesSetIn(outcomes_, main == snapshot.windows.end() ? nullptr : &main->second);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < set.size(); ++i)
+            if (set[i])
+                names.push_back(outcomes_.frames[i].frame);
+        return names;
     }
 
     static std::string describeBoxes(const std::vector<BoxSeen>& boxes) {
@@ -1029,12 +1036,7 @@ private:
         auto [it, isNew] = frames_.try_emplace(local);
         if (isNew) {
             const Local& state = tables_.windows[main].locals[local];
-            for (const Outcomes::Frame& frame : outcomes.frames) {
-                int box = state ? state->design->indexOf({frame.frame}) : -1;
-                int text = state ? state->design->indexOf({frame.label}) : -1;
-                it->second.push_back(box >= 0 && text >= 0 && state->visible[box] &&
-                                     state->visible[text]);
-            }
+            it->second = framesSetIn(outcomes, state ? &*state : nullptr);
         }
         return it->second;
     }

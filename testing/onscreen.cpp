@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "scenes/catalog.h"
+#include "shell/qt/widgets.h"
 #include "testing/script.h"
 
 namespace kvelbar::testing {
@@ -218,6 +219,18 @@ QString disagreement(const Screen& screen) {
         }
     }
     return {};
+}
+
+QRect textBox(const ControlDesign& control, const QWidget* label) {
+    const QRect box = qt::pixelRect(control.box);
+    if (!control.autoSize)
+        return box;
+    const QMargins room = label->contentsMargins();
+    const QSize line =
+        label->sizeHint() - QSize(room.left() + room.right(), room.top() + room.bottom());
+    const int left =
+        control.alignment == Align::Center ? centredLeft(control.box, line.width()) : box.left();
+    return {QPoint(left, box.top()), line};
 }
 
 } // namespace kvelbar::testing

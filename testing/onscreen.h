@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 #include <deque>
 #include <string>
@@ -62,6 +63,11 @@ bool clickOnScreen(Screen& screen, const std::string& window, const std::string&
 // screen against the game after every input and returns what went wrong,
 // or an empty string.
 QString playOnScreen(Screen& screen, const std::string& script, BoxAnswerer* answerer = nullptr);
+
+// Where a label's text is laid out: its design box, or, sized to its text,
+// one line of it from the box's top, at its left or around its centre. A
+// label grown for its glyphs' ink is still this box to a screen reader.
+QRect textBox(const ControlDesign& control, const QWidget* label);
 
 // Every existing window and control is on screen exactly when the game says
 // so, and each option button selected exactly when its Value is set; returns

@@ -4,6 +4,7 @@
 // one fault each show that the proof catches what it claims to.
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 #include "scenes/catalog.h"
@@ -48,17 +49,145 @@ struct StoryCopy {
 
 using Fault = void (*)(StoryCopy&);
 
-// The explorer's layers that its bound did not cut short.
-std::vector<double> completeLayers(const explore::Result& result) {
-    std::vector<double> layers(result.layers.begin(), result.layers.end());
-    if (!result.complete && !layers.empty())
-        layers.pop_back();
-    return layers;
+struct FaultCase {
+    QString name;
+    Fault fault;
+    QStringList messages;     // each must be among the proof's problems
+    QStringList fullMessages; // in the full scope, when they differ
+    Tamper tamper = {};       // a fault of the engine rather than of the story
+};
+
+// The engine hides the main window's title whenever a scene window's
+// input shows another window while the main window is hidden.
+void hideTheTitle(Game& game, const Game::Snapshot& before, const explore::Input& input) {
+    auto main = game.windows().find("Hlavni");
+    if (input.window == "Hlavni" || game.ended() || main == game.windows().end() ||
+        main->second.shown)
+        return;
+    bool showsOne = false;
+    for (const auto& [name, state] : game.windows()) {
+        auto was = before.windows.find(name);
+        showsOne = showsOne || (state.shown && (was == before.windows.end() || !was->second.shown));
+    }
+    if (!showsOne)
+        return;
+    Game::Snapshot changed = game.snapshot();
+    WindowState& hidden = changed.windows.at("Hlavni");
+    hidden.visible[hidden.design->indexOf({"Label1", 0})] = false;
+    game.restore(changed);
+}
+
+const Action& form8ToForm7 = {showWindow("Form7"), hideWindow("Form8")};
+
+const std::vector<FaultCase> kFaults = {
+    {"the engine changes a hidden window no step names",
+     [](StoryCopy&) {},
+     {"click Form1.Command9(1) changes Hlavni (none hidden, Option1 selected), a window its "
+      "action does not name"},
+     {},
+     hideTheTitle},
+    {"an evaluation frame without a win",
+     [](StoryCopy& story) {
+         // The frame stands from the start; a greeting fills it.
+         WindowDesign& main = story.window("Hlavni");
+         main.controls[main.indexOf({"Frame1"})].visibleAtStart = true;
+         story.click("Form1", "Command1").push_back(show({"Hlavni.Label8"}));
+     },
+     {"an evaluation frame appeared without a win (Frame1) after click Form1.Command1(0)"}},
+    {"a dead end",
+     [](StoryCopy& story) {
+         // Dancing and drinking do no more than the slot machine.
+         story.click("Form1", "Command5") = story.click("Form1", "Command4");
+         story.click("Form1", "Command6") = story.click("Form1", "Command4");
+     },
+     {"a dead end: no input changes anything, in Hlavni none hidden, Option1 selected; Form1 Q1 "
+      "shown"},
+     // The close boxes still move there: play on finds the player stuck.
+     {"stuck: no win and no loss can be reached by playing on"}},
+    {"a configuration no list names",
+     [](StoryCopy& story) { story.click("Form1", "Command1").push_back(show({"Label1(1)"})); },
+     {"Form1 reaches Q1+Q3[Label1(1)], a configuration no list names"}},
+    // Seen in the data, and in the runs that put Hlavni through its states.
+    {"a guard that reads another window",
+     [](StoryCopy& story) {
+         story.click("Form1", "Command4") = {ifSelected("Hlavni.Option2", {show({"Label1(1)"})})};
+     },
+     {"click Form1.Command4 tests Hlavni.Option2: a guard reads another window",
+      "the effect on Form1 of click Form1.Command4 in Q1 shown depends on Hlavni"}},
+    {"the easy win loops back to its own window",
+     [](StoryCopy& story) {
+         story.click("Form8", "Command1") = {hideWindow("Form8"), showWindow("Form8")};
+     },
+     {"stuck: no win and no loss can be reached by playing on"}},
+    {"the easy win goes back to the chase, a loop with no way out",
+     [](StoryCopy& story) { story.click("Form8", "Command1") = form8ToForm7; },
+     {"stuck: no win and no loss can be reached by playing on"}},
+    {"the chase's last escapes lead back into the story, a trap",
+     [](StoryCopy& story) {
+         const Action toForm6 = {hideWindow("Form7"), showWindow("Form6")};
+         story.click("Form7", "Command6") = toForm6;
+         story.click("Form7", "Command2") = toForm6;
+     },
+     {"stuck: no win and no loss can be reached by playing on"}},
+    {"a losing input that shows the evaluation before its message",
+     [](StoryCopy& story) {
+         Action& lose = story.click("Form7", "Command1");
+         lose.insert(lose.begin(),
+                     {showWindow("Hlavni"), show({"Hlavni.Frame1", "Hlavni.Label8"})});
+     },
+     {"the losing input click Form7.Command1(1) changed the screen before its message",
+      "the evaluation frame Frame1 stood behind the message \"Tak tos to teda pos... musíš hrát "
+      "znovu!\" of click Form7.Command1(1)"}},
+    {"a message over no window of its own",
+     [](StoryCopy& story) {
+         Action& slotMachine = story.click("Form1", "Command4");
+         slotMachine.insert(slotMachine.begin(), hideWindow("Form1"));
+         slotMachine.push_back(showWindow("Form1"));
+     },
+     {"of click Form1.Command4 did not open over the shown window that asked"}},
+    {"a losing message that does not end the program",
+     [](StoryCopy& story) { story.click("Form9", "Command3").pop_back(); },
+     {"a losing input did not end the program after click Form9.Command3(0)"}},
+    {"the hard win by Kvíz 3 shows the easy evaluation",
+     [](StoryCopy& story) {
+         story.click("Form12", "Command5")[1].then = {showWindow("Hlavni"), hideWindow("Form12"),
+                                                      show({"Hlavni.Frame1", "Hlavni.Label8"})};
+     },
+     {"the win did not show its evaluation frame Frame2 after click Form12.Command5 [zaplatim]",
+      "the win showed Frame1, not only its own Frame2 after click Form12.Command5 [zaplatim]"}},
+    {"Kvíz 3 takes Cancel for the right answer",
+     [](StoryCopy& story) { story.click("Form12", "Command5")[1].text = ""; },
+     {"click Form12.Command5 [] takes \"\", which its list says it refuses",
+      "click Form12.Command5 [] refuses \"zaplatim\", which its list says it takes",
+      "click Form12.Command5 [zaplatim], a win of the outcomes, is never given"}},
+    // Only the right first answer and Cancel on the second hide the window.
+    {"a second question whose Cancel puts away the last window",
+     [](StoryCopy& story) {
+         Step& right = story.click("Form12", "Command2")[1];
+         right.then = {ask("Opravdu?"), ifAnswerIs("", {hideWindow("Form12")}, right.then)};
+     },
+     {"an unlisted ending: no window was left on screen after click Form12.Command2 "
+      "[nastartovat][]"}},
+    {"the hard win by Kvíz 3 without its evaluation frame",
+     [](StoryCopy& story) {
+         story.click("Form12", "Command5")[1].then = {showWindow("Hlavni"), hideWindow("Form12")};
+     },
+     {"the win did not show its evaluation frame Frame2 after click Form12.Command5 [zaplatim]"}},
+};
+
+// The explorer's breadth-first search, within a bound.
+Search explorer(std::size_t bound = SIZE_MAX) {
+    return [bound](const explore::Visit& visit) {
+        return explore::explore(bound == SIZE_MAX ? Scope::Story : Scope::Full, bound, {}, visit);
+    };
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Scope)
+Q_DECLARE_METATYPE(Tamper)
+Q_DECLARE_METATYPE(Search)
 
 class ProofTest : public QObject {
     Q_OBJECT
@@ -66,12 +195,16 @@ class ProofTest : public QObject {
 private slots:
     // The story scope as the explorer counts it, layer by layer.
     void storyScope() {
-        const Proof proof = prove(gameCatalog(), Scope::Story, storyExpectations(Scope::Story));
+        const Proof proof =
+            prove(gameCatalog(), Scope::Story, storyExpectations(Scope::Story), {}, explorer());
         QCOMPARE(problemsOf(proof), QString());
         QCOMPARE(proof.states, 104940.0);
         QCOMPARE(proof.transitions, 226217.0);
         QVERIFY(proof.allLayers);
-        QCOMPARE(proof.layers, completeLayers(explore::explore(Scope::Story)));
+        // The explorer's states are the proof's, every one.
+        QVERIFY(proof.searchComplete);
+        QCOMPARE(proof.sameStates, proof.states);
+        QCOMPARE(proof.stuck, 0.0);
         QVERIFY(proof.replayed > 0);
     }
 
@@ -79,63 +212,73 @@ private slots:
     // breadth-first search, proven whole. Its first layers are the
     // explorer's.
     void fullScope() {
-        const Proof proof = prove(gameCatalog(), Scope::Full, storyExpectations(Scope::Full));
+        const Proof proof =
+            prove(gameCatalog(), Scope::Full, storyExpectations(Scope::Full), {}, explorer(20000));
         QCOMPARE(problemsOf(proof), QString());
         QCOMPARE(proof.states, 78844742271.0);
         QCOMPARE(proof.transitions, 1798778174530.0);
-        const std::vector<double> explored = completeLayers(explore::explore(Scope::Full, 20000));
-        QVERIFY(explored.size() >= 10);
-        QCOMPARE(std::vector<double>(proof.layers.begin(), proof.layers.begin() + explored.size()),
-                 explored);
+        QCOMPARE(proof.stuck, 0.0);
+        QVERIFY(proof.searched >= 10);
+        QVERIFY(proof.sameStates > 0);
         QCOMPARE(proof.neverOnScreen, (std::set<std::string>{"Form10.Command6", "Form10.Label1(3)",
                                                              "Form10.Label2(3)"}));
     }
 
-    // One fault a copy: the proof fails, and says why.
+    // A search that finds other states than the proof's is told apart.
+    void searchesThatDisagree_data() {
+        QTest::addColumn<Search>("search");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a state at another depth") << Search([](const explore::Visit& visit) {
+            explore::Result result = explore::explore(Scope::Story, 1);
+            Game game(gameCatalog());
+            game.start();
+            explore::answerBoxes(game, {});
+            visit(game.snapshot(), 1);
+            return result;
+        }) << "the search finds a state at depth 1 that the proof has not there";
+        QTest::newRow("a state left out") << Search([](const explore::Visit& visit) {
+            std::size_t told = 0;
+            return explore::explore(Scope::Story, SIZE_MAX, {},
+                                    [&](const Game::Snapshot& state, std::size_t depth) {
+                                        if (told++ != 100)
+                                            visit(state, depth);
+                                    });
+        }) << "the search finds 104 939 states, the proof 104 940";
+    }
+    void searchesThatDisagree() {
+        QFETCH(Search, search);
+        QFETCH(QString, message);
+        const Proof proof =
+            prove(gameCatalog(), Scope::Story, storyExpectations(Scope::Story), {}, search);
+        QVERIFY2(problemsOf(proof).contains(message), qPrintable(problemsOf(proof)));
+    }
+
+    // One fault a copy, in both scopes: the proof fails, and says why.
     void faultsAreFound_data() {
         QTest::addColumn<Fault>("fault");
+        QTest::addColumn<Tamper>("tamper");
+        QTest::addColumn<Scope>("scope");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("an evaluation frame without a win")
-            << Fault([](StoryCopy& story) {
-                   // The frame stands from the start; a greeting fills it.
-                   WindowDesign& main = story.window("Hlavni");
-                   main.controls[main.indexOf({"Frame1"})].visibleAtStart = true;
-                   story.click("Form1", "Command1").push_back(show({"Hlavni.Label8"}));
-               })
-            << QStringList{"an evaluation frame appeared without a win after click "
-                           "Form1.Command1(0)"};
-        QTest::newRow("a dead end")
-            << Fault([](StoryCopy& story) {
-                   // Dancing and drinking do no more than the slot machine.
-                   story.click("Form1", "Command5") = story.click("Form1", "Command4");
-                   story.click("Form1", "Command6") = story.click("Form1", "Command4");
-               })
-            << QStringList{"a dead end: no input changes anything, in Hlavni none hidden, "
-                           "Option1 selected; Form1 Q1 shown"};
-        QTest::newRow("a configuration no list names")
-            << Fault([](StoryCopy& story) {
-                   story.click("Form1", "Command1").push_back(show({"Label1(1)"}));
-               })
-            << QStringList{"Form1 reaches Q1+Q3[Label1(1)], a configuration no list names, on "
-                           "the road select Hlavni.Option1; click Hlavni.mnuNová; click "
-                           "Form1.Command1(0); "};
-        // Seen in the data, and in the runs that put Hlavni through its states.
-        QTest::newRow("a guard that reads another window")
-            << Fault([](StoryCopy& story) {
-                   story.click("Form1",
-                               "Command4") = {ifSelected("Hlavni.Option2", {show({"Label1(1)"})})};
-               })
-            << QStringList{"click Form1.Command4 tests Hlavni.Option2: a guard reads another "
-                           "window",
-                           "the effect on Form1 of click Form1.Command4 in Q1 shown depends on "
-                           "Hlavni"};
+        // KVELBAR_PROOF_PART=k/n takes every n-th fault from the k-th, so
+        // that ctest runs the full scope's proofs side by side.
+        int part = 0, parts = 1;
+        std::sscanf(qgetenv("KVELBAR_PROOF_PART").constData(), "%d/%d", &part, &parts);
+        for (std::size_t i = 0; i < kFaults.size(); ++i)
+            for (auto [scope, name] : {std::pair{Scope::Story, "story"}, {Scope::Full, "full"}})
+                if (const FaultCase& fault = kFaults[i]; int(i) % std::max(parts, 1) == part)
+                    QTest::newRow(qPrintable(QString("%1, %2").arg(fault.name, name)))
+                        << fault.fault << fault.tamper << scope
+                        << (scope == Scope::Full && !fault.fullMessages.empty() ? fault.fullMessages
+                                                                                : fault.messages);
     }
     void faultsAreFound() {
         QFETCH(Fault, fault);
+        QFETCH(Tamper, tamper);
+        QFETCH(Scope, scope);
         QFETCH(QStringList, messages);
         StoryCopy story;
         fault(story);
-        const Proof proof = prove(story.catalog, Scope::Story, storyExpectations(Scope::Story));
+        const Proof proof = prove(story.catalog, scope, storyExpectations(scope), tamper);
         for (const QString& message : messages)
             QVERIFY2(problemsOf(proof).contains(message), qPrintable(problemsOf(proof)));
     }

@@ -36,21 +36,6 @@ QRect boxInContainer(const QWidget* widget, const QRect& global) {
     return {widget->parentWidget()->mapFromGlobal(global.topLeft()), global.size()};
 }
 
-// Where a label's text is laid out: its design box, or, sized to its text,
-// one line of it from the box's top, at its left or around its centre. A
-// label grown for its glyphs' ink is still this box to a screen reader.
-QRect textBox(const ControlDesign& control, const QWidget* label) {
-    const QRect box = pixelRect(control.box);
-    if (!control.autoSize)
-        return box;
-    const QMargins room = label->contentsMargins();
-    const QSize line =
-        label->sizeHint() - QSize(room.left() + room.right(), room.top() + room.bottom());
-    const int left =
-        control.alignment == Align::Center ? centredLeft(control.box, line.width()) : box.left();
-    return {QPoint(left, box.top()), line};
-}
-
 // The pairs of controls whose designs overlap (testing/overlaps.json),
 // as "window: first and second".
 QSet<QString> overlapsByDesign() {

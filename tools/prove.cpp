@@ -20,28 +20,37 @@ using namespace kvelbar::prover;
 namespace {
 
 bool proveAndPrint(Scope scope, const char* name) {
-    const Proof proof = prover::prove(gameCatalog(), scope, storyExpectations(scope));
-    std::printf("%s scope: %.0f states, %.0f transitions, %s%zu breadth-first layers, %.2f s\n",
-                name, proof.states, proof.transitions, proof.allLayers ? "" : "the first ",
-                proof.layers.size(), proof.seconds);
-    std::printf("  tables: %zu local states, %zu inputs, %zu engine runs; %zu inputs replayed\n",
-                proof.localStates, proof.commands, proof.engineRuns, proof.replayed);
-    std::printf("  BDD nodes: reachable set %d, transitions %d, table %d\n", proof.reachableNodes,
-                proof.transitionNodes, proof.allocatedNodes);
-    std::printf("  layers:");
-    for (std::size_t i = 0; i < proof.layers.size() && i < 12; ++i)
-        std::printf(" %.0f", proof.layers[i]);
-    std::printf("%s\n", proof.layers.size() > 12 ? " ..." : "");
+    // The explorer's breadth-first search beside it: all of the story
+    // scope, the full scope's first layers.
+    const Proof proof = prover::prove(
+        gameCatalog(), scope, storyExpectations(scope), {}, [scope](const explore::Visit& visit) {
+            return explore::explore(scope, scope == Scope::Story ? SIZE_MAX : 100000, {}, visit);
+        });
+    std::printf("%s scope, %.2f s\n", name, proof.seconds);
+    for (const Proof::Property& property : proof.properties) {
+        if (property.problems)
+            std::printf("  BROKEN  %s (%zu problems): %s\n", property.name.c_str(),
+                        property.problems, property.figure.c_str());
+        else
+            std::printf("  proven  %s: %s\n", property.name.c_str(), property.figure.c_str());
+    }
     for (const auto& [window, configs] : proof.configurations) {
-        std::printf("  %-7s", window.c_str());
+        std::printf("    %-7s", window.c_str());
         for (const std::string& config : configs)
             std::printf(" %s", config.c_str());
         std::printf("\n");
     }
-    std::printf("  never on screen:");
+    std::printf("    never on screen:");
     for (const std::string& control : proof.neverOnScreen)
         std::printf(" %s", control.c_str());
-    std::printf("\n  problems %zu\n", proof.problems.size());
+    std::printf("\n  %s%zu breadth-first layers:", proof.allLayers ? "" : "the first ",
+                proof.layers.size());
+    for (std::size_t i = 0; i < proof.layers.size() && i < 12; ++i)
+        std::printf(" %.0f", proof.layers[i]);
+    std::printf("%s\n", proof.layers.size() > 12 ? " ..." : "");
+    std::printf("  BDD nodes: reachable set %d, transitions %d, table %d\n", proof.reachableNodes,
+                proof.transitionNodes, proof.allocatedNodes);
+    std::printf("  problems %zu\n", proof.problems.size());
     for (const std::string& problem : proof.problems)
         std::printf("  problem: %s\n", problem.c_str());
     return proof.problems.empty();

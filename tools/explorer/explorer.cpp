@@ -16,6 +16,15 @@ namespace {
 
 const char* const kWrongAnswer = "něco jiného";
 
+// How many questions the action asks at most, one after another.
+std::size_t questionsIn(const Action& action) {
+    std::size_t count = 0;
+    for (const Step& step : action)
+        count +=
+            step.op == Op::Ask ? 1 : std::max(questionsIn(step.then), questionsIn(step.otherwise));
+    return count;
+}
+
 void collectWords(const Action& action, std::set<std::string>& words, bool& asks) {
     for (const Step& step : action) {
         asks = asks || step.op == Op::Ask;
@@ -62,16 +71,19 @@ struct StoryShape {
     bool isShellWindow(const std::string& window) const { return shellWindows.count(window) > 0; }
 
     // Whether the steps that run for this answer show an evaluation frame.
-    bool showsAFrame(const std::string& own, const Action& action,
-                     const std::string& answer) const {
+    // `asked` counts the questions so far; each is answered in turn.
+    bool showsAFrame(const std::string& own, const Action& action, const Input& input,
+                     std::size_t& asked) const {
         bool found = false;
         for (const Step& step : action) {
             if (step.op == Op::Show)
                 for (const Ref& ref : step.targets)
                     found = found || isFrame(ref.window.empty() ? own : ref.window, ref.control);
-            if (step.op == Op::IfAnswer)
-                found = found ||
-                        showsAFrame(own, answer == step.text ? step.then : step.otherwise, answer);
+            asked += step.op == Op::Ask;
+            if (step.op == Op::IfAnswer) {
+                const bool holds = asked > 0 && input.answerTo(asked - 1) == step.text;
+                found = showsAFrame(own, holds ? step.then : step.otherwise, input, asked) || found;
+            }
         }
         return found;
     }
@@ -106,11 +118,23 @@ void addClicks(const Game& game, const std::string& window, const ControlId& id,
         return;
     }
     // One input per class of answer: each expected word, a wrong word, and
-    // the empty text that Cancel gives.
+    // the empty text that Cancel gives; for a click that asks more than
+    // once, every sequence of them.
     words.insert(kWrongAnswer);
     words.insert("");
-    for (const std::string& word : words)
-        inputs.push_back({Input::Kind::Click, window, id, true, word});
+    const std::vector<std::string> classes(words.begin(), words.end());
+    std::vector<std::size_t> chosen(questionsIn(*action), 0);
+    for (;;) {
+        Input input{Input::Kind::Click, window, id, true, classes[chosen[0]], {}};
+        for (std::size_t i = 1; i < chosen.size(); ++i)
+            input.later.push_back(classes[chosen[i]]);
+        inputs.push_back(std::move(input));
+        std::size_t i = chosen.size();
+        while (i > 0 && ++chosen[i - 1] == classes.size())
+            chosen[--i] = 0;
+        if (i == 0)
+            return;
+    }
 }
 
 // A state as text: per existing window its name, shown or not, and the bits
@@ -181,7 +205,8 @@ const std::string& mainWindow() {
 
 bool isWinningInput(const Game::Snapshot& from, const Input& input) {
     const Action* action = clickAction(from, input);
-    return action && storyShape().showsAFrame(input.window, *action, input.answer);
+    std::size_t asked = 0;
+    return action && storyShape().showsAFrame(input.window, *action, input, asked);
 }
 
 bool isLosingInput(const Game::Snapshot& from, const Input& input) {
@@ -197,6 +222,18 @@ void answerBoxes(Game& game, const std::string& answer, const Typing& typing) {
 }
 
 void give(Game& game, const Input& input, const Typing& typing) {
+    giveAlone(game, input);
+    for (std::size_t asked = 0; const std::optional<PendingBox>& box = game.pendingBox();) {
+        if (box->kind == PendingBox::Kind::Message) {
+            game.acknowledge();
+            continue;
+        }
+        const std::string& answer = input.answerTo(asked++);
+        game.answer(typing ? typing(*box, answer) : answer);
+    }
+}
+
+void giveAlone(Game& game, const Input& input) {
     switch (input.kind) {
     case Input::Kind::Click:
         game.click(input.window, input.control);
@@ -208,7 +245,6 @@ void give(Game& game, const Input& input, const Typing& typing) {
         game.closeBox(input.window);
         break;
     }
-    answerBoxes(game, input.answer, typing);
 }
 
 namespace {
@@ -319,6 +355,11 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 } // namespace
 
+const std::string& Input::answerTo(std::size_t question) const {
+    static const std::string none;
+    return question == 0 ? answer : question <= later.size() ? later[question - 1] : none;
+}
+
 std::string Input::text() const {
     std::string verb = kind == Kind::Click ? "click " : kind == Kind::Select ? "select " : "close ";
     std::string result = verb + window;
@@ -326,6 +367,8 @@ std::string Input::text() const {
         result += "." + control.text();
     if (answers)
         result += " [" + answer + "]";
+    for (const std::string& typed : later)
+        result += "[" + typed + "]";
     return result;
 }
 
@@ -373,7 +416,7 @@ std::vector<Input> inputsAt(const Game& game, Scope scope) {
     return inputs;
 }
 
-Result explore(Scope scope, std::size_t maxStates, const Typing& typing) {
+Result explore(Scope scope, std::size_t maxStates, const Typing& typing, const Visit& visit) {
     auto started = std::chrono::steady_clock::now();
     Result result;
     Explorer explorer(scope, typing);
@@ -413,6 +456,8 @@ Result explore(Scope scope, std::size_t maxStates, const Typing& typing) {
             layerEnd = order.size();
         }
         const Game::Snapshot from = decode(*order[next], catalog);
+        if (visit)
+            visit(from, result.layers.size() - 1);
         explorer.restore(from);
         for (const Input& input : inputsAt(explorer.game(), scope)) {
             std::size_t problems = result.problems.size();

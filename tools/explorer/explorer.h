@@ -24,8 +24,12 @@ struct Input {
     ControlId control;
     bool answers = false; // the click asks; `answer` is what the player types
     std::string answer;
+    // What the player types into the questions after the first, when the
+    // click asks more than once: each answer varies on its own.
+    std::vector<std::string> later;
 
-    std::string text() const; // "click Form12.Command2 [nastartovat]"
+    const std::string& answerTo(std::size_t question) const; // "" past the last
+    std::string text() const; // "click Form12.Command2 [nastartovat]", "... [a][b]"
 };
 
 // Every input the player can give in this state, in a fixed order.
@@ -46,6 +50,8 @@ const std::string& mainWindow();
 // question with the input's answer (typed through `typing` when given).
 void give(Game& game, const Input& input, const Typing& typing = {});
 void answerBoxes(Game& game, const std::string& answer, const Typing& typing = {});
+// The input alone: the first box it opens, if any, stays open.
+void giveAlone(Game& game, const Input& input);
 
 // A losing input: a click whose action can end the program. A winning one:
 // a click whose steps, for its answer, show an evaluation frame.
@@ -96,8 +102,12 @@ struct Result {
 // reported as incomplete, instead of filling the memory.
 inline constexpr std::size_t kStoryStateBound = 250000;
 
+// Told of every state the search finds, once, with its breadth-first depth.
+using Visit = std::function<void(const Game::Snapshot& state, std::size_t depth)>;
+
 // Breadth-first over every reachable state, at most `maxStates` of them.
-Result explore(Scope scope, std::size_t maxStates = SIZE_MAX, const Typing& typing = {});
+Result explore(Scope scope, std::size_t maxStates = SIZE_MAX, const Typing& typing = {},
+               const Visit& visit = {});
 
 // Seeded random walks from program start, restarted at every end.
 Result walk(Scope scope, std::uint64_t seed, std::size_t steps);

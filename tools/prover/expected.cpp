@@ -20,7 +20,8 @@ Expected storyExpectations(Scope scope) {
         {"Form10", {"Q0", "Q1", "Q2"}},
         {"Form11", {"Q0", "Q1", "Q2", "Q3"}},
         {"Form12", {"Q0", "Q1", "Q2", "Q3"}},
-        {"Hlavni", {"none"}},
+        // The main window's evaluation frames: each win's, and both.
+        {"Hlavni", {"none", "Frame1+Label8", "Frame2+Label11", "Frame1+Label8+Frame2+Label11"}},
     };
     if (scope == Scope::Full) {
         expected.configurations["Info"] = {"none"};
@@ -33,6 +34,7 @@ Expected storyExpectations(Scope scope) {
         expected.configurations["Form5"].insert({"Q1+Q3", "Q1+Q2+Q3"});
     }
     // Form10's third quadrant: no click of the story ever shows it.
+    expected.outcomes = storyOutcomes();
     expected.neverOnScreen = {"Form10.Command6", "Form10.Label1(3)", "Form10.Label2(3)"};
     return expected;
 }

@@ -36,12 +36,29 @@ std::string localKey(const Local& local) {
 std::string describe(const Local& local) {
     if (!local)
         return "absent";
-    std::string text = configurationName(*local) + (local->shown ? " shown" : " hidden");
+    std::string text = configurationOf(*local) + (local->shown ? " shown" : " hidden");
     for (std::size_t i = 0; i < local->value.size(); ++i)
         if (local->value[i])
             text += ", " + local->design->controls[i].id.text() + " selected";
     return text;
 }
+
+} // namespace
+
+std::string configurationOf(const WindowState& state) {
+    const auto& controls = state.design->controls;
+    if (std::any_of(controls.begin(), controls.end(),
+                    [](const ControlDesign& control) { return control.quadrant >= 0; }))
+        return configurationName(state);
+    std::string name;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (state.visible[i] != controls[i].visibleAtStart)
+            name += (name.empty() ? "" : "+") + std::string(state.visible[i] ? "" : "-") +
+                    controls[i].id.text();
+    return name.empty() ? "none" : name;
+}
+
+namespace {
 
 // Every window an action's steps name, in any branch.
 void namedWindows(const Action& action, std::set<std::string>& windows) {
@@ -69,6 +86,14 @@ std::string guardElsewhere(const Action& action, const std::string& own) {
     return {};
 }
 
+// Whether the action destroys a window ("Konec" does).
+bool closesAWindow(const Action& action) {
+    return std::any_of(action.begin(), action.end(), [](const Step& step) {
+        return step.op == Op::CloseWindow || closesAWindow(step.then) ||
+               closesAWindow(step.otherwise);
+    });
+}
+
 struct Window {
     std::string name;
     const WindowDesign* design = nullptr;
@@ -80,24 +105,67 @@ struct Window {
 // One row of the tables: an input of a window in one of its local states,
 // and what it does.
 struct Command {
+    std::size_t index = 0; // in the tables' commands
     int window = 0;
     int before = 0, after = 0; // the window's own local state
     Input input;
     std::string text;
-    bool ends = false; // ran an end step
-    bool losing = false, winning = false;
-    bool closes = false;                    // the close box, or what the close box runs
-    int witness = -1;                       // a shown window the action does not name
-    std::vector<int> named;                 // the other windows its action names
-    std::map<int, std::vector<int>> effect; // per named window: local state before -> after
-    std::map<int, int> fromAbsent;          // per named window, when all named were absent
+    bool ends = false;                        // ran an end step
+    const Outcomes::Losing* losing = nullptr; // what the outcomes table says of it
+    const Outcomes::Winning* winning = nullptr;
+    bool closes = false;          // the close box, or what the close box runs
+    bool story = true;            // an input of play: neither a close box nor "Konec"
+    std::size_t boxes = 0;        // the boxes it opens, each checked while open
+    int witness = -1, spare = -1; // shown windows the action does not name
+    std::vector<int> named;       // the other windows its action names
+    // The named windows' local states before, all together, and after.
+    std::map<std::vector<int>, std::vector<int>> effect;
+    // Per window its action does not name, how many of its local states
+    // have been seen to stay as they were.
+    std::map<int, std::size_t> unnamedSeen;
 };
+
+// What a run of a command broke, in the local states it ran from: the
+// command's own window in its `before` state and each window in `context`
+// (a named window, absent or not). It is a problem of the story when the
+// game can reach such a state.
+struct Finding {
+    std::size_t command = 0;
+    std::map<int, int> context;
+    std::string what;
+    bool box = false; // what stood on screen while a box was open
+};
+
+// A box as it stood open: what it says and the windows behind it.
+struct BoxSeen {
+    PendingBox box;
+    Game::Snapshot at;
+};
+
+// Per evaluation frame of the outcomes: it and its text set to be seen in
+// the main window's state (none: the window is absent), whether or not the
+// window is on screen.
+std::vector<bool> framesSetIn(const Outcomes& outcomes, const WindowState* main) {
+    std::vector<bool> set;
+    for (const Outcomes::Frame& frame : outcomes.frames) {
+        int box = main ? main->design->indexOf({frame.frame}) : -1;
+        int text = main ? main->design->indexOf({frame.label}) : -1;
+        set.push_back(box >= 0 && text >= 0 && main->visible[box] && main->visible[text]);
+    }
+    return set;
+}
+
+bool names(const Command& command, int v) {
+    return std::find(command.named.begin(), command.named.end(), v) != command.named.end();
+}
 
 // The per-window tables, made by running the engine.
 class Tables {
 public:
-    Tables(const Catalog& catalog, Scope scope, std::vector<std::string>& problems)
-        : catalog_(catalog), scope_(scope), problems_(problems), game_(catalog) {
+    Tables(const Catalog& catalog, Scope scope, const Outcomes& outcomes, const Tamper& tamper,
+           std::vector<std::string>& problems)
+        : tamper(tamper), catalog_(catalog), scope_(scope), outcomes_(outcomes),
+          problems_(problems), game_(catalog) {
         game_.setView(&recorder_);
         for (const WindowDesign* design : catalog.windows)
             windows.push_back(Window{.name = design->name, .design = design});
@@ -105,7 +173,9 @@ public:
 
     std::vector<Window> windows;
     std::vector<Command> commands;
+    std::vector<Finding> findings;
     std::vector<int> start; // per window
+    const Tamper& tamper;
     std::size_t runs = 0;
 
     int indexOf(const std::string& name) const {
@@ -139,6 +209,19 @@ public:
         }
     }
 
+    // Each window's local state in the snapshot; empty when one of them is
+    // none the tables know.
+    std::vector<int> localsOf(const Game::Snapshot& snapshot) const {
+        std::vector<int> locals;
+        for (const Window& window : windows) {
+            auto known = window.index.find(localKey(local(snapshot, window.name)));
+            if (known == window.index.end())
+                return {};
+            locals.push_back(known->second);
+        }
+        return locals;
+    }
+
     Game::Snapshot snapshotOf(const std::vector<int>& locals) const {
         Game::Snapshot snapshot;
         for (std::size_t w = 0; w < windows.size(); ++w)
@@ -160,6 +243,7 @@ private:
     struct Outcome {
         Game::Snapshot after;
         bool pending = false;
+        std::vector<BoxSeen> boxes; // every box the input opened, in turn
     };
 
     static Local local(const Game::Snapshot& snapshot, const std::string& window) {
@@ -186,12 +270,24 @@ private:
         return it->second;
     }
 
+    // The input given from the state, every box it opens seen and answered.
     Outcome run(const Game::Snapshot& from, const Command& command) {
+        return run(from, command, command.input);
+    }
+    Outcome run(const Game::Snapshot& from, const Command& command, const Input& input) {
         ++runs;
         game_.restore(from);
         recorder_.touched.clear();
-        explore::give(game_, command.input);
-        Outcome outcome{game_.snapshot(), game_.pendingBox().has_value()};
+        std::vector<BoxSeen> boxes;
+        explore::giveAlone(game_, input);
+        for (std::size_t asked = 0; const std::optional<PendingBox>& box = game_.pendingBox();) {
+            boxes.push_back({*box, game_.snapshot()});
+            box->kind == PendingBox::Kind::Message ? game_.acknowledge()
+                                                   : game_.answer(input.answerTo(asked++));
+        }
+        if (tamper)
+            tamper(game_, from, input);
+        Outcome outcome{game_.snapshot(), game_.pendingBox().has_value(), std::move(boxes)};
         std::string changed =
             explore::cameBackChanged(from.windows, outcome.after.windows, recorder_);
         if (!changed.empty())
@@ -199,17 +295,32 @@ private:
         return outcome;
     }
 
-    Game::Snapshot context(const Command& command, int varied = -1, int local = 0) const {
+    // The command's window in its local state, a shown window the action
+    // does not name (so that the program cannot end for want of one), the
+    // named windows in the local states `named` (all absent when empty)
+    // and the unnamed window `varied` in its local state `local`.
+    Game::Snapshot context(const Command& command, const std::vector<int>& named = {},
+                           int varied = -1, int local = 0) const {
         Game::Snapshot snapshot;
         snapshot.windows.emplace(windows[command.window].name,
                                  *windows[command.window].locals[command.before]);
-        WindowState witness = WindowState::fromDesign(*windows[command.witness].design);
-        witness.shown = true;
-        snapshot.windows.emplace(windows[command.witness].name, witness);
+        int witness = varied == command.witness ? command.spare : command.witness;
+        if (witness >= 0) {
+            WindowState shown = WindowState::fromDesign(*windows[witness].design);
+            shown.shown = true;
+            snapshot.windows.emplace(windows[witness].name, shown);
+        }
+        for (std::size_t i = 0; i < named.size(); ++i)
+            if (const Local& state = windows[command.named[i]].locals[named[i]])
+                snapshot.windows.emplace(windows[command.named[i]].name, *state);
         if (varied >= 0)
             if (const Local& state = windows[varied].locals[local])
-                snapshot.windows.emplace(windows[varied].name, *state);
+                snapshot.windows.insert_or_assign(windows[varied].name, *state);
         return snapshot;
+    }
+
+    std::vector<int> absent(const Command& command) const {
+        return std::vector<int>(command.named.size(), 0);
     }
 
     void buildCommands(int w, int s) {
@@ -217,7 +328,11 @@ private:
         alone.windows.emplace(windows[w].name, *windows[w].locals[s]);
         game_.restore(alone);
         for (const Input& input : explore::inputsAt(game_, scope_)) {
-            Command command{.window = w, .before = s, .input = input, .text = input.text()};
+            Command command{.index = commands.size(),
+                            .window = w,
+                            .before = s,
+                            .input = input,
+                            .text = input.text()};
             const WindowDesign& design = *windows[w].design;
             const Action* action =
                 input.kind == Input::Kind::Click   ? design.clickAction(input.control.name)
@@ -226,113 +341,238 @@ private:
             std::set<std::string> names;
             if (action)
                 namedWindows(*action, names);
-            // Nested tests of two other windows would hide from the runs
-            // below, which put one window at a time through its states.
+            // The tables rest on a guard reading its own window only.
             if (std::string read = action ? guardElsewhere(*action, design.name) : "";
                 !read.empty())
                 fail(command.text + " tests " + read + ": a guard reads another window");
             for (const std::string& name : names)
                 if (int v = indexOf(name); v >= 0 && v != w)
                     command.named.push_back(v);
-            for (int v = 0; v < int(windows.size()) && command.witness < 0; ++v)
+            for (int v = 0; v < int(windows.size()) && command.spare < 0; ++v)
                 if (v != w && !names.count(windows[v].name))
-                    command.witness = v;
+                    (command.witness < 0 ? command.witness : command.spare) = v;
             if (command.witness < 0) {
                 fail(command.text + " names every window: its effects cannot be told apart "
                                     "from an ending");
                 continue;
             }
-            command.losing = explore::isLosingInput(alone, input);
-            command.winning = explore::isWinningInput(alone, input);
+            command.losing = outcomes_.losingInput(command.text);
+            command.winning = outcomes_.winningInput(command.text);
             command.closes = input.kind == Input::Kind::Close ||
                              (input.kind == Input::Kind::Click && !design.closeBoxRuns.empty() &&
                               input.control.name == design.closeBoxRuns);
+            command.story = !command.closes && !(action && closesAWindow(*action));
             observeBase(command);
             commands.push_back(std::move(command));
         }
     }
 
-    // With every named window absent: the command's own effect, and that it
-    // leaves the windows it does not name as they were, absent or present.
+    // With every named window absent: the command's own effect.
     void observeBase(Command& command) {
         const Outcome base = run(context(command), command);
         if (base.pending)
             fail("a box outlives its input: " + command.text);
         command.ends = base.after.ended;
+        command.boxes = base.boxes.size();
         command.after = command.ends ? command.before
                                      : add(windows[command.window],
                                            local(base.after, windows[command.window].name));
-        for (int v : command.named)
-            command.fromAbsent[v] = add(windows[v], local(base.after, windows[v].name));
-        // Every window the action does not name present and shown: each
-        // must stay exactly as it was.
-        Game::Snapshot crowd = context(command);
-        for (std::size_t v = 0; v < windows.size(); ++v)
-            if (int(v) != command.window && std::find(command.named.begin(), command.named.end(),
-                                                      int(v)) == command.named.end()) {
-                WindowState present = WindowState::fromDesign(*windows[v].design);
-                present.shown = true;
-                crowd.windows.insert_or_assign(windows[v].name, present);
-            }
-        const Outcome crowded = run(crowd, command);
-        if (crowded.after.ended != command.ends)
-            fail("whether " + command.text +
-                 " ends the program depends on windows it does not name");
-        for (const auto& [name, state] : crowd.windows)
-            if (int v = indexOf(name);
-                v != command.window &&
-                std::find(command.named.begin(), command.named.end(), v) == command.named.end() &&
-                !command.ends && local(crowded.after, name) != Local{state})
-                fail(command.text + " changes " + name + ", a window its action does not name");
+        checkAnswers(command);
         for (const auto& [name, state] : base.after.windows)
             if (int v = indexOf(name);
-                !command.ends && v != command.window && v != command.witness &&
-                std::find(command.named.begin(), command.named.end(), v) == command.named.end())
+                !command.ends && v != command.window && v != command.witness && !names(command, v))
                 fail(command.text + " brings " + name + ", a window its action does not name");
     }
 
-    // The command's effect on each local state of each window it names,
-    // each run checking that nothing else depends on that window's state.
+    // The command in every local state of the windows its action names, all
+    // of them together, and in every local state of each window it does not
+    // name, which must stay as it was; each run checks that nothing else
+    // depends on them.
     void extend(Command& command) {
-        for (int v : command.named) {
-            std::vector<int>& effect = command.effect[v];
-            while (effect.size() < windows[v].locals.size()) {
-                int t = int(effect.size());
-                const Outcome outcome = run(context(command, v, t), command);
-                checkIndependent(command, v, t, outcome);
-                effect.push_back(
-                    command.ends ? t : add(windows[v], local(outcome.after, windows[v].name)));
+        for (std::vector<int> named = absent(command);;) {
+            if (!command.effect.count(named))
+                tabulate(command, named);
+            std::size_t i = 0;
+            for (; i < named.size(); ++i) {
+                if (++named[i] < int(windows[command.named[i]].locals.size()))
+                    break;
+                named[i] = 0;
             }
+            if (i == named.size())
+                break;
+        }
+        for (int u = 0; u < int(windows.size()); ++u)
+            for (std::size_t& seen = command.unnamedSeen[u];
+                 u != command.window && !names(command, u) && seen < windows[u].locals.size();
+                 ++seen)
+                checkUnnamed(command, u, int(seen));
+    }
+
+    void tabulate(Command& command, const std::vector<int>& named) {
+        const Game::Snapshot from = context(command, named);
+        const Outcome outcome = run(from, command);
+        std::map<int, int> where;
+        for (std::size_t i = 0; i < named.size(); ++i)
+            where[command.named[i]] = named[i];
+        checkIndependent(command, outcome, describeNamed(command, named));
+        checkOutcome(command, from, outcome, where);
+        std::vector<int> after = named;
+        for (std::size_t i = 0; i < named.size() && !command.ends; ++i)
+            after[i] = add(windows[command.named[i]],
+                           local(outcome.after, windows[command.named[i]].name));
+        command.effect[named] = after;
+    }
+
+    std::string describeNamed(const Command& command, const std::vector<int>& named) const {
+        std::string text;
+        for (std::size_t i = 0; i < named.size(); ++i)
+            text += (text.empty() ? "" : ", ") + windows[command.named[i]].name + " (" +
+                    describe(windows[command.named[i]].locals[named[i]]) + ")";
+        return text;
+    }
+
+    // A window the action does not name, in one of its local states: it
+    // stays as it was and changes nothing of what the command does.
+    void checkUnnamed(const Command& command, int u, int t) {
+        const Game::Snapshot from = context(command, absent(command), u, t);
+        const Outcome outcome = run(from, command);
+        checkIndependent(command, outcome,
+                         windows[u].name + " (" + describe(windows[u].locals[t]) + ")");
+        if (!command.ends && local(outcome.after, windows[u].name) != windows[u].locals[t])
+            fail(command.text + " changes " + windows[u].name + " (" +
+                 describe(windows[u].locals[t]) + "), a window its action does not name");
+    }
+
+    // What a run of the command broke, in the local states of the named
+    // windows `where` (none: wherever the command is given).
+    void found(const Command& command, const std::map<int, int>& where, const std::string& what,
+               bool box = false) {
+        findings.push_back({.command = command.index, .context = where, .what = what, .box = box});
+    }
+
+    // A listed losing input ends the program after its one message, with
+    // nothing changed before it.
+    void checkOutcome(const Command& command, const Game::Snapshot& from, const Outcome& outcome,
+                      const std::map<int, int>& where) {
+        checkBoxes(command, from, outcome, where);
+        if (!command.losing)
+            return;
+        const std::vector<BoxSeen>& boxes = outcome.boxes;
+        if (!outcome.after.ended)
+            return; // told on the reachable states, where the game goes on
+        if (boxes.size() != 1 || boxes[0].box.kind != PendingBox::Kind::Message ||
+            boxes[0].box.text != command.losing->message)
+            found(command, where,
+                  "the losing input " + command.text + " showed " + describeBoxes(boxes) +
+                      ", not its one message \"" + command.losing->message + "\"");
+        else if (boxes[0].at.windows != from.windows)
+            found(command, where,
+                  "the losing input " + command.text + " changed the screen before its message");
+    }
+
+    // While a box is open: it stands over the window that asked, and no
+    // evaluation frame has come on screen behind it.
+    void checkBoxes(const Command& command, const Game::Snapshot& from, const Outcome& outcome,
+                    const std::map<int, int>& where) {
+        const std::vector<std::string> framesBefore = framesSet(from);
+        for (const BoxSeen& seen : outcome.boxes) {
+            const std::string what = describeBoxes({seen}) + " of " + command.text;
+            auto asker = seen.at.windows.find(command.input.window);
+            if (seen.box.over != command.input.window || asker == seen.at.windows.end() ||
+                !asker->second.shown)
+                found(command, where, what + " did not open over the shown window that asked",
+                      true);
+            for (const std::string& frame : framesSet(seen.at))
+                if (std::find(framesBefore.begin(), framesBefore.end(), frame) ==
+                    framesBefore.end())
+                    found(command, where,
+                          "the evaluation frame " + frame + " stood behind " + what);
         }
     }
 
-    void checkIndependent(const Command& command, int v, int t, const Outcome& outcome) {
+    std::vector<std::string> framesSet(const Game::Snapshot& snapshot) const {
+        auto main = snapshot.windows.find(outcomes_.mainWindow);
+        const std::vector<bool> set =
+            framesSetIn(outcomes_, main == snapshot.windows.end() ? nullptr : &main->second);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < set.size(); ++i)
+            if (set[i])
+                names.push_back(outcomes_.frames[i].frame);
+        return names;
+    }
+
+    static std::string describeBoxes(const std::vector<BoxSeen>& boxes) {
+        std::string text;
+        for (const BoxSeen& seen : boxes)
+            text += (text.empty() ? "" : ", ") +
+                    std::string(seen.box.kind == PendingBox::Kind::Ask ? "the question \""
+                                                                       : "the message \"") +
+                    seen.box.text + "\"";
+        return text.empty() ? "no box" : text;
+    }
+
+    // A listed question asks its prompt; each answer it takes moves the
+    // story on, each it refuses changes nothing. Checked once per local
+    // state, on the Cancel input that every question has.
+    void checkAnswers(const Command& command) {
+        const Outcomes::Question* question = outcomes_.question(command.text);
+        if (!question || !command.input.answers || !command.input.answer.empty())
+            return;
+        const Game::Snapshot from = context(command);
+        for (bool takes : {true, false})
+            for (const std::string& word : takes ? question->accepts : question->refuses) {
+                Input typed = command.input;
+                typed.answer = word;
+                const Outcome outcome = run(from, command, typed);
+                if (outcome.boxes.empty() || outcome.boxes[0].box.kind != PendingBox::Kind::Ask ||
+                    outcome.boxes[0].box.text != question->prompt)
+                    return found(command, {},
+                                 command.text + " asks " + describeBoxes(outcome.boxes) +
+                                     ", not \"" + question->prompt + "\"");
+                bool movesOn = outcome.after.ended || outcome.after.windows != from.windows;
+                if (movesOn != takes)
+                    found(command, {},
+                          command.text + (takes ? " refuses \"" : " takes \"") + word +
+                              "\", which its list says it " + (takes ? "takes" : "refuses"));
+            }
+    }
+
+    // What the command does to its own window, and whether it ends the
+    // program, is the same in every run.
+    void checkIndependent(const Command& command, const Outcome& outcome,
+                          const std::string& varied) {
         auto depends = [&](const std::string& what) {
-            fail(what + " of " + command.text + " in " +
-                 describe(windows[command.window].locals[command.before]) + " depends on " +
-                 windows[v].name + " (" + describe(windows[v].locals[t]) +
-                 "): a guard reads another window");
+            if (dependent_.insert(command.text).second) // told once an input
+                fail(what + " of " + command.text + " in " +
+                     describe(windows[command.window].locals[command.before]) + " depends on " +
+                     varied +
+                     ": a guard reads another window, or the engine does what no step says");
         };
         if (outcome.after.ended != command.ends || outcome.pending)
             return depends("whether the program ends");
-        if (command.ends)
-            return;
         const std::string& own = windows[command.window].name;
-        if (local(outcome.after, own) != windows[command.window].locals[command.after])
+        if (!command.ends &&
+            local(outcome.after, own) != windows[command.window].locals[command.after])
             depends("the effect on " + own);
-        for (int u : command.named)
-            if (u != v && local(outcome.after, windows[u].name) !=
-                              windows[u].locals[command.fromAbsent.at(u)])
-                depends("the effect on " + windows[u].name);
     }
 
     const Catalog& catalog_;
     Scope scope_;
+    const Outcomes& outcomes_;
     std::vector<std::string>& problems_;
     explore::TouchRecorder recorder_;
     Game game_;
     bool grown_ = false;
+    std::set<std::string> dependent_; // the inputs told to depend on another window
 };
+
+// A count as the figures write it: 78 844 742 271.
+std::string count(double figure) {
+    std::string digits = std::to_string(static_cast<unsigned long long>(figure + 0.5));
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(std::size_t(at), " ");
+    return digits;
+}
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -357,8 +597,9 @@ void trace(const char* format, ...) {
 // an input), their bits interleaved.
 class Symbolic {
 public:
-    Symbolic(const Catalog& catalog, const Tables& tables, Scope scope, Proof& proof)
-        : catalog_(catalog), tables_(tables), scope_(scope), proof_(proof),
+    Symbolic(const Catalog& catalog, const Tables& tables, Scope scope, const Expected& expected,
+             Proof& proof)
+        : catalog_(catalog), tables_(tables), scope_(scope), expected_(expected), proof_(proof),
           count_(tables.windows.size()) {
         for (std::size_t w = 0; w < count_; ++w) {
             int sizes[2] = {std::max(2, int(tables.windows[w].locals.size())),
@@ -443,16 +684,28 @@ public:
             replayState(game, draw(reachable_, random));
     }
 
-    void checkEndingsAndFrames(const std::string& main) {
-        int mainWindow = tables_.indexOf(main);
+    // Every transition against the outcomes table: only its losing inputs
+    // end the program (and "Konec" or the last close box in the full
+    // scope), only its wins show an evaluation frame, each its own.
+    void checkOutcomes(const Outcomes& outcomes) {
+        int main = tables_.indexOf(outcomes.mainWindow);
         for (std::size_t c = 0; c < tables_.commands.size(); ++c) {
             const Command& command = tables_.commands[c];
             bdd pre = reachable_ & is(command.window, command.before);
             if (pre == bddfalse)
                 continue;
+            const double from = bdd_satcountset(pre, nowSet_);
+            proof_.boxesOpen += from * double(command.boxes);
+            (command.losing    ? proof_.losing
+             : command.winning ? proof_.winning
+                               : proof_.goingOn) += from;
+            given_.insert(command.text);
+            given_.insert(command.text.substr(0, command.text.find(" [")));
             if (command.ends) {
+                if (command.losing && command.story)
+                    decided_ |= pre;
                 if (!command.losing)
-                    problem("the program ended", pre, command.text);
+                    problem("an unlisted ending: the program ended", pre, command.text);
                 endings_ |= pre;
                 continue;
             }
@@ -460,47 +713,125 @@ public:
             bdd ends = pre & !goesOn;
             endings_ |= ends;
             if (command.losing && goesOn != bddfalse)
-                problem("a losing choice did not end the program", goesOn, command.text);
-            if (!command.losing && ends != bddfalse && (scope_ == Scope::Story || !command.closes))
-                problem("the program ended", ends, command.text);
-            if (mainWindow >= 0)
-                checkFrames(command, goesOn, mainWindow);
+                problem("a losing input did not end the program", goesOn, command.text);
+            else if (ends != bddfalse && (scope_ == Scope::Story || !command.closes))
+                problem("an unlisted ending: no window was left on screen", ends, command.text);
+            if (main >= 0)
+                checkFrames(command, goesOn, main, outcomes);
         }
+        tellFindings(false);
+        auto mustBeGiven = [&](const std::string& input, const char* what) {
+            if (!given_.count(input))
+                problem(input + ", " + what + " of the outcomes, is never given", bddfalse, "");
+        };
+        for (const Outcomes::Losing& losing : outcomes.losing)
+            mustBeGiven(losing.input, "a losing input");
+        for (const Outcomes::Winning& winning : outcomes.winning)
+            mustBeGiven(winning.input, "a win");
+        for (const Outcomes::Question& question : outcomes.questions)
+            mustBeGiven(question.input, "a question");
     }
+
+    // The search's states are the proof's: each state it finds lies in the
+    // proof's breadth-first layer of its depth (or, past the layers the
+    // proof kept, in its reachable set), and each layer it completed holds
+    // as many states as the proof's, so the sets are equal.
+    void compareWith(const Search& search) {
+        std::vector<double> found;
+        bool missed = false;
+        const explore::Result result = search([&](const Game::Snapshot& state, std::size_t depth) {
+            found.resize(std::max(found.size(), depth + 1));
+            ++found[depth];
+            if (missed)
+                return;
+            const std::vector<int> locals = tables_.localsOf(state);
+            const bdd where = depth < layers_.size() ? layers_[depth] : reachable_;
+            if (locals.empty() || (where & exactly(locals)) == bddfalse) {
+                missed = true;
+                proof_.problems.push_back("the search finds a state at depth " +
+                                          std::to_string(depth) + " that the proof has not there");
+            }
+        });
+        proof_.searchComplete = result.complete;
+        proof_.searched = result.complete || found.empty() ? found.size() : found.size() - 1;
+        if (!result.complete) // the layers past those the proof kept have no count to meet
+            proof_.searched = std::min(proof_.searched, proof_.layers.size());
+        double same = 0;
+        for (std::size_t d = 0; d < proof_.searched; ++d) {
+            same += found[d];
+            if (d < proof_.layers.size() && found[d] != proof_.layers[d])
+                proof_.problems.push_back("the search's layer " + std::to_string(d) + " holds " +
+                                          count(found[d]) + " states, the proof's " +
+                                          count(proof_.layers[d]));
+        }
+        if (result.complete && same != proof_.states)
+            proof_.problems.push_back("the search finds " + count(same) + " states, the proof " +
+                                      count(proof_.states));
+        proof_.sameStates = missed ? 0 : same;
+    }
+
+    // The tables' findings of one kind, each told once over the reachable
+    // states it holds in.
+    void tellFindings(bool boxes) {
+        std::map<std::string, bdd> found;
+        for (const Finding& finding : tables_.findings) {
+            if (finding.box != boxes)
+                continue;
+            const Command& command = tables_.commands[finding.command];
+            bdd where = reachable_ & is(command.window, command.before);
+            for (const auto& [v, local] : finding.context)
+                where &= is(std::size_t(v), local);
+            found[finding.what] |= where;
+        }
+        for (const auto& [what, where] : found)
+            if (where != bddfalse)
+                problem(what, where, "");
+    }
+
+    void checkBoxes() { tellFindings(true); }
 
     void checkDeadEnds() {
         bdd moves = bddfalse;
         for (const Command& command : tables_.commands) {
             bdd stays = bddfalse;
             if (!command.ends && command.after == command.before) {
-                stays = bddtrue;
-                for (int v : command.named) {
-                    bdd fixed = bddfalse;
-                    const std::vector<int>& effect = command.effect.at(v);
-                    for (std::size_t t = 0; t < effect.size(); ++t)
-                        if (effect[t] == int(t))
-                            fixed |= is(v, int(t));
-                    stays &= fixed;
-                }
+                for (const auto& [before, after] : command.effect)
+                    if (before == after)
+                        stays |= namedAre(command, before, false);
             }
             moves |= is(command.window, command.before) & !stays;
         }
         bdd dead = reachable_ & !moves;
+        proof_.deadEnds = bdd_satcountset(dead, nowSet_);
         if (dead != bddfalse)
             problem("a dead end: no input changes anything", dead, "");
     }
 
-    void checkLiveness(const std::string& main) {
-        int mainWindow = tables_.indexOf(main);
-        bdd live = endings_ | (mainWindow >= 0 ? reachable_ & shown_[mainWindow] : bddfalse);
+    // Play on: from every reachable state the player can, by inputs of play
+    // alone (no close box, no "Konec"), come to an input that wins or loses
+    // as the outcomes say: a listed win that shows its frame on the main
+    // window, a listed losing input that ends the program (checkOutcomes()).
+    void checkLiveness() {
+        bdd anyStory = bddfalse;
+        for (const Command& command : tables_.commands)
+            if (command.story)
+                anyStory |= is(command.window, command.before);
+        const bdd withoutInput = reachable_ & !anyStory;
+        proof_.withoutStoryInput = bdd_satcountset(withoutInput, nowSet_);
+        if (withoutInput != bddfalse)
+            problem("no input of play is left", withoutInput, "");
+        bdd live = decided_;
         for (bdd before = bddfalse; before != live;) {
             before = live;
             for (const Relation& relation : windows_)
-                live |= reachable_ & preimage(live, relation.transitions, relation);
+                live |= reachable_ & preimage(live, relation.story, relation);
         }
-        bdd stuck = reachable_ & !live;
+        const bdd stuck = reachable_ & !live;
+        proof_.stuck = bdd_satcountset(stuck, nowSet_);
         if (stuck != bddfalse)
-            problem("neither the main window nor an ending can be reached any more", stuck, "");
+            problem("stuck: no win and no loss can be reached by playing on (" +
+                        count(proof_.stuck) + " such states)",
+                    stuck, "");
     }
 
     // Per window the configurations of its reachable local states, and the
@@ -515,8 +846,9 @@ public:
                 if ((reachable_ & is(w, int(s))) == bddfalse)
                     continue;
                 const WindowState& state = *window.locals[s];
-                const std::string name = configurationName(state);
+                const std::string name = configurationOf(state);
                 proof_.configurations[window.name].insert(name);
+                proof_.examples[window.name].try_emplace(name, state);
                 auto names = expected.configurations.find(window.name);
                 if ((names == expected.configurations.end() || !names->second.count(name)) &&
                     !roads[window.name].count(name))
@@ -551,16 +883,28 @@ public:
 private:
     struct Relation {
         bdd transitions = bddfalse; // every command of the window that does not end
+        bdd story = bddfalse;       // those of them that are inputs of play
         bdd nowVars, nextVars;      // the window's and the windows it names
         bddPair* toNow = nullptr;
         bddPair* toNext = nullptr;
     };
 
     static constexpr int kLayerNodes = 20000;
+    // Roads to a problem are told up to this many inputs.
+    static constexpr std::size_t kMostLayers = 400;
 
     static int cur(std::size_t w) { return int(2 * w); }
     static int nxt(std::size_t w) { return int(2 * w + 1); }
     static bdd is(std::size_t w, int local) { return fdd_ithvar(cur(w), local); }
+    // The command's named windows in these local states, now or after.
+    static bdd namedAre(const Command& command, const std::vector<int>& locals, bool after) {
+        bdd state = bddtrue;
+        for (std::size_t i = 0; i < locals.size(); ++i)
+            state &= fdd_ithvar(after ? nxt(std::size_t(command.named[i]))
+                                      : cur(std::size_t(command.named[i])),
+                                locals[i]);
+        return state;
+    }
     static bdd becomes(std::size_t w, int local) { return fdd_ithvar(nxt(w), local); }
 
     void buildRelations() {
@@ -588,21 +932,17 @@ private:
         }
         for (const Command& command : tables_.commands) {
             bdd step = is(command.window, command.before) & becomes(command.window, command.after);
-            for (int v : touched[command.window]) {
-                if (v == command.window)
-                    continue;
-                auto effect = command.effect.find(v);
-                if (effect == command.effect.end()) {
+            for (int v : touched[command.window])
+                if (v != command.window && !names(command, v))
                     step &= fdd_equals(cur(v), nxt(v));
-                    continue;
-                }
-                bdd map = bddfalse;
-                for (std::size_t t = 0; t < effect->second.size(); ++t)
-                    map |= is(v, int(t)) & becomes(v, effect->second[t]);
-                step &= map;
-            }
+            bdd map = bddfalse;
+            for (const auto& [before, after] : command.effect)
+                map |= namedAre(command, before, false) & namedAre(command, after, true);
+            step &= map;
             commands_.push_back(command.ends ? bddfalse : step);
             windows_[command.window].transitions |= commands_.back();
+            if (command.story)
+                windows_[command.window].story |= commands_.back();
         }
     }
 
@@ -620,42 +960,83 @@ private:
         return preimage(states, relation.transitions, relation);
     }
 
-    void checkFrames(const Command& command, const bdd& goesOn, int main) {
-        for (std::size_t m = 0; m < tables_.windows[main].locals.size(); ++m) {
-            bdd with = goesOn & is(main, int(m));
-            if (with == bddfalse)
-                continue;
-            int after = m;
-            if (command.window == main)
-                after = command.after;
-            else if (auto effect = command.effect.find(main); effect != command.effect.end())
-                after = effect->second[m];
-            const std::vector<bool> before = frames(main, int(m));
-            const std::vector<bool> now = frames(main, after);
-            const Local& mainAfter = tables_.windows[main].locals[after];
-            if (command.winning) {
-                if (!mainAfter || !mainAfter->shown ||
-                    std::find(now.begin(), now.end(), true) == now.end())
-                    problem("a win did not show its evaluation frame", with, command.text);
-                continue;
-            }
-            for (std::size_t i = 0; i < now.size(); ++i)
-                if (now[i] && !before[i]) {
-                    problem("an evaluation frame appeared without a win", with, command.text);
-                    break;
-                }
+    // What the command does to the main window: where (over the named
+    // windows), its local state before and after.
+    std::vector<std::tuple<bdd, int, int>> mainSteps(const Command& command, int main) const {
+        if (command.window == main)
+            return {{bddtrue, command.before, command.after}};
+        std::vector<std::tuple<bdd, int, int>> steps;
+        auto at = std::find(command.named.begin(), command.named.end(), main);
+        if (at == command.named.end()) {
+            for (std::size_t m = 0; m < tables_.windows[main].locals.size(); ++m)
+                steps.emplace_back(is(main, int(m)), int(m), int(m));
+            return steps;
         }
+        const std::size_t i = std::size_t(at - command.named.begin());
+        for (const auto& [before, after] : command.effect)
+            steps.emplace_back(namedAre(command, before, false), before[i], after[i]);
+        return steps;
     }
 
-    std::vector<bool> frames(int main, int local) {
+    // What broke on one command, each told once over all the states it
+    // broke in.
+    using Broken = std::map<std::string, bdd>;
+
+    void checkFrames(const Command& command, const bdd& goesOn, int main,
+                     const Outcomes& outcomes) {
+        Broken broken;
+        for (const auto& [where, m, after] : mainSteps(command, main)) {
+            bdd with = goesOn & where;
+            if (with == bddfalse)
+                continue;
+            const std::vector<bool> before = frames(main, m, outcomes);
+            const std::vector<bool> now = frames(main, after, outcomes);
+            std::string appeared;
+            for (std::size_t i = 0; i < now.size(); ++i)
+                if (now[i] && !before[i] &&
+                    (!command.winning || outcomes.frames[i].frame != command.winning->frame))
+                    appeared += (appeared.empty() ? "" : ", ") + outcomes.frames[i].frame;
+            if (!command.winning) {
+                if (!appeared.empty())
+                    broken["an evaluation frame appeared without a win (" + appeared + ")"] |= with;
+                continue;
+            }
+            checkWin(command, with, main, after, now, appeared, broken);
+        }
+        for (const auto& [what, states] : broken)
+            problem(what, states, command.text);
+    }
+
+    // A win brings the main window back with its own evaluation frame and
+    // no other, and puts its own window away.
+    void checkWin(const Command& command, const bdd& with, int main, int after,
+                  const std::vector<bool>& now, const std::string& appeared, Broken& broken) {
+        const Outcomes& outcomes = expected_.outcomes;
+        const Local& mainAfter = tables_.windows[main].locals[after];
+        bool ownFrame = false;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            ownFrame = ownFrame || (now[i] && outcomes.frames[i].frame == command.winning->frame);
+        const Local& ownAfter = tables_.windows[command.window].locals[command.after];
+        if (mainAfter && mainAfter->shown && ownFrame)
+            decided_ |= with;
+        if (!mainAfter || !mainAfter->shown)
+            broken["the win did not bring the main window back"] |= with;
+        else if (!ownFrame)
+            broken["the win did not show its evaluation frame " + command.winning->frame] |= with;
+        if (!appeared.empty())
+            broken["the win showed " + appeared + ", not only its own " + command.winning->frame] |=
+                with;
+        if (command.window != main && ownAfter && ownAfter->shown)
+            broken["the win left its own window on screen"] |= with;
+    }
+
+    // Per evaluation frame of the table: it and its text set to be seen,
+    // whether or not the main window is on screen.
+    std::vector<bool> frames(int main, int local, const Outcomes& outcomes) {
         auto [it, isNew] = frames_.try_emplace(local);
         if (isNew) {
-            Game game(catalog_);
-            Game::Snapshot snapshot;
-            if (const Local& state = tables_.windows[main].locals[local])
-                snapshot.windows.emplace(tables_.windows[main].name, *state);
-            game.restore(snapshot);
-            it->second = explore::framesSet(game);
+            const Local& state = tables_.windows[main].locals[local];
+            it->second = framesSetIn(outcomes, state ? &*state : nullptr);
         }
         return it->second;
     }
@@ -690,21 +1071,51 @@ private:
         return state;
     }
 
-    std::string roadToLocal(std::size_t w, int local) const {
-        for (const bdd& layer : layers_)
-            if ((layer & is(w, local)) != bddfalse)
-                return roadTo(pick(layer & is(w, local)));
-        return "(deeper than the first " + std::to_string(layers_.size()) + " layers)";
+    std::string roadToLocal(std::size_t w, int local) {
+        return roadInto(reachable_ & is(w, local)).value_or("(too deep to tell)");
     }
 
-    // A shortest road from program start to the state, layer by layer back.
-    std::string roadTo(const std::vector<int>& target) const {
-        std::size_t depth = 0;
-        while (depth < layers_.size() && (layers_[depth] & exactly(target)) == bddfalse)
-            ++depth;
+    // A shortest road from program start into the set: through the
+    // breadth-first layers the reach kept, or else backwards, ring by ring
+    // of the states that reach the set within k inputs, and then forwards
+    // from the start through the rings. None when the set lies deeper than
+    // roads are told.
+    std::optional<std::string> roadInto(const bdd& states) {
+        for (std::size_t depth = 0; depth < layers_.size(); ++depth)
+            if (bdd met = layers_[depth] & states; met != bddfalse)
+                return roadTo(pick(met), depth);
+        std::vector<bdd> within{states & reachable_};
+        while ((within.back() & layers_[0]) == bddfalse) {
+            bdd next = within.back();
+            for (const Relation& relation : windows_)
+                next |= reachable_ & preimage(within.back(), relation);
+            if (next == within.back() || within.size() > kMostLayers)
+                return std::nullopt;
+            trace("road ring %zu: %d nodes", within.size(), bdd_nodecount(next));
+            within.push_back(next);
+        }
+        std::vector<int> state = pick(layers_[0]);
+        std::string road;
+        for (std::size_t k = within.size() - 1; k > 0; --k)
+            for (std::size_t c = 0; c < tables_.commands.size(); ++c) {
+                const Command& command = tables_.commands[c];
+                bdd next = image(exactly(state), commands_[c], windows_[command.window]) &
+                           within[k - 1] & anyShown_;
+                if (next == bddfalse)
+                    continue;
+                state = pick(next);
+                road += command.text + "; ";
+                break;
+            }
+        roadEnds_ = state;
+        return road;
+    }
+
+    // A shortest road from program start to the state, found at `depth`.
+    std::string roadTo(const std::vector<int>& target, std::size_t depth) const {
         std::vector<std::string> inputs;
         std::vector<int> state = target;
-        for (; depth > 0 && depth < layers_.size(); --depth) {
+        for (; depth > 0; --depth) {
             bool found = false;
             for (std::size_t c = 0; c < tables_.commands.size() && !found; ++c) {
                 const Command& command = tables_.commands[c];
@@ -728,15 +1139,29 @@ private:
     void problem(const std::string& what, const bdd& states, const std::string& input) {
         if (proof_.problems.size() >= 40)
             return;
-        std::vector<int> state = pick(states);
         std::string text = what;
         if (!input.empty())
             text += " after " + input;
-        text += ", in " + tables_.describeState(state) + ", on the road " + roadTo(state);
-        if (!proof_.allLayers)
-            text += " (a road is told only through the first " + std::to_string(layers_.size()) +
-                    " layers)";
+        if (states == bddfalse)
+            return proof_.problems.push_back(text);
+        roadEnds_.clear();
+        std::optional<std::string> road = roadInto(states);
+        std::vector<int> state = !roadEnds_.empty() ? roadEnds_
+                                 : road             ? pick(layerOf(states))
+                                                    : pick(states);
+        text += ", in " + tables_.describeState(state);
+        text += road ? ", on the road " + *road
+                     : " (deeper than the " + std::to_string(kMostLayers) +
+                           " inputs roads are told through)";
         proof_.problems.push_back(text);
+    }
+
+    // The states of the set in the first layer that meets it.
+    bdd layerOf(const bdd& states) const {
+        for (const bdd& layer : layers_)
+            if (bdd met = layer & states; met != bddfalse)
+                return met;
+        return states;
     }
 
     void replayState(Game& game, const std::vector<int>& state) {
@@ -756,10 +1181,13 @@ private:
                 continue;
             }
             ++modelled;
-            std::vector<int> after = state;
+            std::vector<int> after = state, named;
             after[command->window] = command->after;
-            for (const auto& [v, effect] : command->effect)
-                after[v] = effect[state[v]];
+            for (int v : command->named)
+                named.push_back(state[v]);
+            auto effect = command->effect.find(named);
+            for (std::size_t i = 0; i < named.size() && effect != command->effect.end(); ++i)
+                after[command->named[i]] = effect->second[i];
             bool anyShown = false;
             for (std::size_t w = 0; w < count_; ++w)
                 anyShown = anyShown || (tables_.windows[w].locals[after[w]] &&
@@ -767,6 +1195,8 @@ private:
             bool ends = command->ends || !anyShown;
             game.restore(from);
             explore::give(game, input);
+            if (tables_.tamper)
+                tables_.tamper(game, from, input);
             ++proof_.replayed;
             if (game.ended() != ends || (!ends && game.snapshot() != tables_.snapshotOf(after)))
                 problem("the engine and the tables disagree on " + input.text() + ",",
@@ -782,14 +1212,36 @@ private:
     const Catalog& catalog_;
     const Tables& tables_;
     Scope scope_;
+    const Expected& expected_;
     Proof& proof_;
     std::size_t count_;
     bdd nowSet_, anyShown_, reachable_, endings_ = bddfalse;
+    std::vector<int> roadEnds_; // where the last road told backwards came to
     std::vector<bdd> shown_, layers_, commands_;
     std::vector<Relation> windows_;
     std::vector<bddPair*> pairs_;
     std::map<int, std::vector<bool>> frames_;
+    bdd decided_ = bddfalse;      // where an input of play wins or loses, as the outcomes say
+    std::set<std::string> given_; // the inputs of reachable transitions, with and without answer
 };
+
+// The evaluation frames hold the texts the outcomes give them.
+void checkFrameTexts(const Catalog& catalog, const Outcomes& outcomes,
+                     std::vector<std::string>& problems) {
+    const WindowDesign* main = catalog.find(outcomes.mainWindow);
+    for (const Outcomes::Frame& frame : outcomes.frames) {
+        int box = main ? main->indexOf({frame.frame}) : -1;
+        int text = main ? main->indexOf({frame.label}) : -1;
+        if (box < 0 || main->controls[box].kind != Kind::Frame ||
+            main->controls[box].caption != frame.caption)
+            problems.push_back("the evaluation frame " + frame.frame + " is not the frame \"" +
+                               frame.caption + "\"");
+        else if (text < 0 || main->controls[text].container != frame.frame ||
+                 main->controls[text].caption != frame.text)
+            problems.push_back("the evaluation frame " + frame.frame + " does not hold \"" +
+                               frame.text + "\"");
+    }
+}
 
 void compare(const std::string& window, const std::set<std::string>& found,
              const std::set<std::string>& expected, std::map<std::string, std::string>& roads,
@@ -805,10 +1257,11 @@ void compare(const std::string& window, const std::set<std::string>& found,
 
 } // namespace
 
-Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
+Proof prove(const Catalog& catalog, Scope scope, const Expected& expected, const Tamper& tamper,
+            const Search& search) {
     auto started = std::chrono::steady_clock::now();
     Proof proof;
-    Tables tables(catalog, scope, proof.problems);
+    Tables tables(catalog, scope, expected.outcomes, tamper, proof.problems);
     tables.build();
     proof.engineRuns = tables.runs;
     proof.commands = tables.commands.size();
@@ -816,6 +1269,19 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
         proof.localStates += window.locals.size();
     for (const Window& window : tables.windows)
         trace("%s: %zu local states", window.name.c_str(), window.locals.size());
+    std::size_t since = 0;
+    auto property = [&](std::string name, std::string figure) {
+        proof.properties.push_back(
+            {std::move(name), std::move(figure), proof.problems.size() - since});
+        since = proof.problems.size();
+    };
+    property("tables", count(double(proof.localStates)) + " local states of " +
+                           count(double(tables.windows.size())) + " windows, " +
+                           count(double(proof.commands)) + " inputs, " +
+                           count(double(proof.engineRuns)) +
+                           " engine runs: every input in every local state, the windows it "
+                           "names in all their local states together, each other window in "
+                           "every one of its local states seen to stay as it was");
     if (!proof.problems.empty()) // the story breaks what the tables rest on
         return proof;
 
@@ -824,19 +1290,46 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
     bdd_setmaxincrease(1 << 21);
     bdd_gbc_hook(nullptr);
     {
-        Symbolic symbolic(catalog, tables, scope, proof);
+        Symbolic symbolic(catalog, tables, scope, expected, proof);
         auto stage = [](const char* name) { trace("%s done", name); };
-        stage("tables");
         symbolic.reach();
         stage("reach");
+        property("reachable set", count(proof.states) + " states, " + count(proof.transitions) +
+                                      " transitions, exactly");
         symbolic.replay();
         stage("replay");
-        symbolic.checkEndingsAndFrames(explore::mainWindow());
-        stage("endings");
+        property("replayed", count(double(proof.replayed)) +
+                                 " inputs of sampled states given to the engine, each as the "
+                                 "tables say");
+        if (search) {
+            symbolic.compareWith(search);
+            stage("search compared");
+            property("the explorer's states",
+                     count(proof.sameStates) + " states, each in the proof's set at its depth, " +
+                         (proof.searchComplete ? "all " : "the first ") +
+                         std::to_string(proof.searched) + " layers as large as the proof's" +
+                         (proof.searchComplete ? ": the same set" : ""));
+        }
+        checkFrameTexts(catalog, expected.outcomes, proof.problems);
+        symbolic.checkOutcomes(expected.outcomes);
+        stage("outcomes");
+        property("outcomes", count(proof.losing + proof.winning + proof.goingOn) +
+                                 " transitions held to the outcomes table: " + count(proof.losing) +
+                                 " by a losing input, " + count(proof.winning) + " by a win, " +
+                                 count(proof.goingOn) + " neither ending nor winning");
+        symbolic.checkBoxes();
+        property("boxes open", count(proof.boxesOpen) +
+                                   " boxes open over reachable states, each over the window "
+                                   "that asked, no evaluation frame come behind it");
         symbolic.checkDeadEnds();
         stage("dead ends");
-        symbolic.checkLiveness(explore::mainWindow());
-        stage("liveness");
+        property("dead ends", count(proof.deadEnds) + " states where no input changes anything");
+        symbolic.checkLiveness();
+        stage("play on");
+        property("play on", count(proof.stuck) +
+                                " states stuck, from which no win or loss can be reached by "
+                                "inputs of play; " +
+                                count(proof.withoutStoryInput) + " without an input of play");
         symbolic.collect(expected);
         roads = symbolic.roads;
         proof.allocatedNodes = symbolic.allocated();
@@ -848,6 +1341,7 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
         windows.insert(window);
     for (const auto& [window, names] : expected.configurations)
         windows.insert(window);
+    std::string figure;
     for (const std::string& window : windows) {
         auto found = proof.configurations.find(window);
         auto names = expected.configurations.find(window);
@@ -855,6 +1349,8 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
                 found == proof.configurations.end() ? std::set<std::string>{} : found->second,
                 names == expected.configurations.end() ? std::set<std::string>{} : names->second,
                 roads[window], proof.problems);
+        figure += (figure.empty() ? "" : ", ") + window + " " +
+                  std::to_string(found == proof.configurations.end() ? 0 : found->second.size());
     }
     for (const std::string& control : proof.neverOnScreen)
         if (!expected.neverOnScreen.count(control))
@@ -862,6 +1358,9 @@ Proof prove(const Catalog& catalog, Scope scope, const Expected& expected) {
     for (const std::string& control : expected.neverOnScreen)
         if (!proof.neverOnScreen.count(control))
             proof.problems.push_back(control + " comes on screen, though its list says never");
+    property("configurations", "as listed, per window: " + figure + "; " +
+                                   count(double(proof.neverOnScreen.size())) +
+                                   " controls never on screen, as listed");
     proof.seconds = secondsSince(started);
     return proof;
 }

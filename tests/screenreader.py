@@ -36,10 +36,10 @@ ROADS = [("easy storyline won", ["easyWon"]), ("hard storyline won", ["hardWon"]
          ("lost at the door, hard", ["hard", "click Form9.Command3(0)"]),
          ("a reveal under the focus, easy", ["form5Q1Q2", "click Form5.Command4"]),
          # Boxes that give the focus back to the button that opened them.
-         ("the slot machine, twice", ["form1Q1", "click Form1.Command4; click Form1.Command4"]),
          ("Kvíz 2 wrong, cancelled, then right",
           ["toForm12", "type Nastartovat; click Form12.Command2; click Form12.Command2;",
-           "type nastartovat; click Form12.Command2"])]
+           "type nastartovat; click Form12.Command2"]),
+         ("the slot machine, twice", ["form1Q1", "click Form1.Command4; click Form1.Command4"])]
 # KVELBAR_SPEECH_TRACE=1: what Orca said for each input.
 TRACE = bool(os.environ.get("KVELBAR_SPEECH_TRACE"))
 
@@ -519,8 +519,13 @@ class Player:
             except subprocess.TimeoutExpired:
                 fail("the game did not end after its losing choice")
         else:
+            # Orca done with the game before it goes: a reader still busy
+            # with the last input when the next game started said nothing
+            # of that game's introduction but its button.
+            self.speech.quiet()
             self.game.terminate()
             self.game.wait(10)
+        self.speech.quiet()
 
 
 speech = Speech()

@@ -94,9 +94,7 @@ export class Desktop {
 
     // The windows shown, bottom to top, and the active one.
     shownWindows() {
-        return [...this.windows.values()]
-            .filter((window) => window.isShown())
-            .sort((a, b) => +a.root.style.zIndex - +b.root.style.zIndex);
+        return [...this.windows.values()].filter((window) => window.isShown()).sort((a, b) => +a.root.style.zIndex - +b.root.style.zIndex);
     }
 
     destroy(name) {
@@ -232,8 +230,10 @@ export class Desktop {
     }
 
     // Every window's focus mended; the window shown last during the input
-    // becomes the active one, as a window manager makes it.
-    // After a box (`afterBox`), the focus comes back a frame later.
+    // becomes the active one, as a window manager makes it. After a box
+    // that held a window's focus (`afterBox`), the control the box gave it
+    // back to gives it up and has it again a moment later, from nowhere: a
+    // change a screen reader reads (focusSoon).
     settleFocus({ afterBox = false } = {}) {
         for (const window of this.windows.values()) window.mendFocus();
         const target = this.toActivate ?? (this.active?.isShown() ? this.active : this.topmostShown());
@@ -241,8 +241,6 @@ export class Desktop {
         if (target) {
             this.activate(target, false);
             const focused = this.document.activeElement;
-            // After a box the control it gave the focus back to has it
-            // again a moment later, from nowhere: a change that is read.
             if (afterBox) {
                 focused?.blur();
                 this.focusSoon(target);
@@ -351,8 +349,7 @@ export class Desktop {
 
     // A pointer pressed outside a window's open menu closes it.
     closeMenusOutside(target) {
-        for (const window of this.windows.values())
-            if (window.menuOpen && !window.menubar.contains(target)) window.closeMenu();
+        for (const window of this.windows.values()) if (window.menuOpen && !window.menubar.contains(target)) window.closeMenu();
     }
 
     // The window and menu item whose shortcut the keydown event is, or null.

@@ -30,8 +30,7 @@ function madeElement(tag, make) {
 export function element(tag, className, attributes = {}) {
     const made = madeElement(tag, () => document.createElement(tag));
     if (className) made.className = className;
-    for (const [name, value] of Object.entries(attributes))
-        if (made.getAttribute(name) !== String(value)) made.setAttribute(name, value);
+    for (const [name, value] of Object.entries(attributes)) if (made.getAttribute(name) !== String(value)) made.setAttribute(name, value);
     return made;
 }
 

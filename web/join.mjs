@@ -26,7 +26,10 @@ export function joinModules(sourceDir, entry, made = {}) {
             const id = load(from);
             if (defaultName) lets.push(`const ${defaultName} = ${id}.default;`);
             else {
-                const list = names.split(",").map((name) => name.trim()).filter(Boolean);
+                const list = names
+                    .split(",")
+                    .map((name) => name.trim())
+                    .filter(Boolean);
                 const renamed = list.find((name) => /\s/.test(name));
                 if (renamed) throw new Error(`${file}: "${renamed}" (imports are not renamed)`);
                 lets.push(`const { ${list.join(", ")} } = ${id};`);

@@ -12,8 +12,7 @@ export const PAGE = "Web";
 export const PAGE_TEXTS = {
     close: "Zavřít",
     // What an installed game says of itself (manifest.webmanifest).
-    description:
-        "Textovka o sobotní noci na oslavě narozenin v baru: rozhoduješ se tlačítky v oknech, tři odpovědi napíšeš.",
+    description: "Textovka o sobotní noci na oslavě narozenin v baru: rozhoduješ se tlačítky v oknech, tři odpovědi napíšeš.",
 };
 
 // The first of the `asked` languages (a "?lang=" first, then the browser's)

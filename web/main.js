@@ -27,8 +27,7 @@ import { registerWorker } from "./offline.js";
 // ready, and the game taking input ("kvelbar-input").
 performance.mark("kvelbar-script");
 
-const language =
-    chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
+const language = chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
 // The start's texts first; the whole table once it has loaded.
 const tr = translator(recorded.startTexts[language] ?? {});
 const loadTable = () =>
@@ -115,7 +114,10 @@ function takeOverOrBuild(name, build) {
     }
     const inOrder = [drawn, ...drawn.querySelectorAll("*")];
     try {
-        return takingOver(order.map((index) => inOrder[index]), build);
+        return takingOver(
+            order.map((index) => inOrder[index]),
+            build,
+        );
     } catch (error) {
         // A frame other than the page builds: a new window in its place.
         console.warn(error);

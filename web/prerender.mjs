@@ -69,10 +69,13 @@ class Element extends Node {
         const element = this;
         this.classList = {
             add: (...names) => (element.className = [...new Set([...element.classes(), ...names])].join(" ")),
-            remove: (...names) => (element.className = element.classes().filter((name) => !names.includes(name)).join(" ")),
+            remove: (...names) =>
+                (element.className = element
+                    .classes()
+                    .filter((name) => !names.includes(name))
+                    .join(" ")),
             contains: (name) => element.classes().includes(name),
-            toggle: (name, on = !element.classList.contains(name)) =>
-                on ? element.classList.add(name) : element.classList.remove(name),
+            toggle: (name, on = !element.classList.contains(name)) => (on ? element.classList.add(name) : element.classList.remove(name)),
         };
         this.dataset = new Proxy({}, { set: (_, key, value) => (element.setAttribute(`data-${kebab(key)}`, value), true) });
     }
@@ -187,9 +190,7 @@ class Document {
 // `customProperties`: the style sheet's lengths by name ("--titlebar-height": "22px").
 export async function prerenderer(sourceDir, customProperties) {
     const module = (file) => import(pathToFileURL(path.join(sourceDir, file)).href);
-    const [{ Desktop }, { GameWindow }, { Session }] = await Promise.all(
-        ["desktop.js", "gamewindow.js", "session.js"].map(module),
-    );
+    const [{ Desktop }, { GameWindow }, { Session }] = await Promise.all(["desktop.js", "gamewindow.js", "session.js"].map(module));
     // What the page's modules ask of the browser itself.
     globalThis.getComputedStyle = () => ({ getPropertyValue: (name) => customProperties[name] ?? "" });
 

@@ -28,7 +28,15 @@ const { default: createEngine } = await import(pathToFileURL(enginePath).href);
 const engine = await createEngine({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, ".wasm")) });
 
 const start = [];
-const listener = new Proxy({}, { get: (_, method) => (...args) => start.push([method, ...args]) });
+const listener = new Proxy(
+    {},
+    {
+        get:
+            (_, method) =>
+            (...args) =>
+                start.push([method, ...args]),
+    },
+);
 const game = new engine.Game(listener);
 game.start();
 game.delete();
@@ -67,7 +75,9 @@ const page = (file) => readFileSync(path.join(sourceDir, file), "utf8");
 
 // The palette's colours, as the style sheet names them (":root { --desktop: #4f7a92; }"):
 // the page's and the manifests' colours are these, "@desktop@" in index.html.
-const palette = Object.fromEntries([...page("kvelbar.css").matchAll(/^\s*--([a-z-]+):\s*(#[0-9a-f]{3,8});/gim)].map(([, name, colour]) => [name, colour]));
+const palette = Object.fromEntries(
+    [...page("kvelbar.css").matchAll(/^\s*--([a-z-]+):\s*(#[0-9a-f]{3,8});/gim)].map(([, name, colour]) => [name, colour]),
+);
 const colour = (name) => {
     if (!palette[name]) throw new Error(`kvelbar.css names no colour --${name}`);
     return palette[name];
@@ -78,7 +88,9 @@ const colour = (name) => {
 // its inline script puts the one for the player's language and screen on
 // the page before it is first painted (firstFrame()).
 const styleSheet = readFileSync(styleSheetPath, "utf8").trim();
-const lengths = Object.fromEntries([...page("kvelbar.css").matchAll(/^\s*(--[a-z-]+):\s*(\d+px);/gm)].map(([, name, value]) => [name, value]));
+const lengths = Object.fromEntries(
+    [...page("kvelbar.css").matchAll(/^\s*(--[a-z-]+):\s*(\d+px);/gm)].map(([, name, value]) => [name, value]),
+);
 const prerender = await prerenderer(sourceDir, lengths);
 const LAYOUTS = { wide: false, small: true };
 const frames = {};
@@ -164,12 +176,19 @@ function withFirstFrame(html) {
     const design = designs.find(({ name }) => name === box.over);
     const px = (name) => parseFloat(lengths[name]);
     const width = design.clientWidth + 2 * px("--window-border");
-    const height = design.clientHeight + 2 * px("--window-border") + px("--titlebar-height") + (design.menus.length ? px("--menubar-height") + px("--menubar-rule") : 0);
+    const height =
+        design.clientHeight +
+        2 * px("--window-border") +
+        px("--titlebar-height") +
+        (design.menus.length ? px("--menubar-height") + px("--menubar-rule") : 0);
     const centre = { x: parseFloat(over.style.left) + width / 2, y: parseFloat(over.style.top) + height / 2 };
     const rules = [...classes].map(([rule, name]) => `.${name}{${rule}}`);
     // Over the windows, as it will be once the page opens it as a modal box
     // (a small screen centres it by its own rule).
-    rules.push(`#message-box.first{z-index:2147483647}`, `:root:not(.small) #message-box.first{left:${centre.x}px;top:${centre.y}px;translate:-50% -50%}`);
+    rules.push(
+        `#message-box.first{z-index:2147483647}`,
+        `:root:not(.small) #message-box.first{left:${centre.x}px;top:${centre.y}px;translate:-50% -50%}`,
+    );
     // The page's own texts, and the box's, in each language but the game's own.
     const ownTexts = [...html.matchAll(/data-page-text[^>]*>([^<]*)</g)].map((m) => m[1]);
     const texts = Object.fromEntries(
@@ -177,7 +196,10 @@ function withFirstFrame(html) {
             .filter((language) => language !== SOURCE_LANGUAGE)
             .map((language) => {
                 const { tr } = frames[`${language}-wide`];
-                return [language, { box: tr(box.window, box.text), page: Object.fromEntries(ownTexts.map((text) => [text, tr(PAGE, text)])) }];
+                return [
+                    language,
+                    { box: tr(box.window, box.text), page: Object.fromEntries(ownTexts.map((text) => [text, tr(PAGE, text)])) },
+                ];
             }),
     );
     const json = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
@@ -203,9 +225,15 @@ if (texts) {
     const filled = html
         .replace('<link rel="stylesheet" href="kvelbar.css">', () => `<style>${styleSheet}${rules.join("\n")}</style>`)
         .replace('<dialog id="message-box" class="box"', '<dialog id="message-box" class="box first" open')
-        .replace(/(<span id="(?:message|input)-title" class="caption">)(<\/span>)/g, (_, open, close) => `${open}${escapeHtml(boxTitle)}${close}`)
+        .replace(
+            /(<span id="(?:message|input)-title" class="caption">)(<\/span>)/g,
+            (_, open, close) => `${open}${escapeHtml(boxTitle)}${close}`,
+        )
         // The window list's count of the windows shown (windowlist.js).
-        .replace('<span id="window-count"></span>', () => `<span id="window-count">${windows.filter(({ root }) => !root.hidden).length}</span>`)
+        .replace(
+            '<span id="window-count"></span>',
+            () => `<span id="window-count">${windows.filter(({ root }) => !root.hidden).length}</span>`,
+        )
         .replace('<p id="message-text"></p>', () => `<p id="message-text">${escapeHtml(box.text)}</p>`)
         .replace("</body>", () => `${templates.join("")}\n<script>${script}</script>\n</body>`);
     const icon = /(<img id="message-icon"[^>]*?) hidden>/;
@@ -221,8 +249,7 @@ for (const kind of ["no-script", "too-old"]) {
     const [line, czechLine] = html.match(new RegExp(`<p class="${kind}">([^<&]*)</p>`)) ?? [];
     if (!line) throw new Error(`index.html has no plain <p class="${kind}">`);
     const lines = languages.map((language) => {
-        const text =
-            language === SOURCE_LANGUAGE ? czechLine : (translations[language][PAGE_CONTEXT]?.[czechLine] ?? czechLine);
+        const text = language === SOURCE_LANGUAGE ? czechLine : (translations[language][PAGE_CONTEXT]?.[czechLine] ?? czechLine);
         return `<p class="${kind}" lang="${language}">${escapeHtml(text)}</p>`;
     });
     html = html.replace(line, () => lines.join(""));
@@ -237,7 +264,9 @@ const ICON_SIZES = [192, 512];
 for (const language of languages) {
     const inLang = language !== SOURCE_LANGUAGE;
     const up = inLang ? "../" : "./";
-    const described = inLang ? (translations[language][PAGE_CONTEXT]?.[PAGE_TEXTS.description] ?? PAGE_TEXTS.description) : PAGE_TEXTS.description;
+    const described = inLang
+        ? (translations[language][PAGE_CONTEXT]?.[PAGE_TEXTS.description] ?? PAGE_TEXTS.description)
+        : PAGE_TEXTS.description;
     const manifest = {
         name: "Kvelbar 2",
         short_name: "Kvelbar 2",

@@ -22,10 +22,13 @@ function filesOf(folder, prefix = "") {
 
 const files = filesOf(siteDir).filter((file) => file !== WORKER);
 const hash = createHash("sha256");
-for (const file of files) hash.update(file).update("\0").update(readFileSync(path.join(siteDir, file))).update("\0");
+for (const file of files)
+    hash.update(file)
+        .update("\0")
+        .update(readFileSync(path.join(siteDir, file)))
+        .update("\0");
 const source = readFileSync(path.join(sourceDir, WORKER), "utf8");
-for (const placeholder of ['"@CACHE@"', '"@FILES@"'])
-    if (!source.includes(placeholder)) throw new Error(`${WORKER} has no ${placeholder}`);
+for (const placeholder of ['"@CACHE@"', '"@FILES@"']) if (!source.includes(placeholder)) throw new Error(`${WORKER} has no ${placeholder}`);
 // What a player needs to start and to play offline: "start", what every
 // player does; "picture", the game's pictures, each player's at the
 // density of their screen alone ("@2x" or not); "font", the faces cut to
@@ -39,11 +42,12 @@ const needOf = (file) => {
     if (/^lang\/|\.txt$|^pictures\/icon(-\d+\.png|\.svg)$/.test(file)) return "later";
     return file.startsWith("pictures/") ? "picture" : "start";
 };
-const sha256 = (file) => createHash("sha256").update(readFileSync(path.join(siteDir, file))).digest("hex");
+const sha256 = (file) =>
+    createHash("sha256")
+        .update(readFileSync(path.join(siteDir, file)))
+        .digest("hex");
 // The page itself is asked for by its folder's address ("./"), not by name.
-const kept = Object.fromEntries(
-    files.map((file) => [file === "index.html" ? "./" : file, { hash: sha256(file), need: needOf(file) }]),
-);
+const kept = Object.fromEntries(files.map((file) => [file === "index.html" ? "./" : file, { hash: sha256(file), need: needOf(file) }]));
 const written = source
     .replace('"@CACHE@"', JSON.stringify(`kvelbar2-${hash.digest("hex").slice(0, 16)}`))
     .replace('"@FILES@"', JSON.stringify(kept));

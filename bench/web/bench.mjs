@@ -292,8 +292,18 @@ for (const { engine, fonts, link: linkName, game, blank } of results) {
     if (text / base > GOALS.text) missed.push("first text");
     if (input / base > GOALS.input) missed.push("first input");
     for (const goal of ["bytes", "first text", "first input"]) goals.push({ group: engine, goal, met: !missed.includes(goal) });
-    row(engine, fonts, linkName, kb(bytes), ms(text), ms(base), (text / base).toFixed(2), ms(input),
-        (input / base).toFixed(2), missed.length ? `missed: ${missed.join(", ")}` : "met");
+    row(
+        engine,
+        fonts,
+        linkName,
+        kb(bytes),
+        ms(text),
+        ms(base),
+        (text / base).toFixed(2),
+        ms(input),
+        (input / base).toFixed(2),
+        missed.length ? `missed: ${missed.join(", ")}` : "met",
+    );
 }
 const percentile = (values, p) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -317,8 +327,16 @@ for (const { engine, clicks, blank } of responses) {
     const base = `${ms(median(blankTimes))}, ${ms(percentile(blankTimes, 95))}`;
     const met = p95 <= GOALS.clickMs;
     goals.push({ group: engine, goal: "clicks", met });
-    row(engine, clicks.length, ms(median(times)), ms(p95), base, `at most ${GOALS.clickMs} ms at the 95th percentile`, met ? "met" : "missed",
-        slowest.join("; "));
+    row(
+        engine,
+        clicks.length,
+        ms(median(times)),
+        ms(p95),
+        base,
+        `at most ${GOALS.clickMs} ms at the 95th percentile`,
+        met ? "met" : "missed",
+        slowest.join("; "),
+    );
 }
 const versions = [...new Set(results.map((r) => r.version))].join("; ");
 lines.push(

@@ -165,16 +165,52 @@ lines.push(
 );
 row("measure", "web edition", "blank page", "ratio", "goal", "");
 row("---", "---", "---", "---", "---", "---");
-row("first visit: first painted window", ms(median(first.painted)), ms(base), judged(median(first.painted), 1.3, "first visit's first paint"));
+row(
+    "first visit: first painted window",
+    ms(median(first.painted)),
+    ms(base),
+    judged(median(first.painted), 1.3, "first visit's first paint"),
+);
 row("first visit: first accepted input", ms(median(first.input)), ms(base), judged(median(first.input), 2.5, "first visit's first input"));
 const visitBytes = median(first.bytes);
-row("first visit, the worker's install included: bytes on the wire", `${(visitBytes / 1024).toFixed(1)} KB`, "", "", "at most 150 KB", verdict("first visit's bytes", visitBytes <= 150 * 1024));
+row(
+    "first visit, the worker's install included: bytes on the wire",
+    `${(visitBytes / 1024).toFixed(1)} KB`,
+    "",
+    "",
+    "at most 150 KB",
+    verdict("first visit's bytes", visitBytes <= 150 * 1024),
+);
 const twice = Math.max(...first.twice);
-row("first visit, the worker's install included: files asked for twice", String(twice), "", "", "none", verdict("no file asked for twice", twice === 0));
-row("second load, from the worker: first painted window", ms(median(second.painted)), ms(base), judged(median(second.painted), 1.2, "second load's first paint"));
-row("second load, from the worker: first accepted input", ms(median(second.input)), ms(base), judged(median(second.input), 1.2, "second load's first input"));
+row(
+    "first visit, the worker's install included: files asked for twice",
+    String(twice),
+    "",
+    "",
+    "none",
+    verdict("no file asked for twice", twice === 0),
+);
+row(
+    "second load, from the worker: first painted window",
+    ms(median(second.painted)),
+    ms(base),
+    judged(median(second.painted), 1.2, "second load's first paint"),
+);
+row(
+    "second load, from the worker: first accepted input",
+    ms(median(second.input)),
+    ms(base),
+    judged(median(second.input), 1.2, "second load's first input"),
+);
 const most = Math.max(...second.requests);
-row("second load: the page's requests that reached the server", String(most), "", "", "none", verdict("second load from the worker alone", most === 0));
+row(
+    "second load: the page's requests that reached the server",
+    String(most),
+    "",
+    "",
+    "none",
+    verdict("second load from the worker alone", most === 0),
+);
 lines.push("", "Where the first visit's time goes, since the navigation began (medians):", "");
 row("phase", "at");
 row("---", "---");

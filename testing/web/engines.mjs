@@ -29,7 +29,14 @@ const ENGINES = {
         launch: launchChromium,
         // The accessibility tree and the browser's languages per page come
         // through the DevTools protocol.
-        can: { accessibilityTree: true, languagesPerPage: true, languages: true, scriptBeforePage: true, touch: true, firstScriptFirst: true },
+        can: {
+            accessibilityTree: true,
+            languagesPerPage: true,
+            languages: true,
+            scriptBeforePage: true,
+            touch: true,
+            firstScriptFirst: true,
+        },
     },
     firefox: {
         title: "Firefox ESR",
@@ -37,12 +44,26 @@ const ENGINES = {
         // WebDriver BiDi has no accessibility tree; the languages are a
         // preference of the browser. Its parser asks for what the page
         // names as it reads it, before the page's first script has run.
-        can: { accessibilityTree: false, languagesPerPage: false, languages: true, scriptBeforePage: true, touch: true, firstScriptFirst: false },
+        can: {
+            accessibilityTree: false,
+            languagesPerPage: false,
+            languages: true,
+            scriptBeforePage: true,
+            touch: true,
+            firstScriptFirst: false,
+        },
     },
     webkit: {
         title: "WebKitGTK",
         launch: launchWebKit,
-        can: { accessibilityTree: false, languagesPerPage: false, languages: false, scriptBeforePage: false, touch: false, firstScriptFirst: true },
+        can: {
+            accessibilityTree: false,
+            languagesPerPage: false,
+            languages: false,
+            scriptBeforePage: false,
+            touch: false,
+            firstScriptFirst: true,
+        },
     },
 };
 
@@ -55,8 +76,7 @@ export const can = engine.can;
 // needs: the check is reported as a skip with this reason, in Node's test
 // output and as a skipped test of its own in CTest (unavailable.mjs).
 const WITHOUT = {
-    accessibilityTree: (title) =>
-        `${title}'s protocol gives no accessibility tree: what a screen reader finds is checked in Chromium only`,
+    accessibilityTree: (title) => `${title}'s protocol gives no accessibility tree: what a screen reader finds is checked in Chromium only`,
     languages: (title) => `${title} takes its languages from the C library's locale and cannot be asked for others`,
     scriptBeforePage: (title) => `${title}'s WebDriver cannot run a script before the page's own`,
     touch: (title) => `${title}'s WebDriver here gives no touch: the boxes are pressed with the mouse alone`,
@@ -278,10 +298,11 @@ const webDriverKey = (name) => {
 // element it finds ("one", which must be there), or all of them ("all").
 function pageScript(fn, args, selector, select) {
     const query = JSON.stringify(selector);
-    const first = {
-        one: `(() => { const found = document.querySelector(${query}); if (!found) throw new Error("nothing matches " + ${query}); return found; })(),`,
-        all: `[...document.querySelectorAll(${query})],`,
-    }[select] ?? "";
+    const first =
+        {
+            one: `(() => { const found = document.querySelector(${query}); if (!found) throw new Error("nothing matches " + ${query}); return found; })(),`,
+            all: `[...document.querySelectorAll(${query})],`,
+        }[select] ?? "";
     return `
         const done = arguments[arguments.length - 1];
         Promise.resolve()
@@ -303,11 +324,17 @@ class WebKitBrowser {
             // The session's own window is the first page.
             this.first = false;
             handle = await this.driver.getWindowHandle();
-            await this.driver.manage().window().setRect({ x: 0, y: 0, ...VIEWPORT });
+            await this.driver
+                .manage()
+                .window()
+                .setRect({ x: 0, y: 0, ...VIEWPORT });
         } else {
             await this.driver.switchTo().newWindow("window");
             handle = await this.driver.getWindowHandle();
-            await this.driver.manage().window().setRect({ x: 0, y: 0, ...VIEWPORT });
+            await this.driver
+                .manage()
+                .window()
+                .setRect({ x: 0, y: 0, ...VIEWPORT });
         }
         this.current = handle;
         return new WebKitPage(this, handle);
@@ -527,7 +554,10 @@ class WebKitMouse {
     click(x, y) {
         this.at = [x, y];
         return this.page.actions((actions) =>
-            actions.move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }).press().release(),
+            actions
+                .move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT })
+                .press()
+                .release(),
         );
     }
 }

@@ -14,7 +14,10 @@ export const PHONES = [
     { name: "390 x 844 portrait", width: 390, height: 844 },
     { name: "740 x 360 landscape", width: 740, height: 360 },
     { name: "320 x 568 portrait", width: 320, height: 568 },
-].map((phone) => ({ ...phone, viewport: { width: phone.width, height: phone.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true } }));
+].map((phone) => ({
+    ...phone,
+    viewport: { width: phone.width, height: phone.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+}));
 
 const USER_AGENT = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Mobile Safari/537.36";
 
@@ -141,7 +144,8 @@ export function screenProblems(page) {
                 const small = other.rect.width < 23.5 || other.rect.height < 23.5;
                 const theirs = circle(other);
                 const meets = small ? Math.hypot(own.x - theirs.x, own.y - theirs.y) < 24 : meetsRect(own, other.rect);
-                if (meets) return `${name(target.node)} is ${Math.round(target.rect.width)} x ${Math.round(target.rect.height)} px and too close to ${name(other.node)}`;
+                if (meets)
+                    return `${name(target.node)} is ${Math.round(target.rect.width)} x ${Math.round(target.rect.height)} px and too close to ${name(other.node)}`;
             }
         }
         // On a large screen (a tablet) the windows are as designed, their text too.
@@ -169,7 +173,10 @@ export function screenProblems(page) {
 export async function looked(page, game) {
     const front = await page.evaluate(() => document.querySelector("#desktop > .window.active:not([hidden])")?.dataset.window ?? null);
     const windows = game.ended() ? {} : game.windows();
-    return { front, shown: Object.fromEntries(Object.entries(windows).map(([name, held]) => [name, { shown: held.shown, visible: held.visible }])) };
+    return {
+        front,
+        shown: Object.fromEntries(Object.entries(windows).map(([name, held]) => [name, { shown: held.shown, visible: held.visible }])),
+    };
 }
 
 // What the screen shows wrongly of the story after an input, or null: the
@@ -204,7 +211,9 @@ export async function lookProblems(page, game, designs, before) {
             return {
                 bar: box(document.getElementById("window-list")),
                 title: box(window.querySelector(".titlebar")),
-                revealed: shown.length ? { top: Math.min(...shown.map((b) => b.top)), bottom: Math.max(...shown.map((b) => b.bottom)) } : null,
+                revealed: shown.length
+                    ? { top: Math.min(...shown.map((b) => b.top)), bottom: Math.max(...shown.map((b) => b.bottom)) }
+                    : null,
                 height: innerHeight,
                 dialog: Boolean(document.querySelector("dialog[open]")),
             };

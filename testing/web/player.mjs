@@ -48,8 +48,7 @@ export function pageState(page) {
 export function disagreement(state, game, designs, tr = (window, text) => text) {
     // At the end every window has closed.
     const windows = game.ended() ? {} : game.windows();
-    for (const name of Object.keys(state.windows))
-        if (!(name in windows)) return `${name} is on the page but not in the game`;
+    for (const name of Object.keys(state.windows)) if (!(name in windows)) return `${name} is on the page but not in the game`;
     for (const [name, held] of Object.entries(windows)) {
         const shown = state.windows[name];
         if (!shown) return `${name} is not on the page`;
@@ -170,7 +169,10 @@ export async function drawnElements(page) {
                 return {
                     tag: element.localName,
                     attributes: [...attributes, `class=${classes.sort().join(" ")}`].sort().join(" "),
-                    text: [...element.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.data).join(""),
+                    text: [...element.childNodes]
+                        .filter((node) => node.nodeType === Node.TEXT_NODE)
+                        .map((node) => node.data)
+                        .join(""),
                     seen: element.checkVisibility(),
                     focused: element === document.activeElement,
                     rect: [rect.left, rect.top, rect.width, rect.height],

@@ -122,7 +122,10 @@ const words = (text) => text.split(" ").filter(Boolean);
 // The windows on screen in catalog order, as the C++ tests' shownWindows().
 export function shownWindows(game, designs) {
     const windows = game.windows();
-    return designs.filter((design) => windows[design.name]?.shown).map((design) => design.name).join(" ");
+    return designs
+        .filter((design) => windows[design.name]?.shown)
+        .map((design) => design.name)
+        .join(" ");
 }
 
 // What differs between the game and the road's end, or null; `boxes` are

@@ -156,7 +156,15 @@ describe("a session's start against a fake engine", () => {
     test("a start that differs draws the page anew from all the game said", () => {
         const other = { ...box, text: "Ahoj" };
         const { told } = started([recordedStart[0], recordedStart[1], ["boxOpened", other]]);
-        assert.deepEqual(told, [...drawnStart, ["discard"], ["clear"], ["create", "Hlavni"], ["show", "Hlavni", true], ["settle"], ["open", "Ahoj"]]);
+        assert.deepEqual(told, [
+            ...drawnStart,
+            ["discard"],
+            ["clear"],
+            ["create", "Hlavni"],
+            ["show", "Hlavni", true],
+            ["settle"],
+            ["open", "Ahoj"],
+        ]);
     });
 
     test("a start that stops short of the recorded one draws the page anew", () => {

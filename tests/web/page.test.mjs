@@ -70,7 +70,6 @@ after(async () => {
     server?.close();
 });
 
-
 // A fresh page with the game started: the main window and the introduction,
 // in `language` (Czech, the browser's, unless the query asks for another).
 // What it fetches and every error it reports are checked at its close.
@@ -202,7 +201,7 @@ async function assertHeard(page, game, before, after, tr) {
     for (const [name, labels] of Object.entries(now.labels)) {
         const earlier = before?.labels[name];
         const fresh = labels.filter((label) => !earlier?.includes(label));
-        const told = earlier ? now.news : now.windows[name] ?? "";
+        const told = earlier ? now.news : (now.windows[name] ?? "");
         for (const label of fresh)
             assert.ok(told.includes(squeeze(label)), `after ${after}: "${label}" in ${name} is not told (told: "${told}")`);
     }
@@ -341,7 +340,11 @@ describe(`the page in ${browserEngine.title}`, () => {
             // The browser's own fetches, of the page's icon and manifest.
             ["/pictures/icon.svg", "/manifest.webmanifest"].includes(path) ||
             (/^\/pictures\/[^/]+\.png$/.test(path) && !/^\/pictures\/icon-\d+\.png$/.test(path) && path.includes("@2x") === dense);
-        assert.deepEqual(asked.filter((path) => !firstFrame(path)), [], `asked in this order: ${asked.join(" ")}`);
+        assert.deepEqual(
+            asked.filter((path) => !firstFrame(path)),
+            [],
+            `asked in this order: ${asked.join(" ")}`,
+        );
         await t.test("the wasm first after the page", needs("firstScriptFirst"), () => {
             assert.deepEqual(asked.slice(0, 2), ["/", "/engine.wasm"], `asked in this order: ${asked.join(" ")}`);
         });
@@ -640,8 +643,7 @@ describe(`the page in ${browserEngine.title}`, () => {
         await playAlongside(opened, "click Hlavni.mnunápověda");
         const root = await opened.page.$('[data-window="Form13"]');
         const snapshot = await opened.page.accessibility.snapshot({ root, interestingOnly: false });
-        const texts = (node) =>
-            node.role === "StaticText" ? [node.name] : (node.children ?? []).flatMap((child) => texts(child));
+        const texts = (node) => (node.role === "StaticText" ? [node.name] : (node.children ?? []).flatMap((child) => texts(child)));
         const groups = [];
         const findGroups = (node) => {
             if (node.role === "group") groups.push([node.name, ...texts(node)]);
@@ -691,8 +693,7 @@ describe(`the page in ${browserEngine.title}`, () => {
                         const centre = (left, width) => left + Math.floor((Math.round(width) - 1) / 2);
                         if (control.kind === "Label" && control.autoSize && control.centred)
                             fits = near(centre(at.left, rect.width), centre(want.left, want.width)) && near(at.top, want.top);
-                        else if (control.kind === "Label" && control.autoSize)
-                            fits = near(at.left, want.left) && near(at.top, want.top);
+                        else if (control.kind === "Label" && control.autoSize) fits = near(at.left, want.left) && near(at.top, want.top);
                         else
                             fits =
                                 near(at.left, want.left) &&
@@ -736,7 +737,13 @@ describe(`the page in ${browserEngine.title}`, () => {
                 const radio = await page.$eval(selector, (option) => {
                     const origin = option.parentElement.getBoundingClientRect();
                     const box = option.querySelector("input").getBoundingClientRect();
-                    return { left: box.left - origin.left, top: box.top - origin.top, width: box.width, height: box.height, origin: [origin.left, origin.top] };
+                    return {
+                        left: box.left - origin.left,
+                        top: box.top - origin.top,
+                        width: box.width,
+                        height: box.height,
+                        origin: [origin.left, origin.top],
+                    };
                 });
                 const { origin, ...radioBox } = radio;
                 assert.deepEqual(radioBox, control.box, `${name}'s radio is its design box`);
@@ -772,7 +779,10 @@ describe(`the page in ${browserEngine.title}`, () => {
                 }
                 const opened = await openGame({ query, language });
                 const drawn = await drawnElements(opened.page);
-                assert.ok(drawn.some((element) => element.text === opened.tr("Hlavni", "Výkon:")), "the window's texts in the language");
+                assert.ok(
+                    drawn.some((element) => element.text === opened.tr("Hlavni", "Výkon:")),
+                    "the window's texts in the language",
+                );
                 assert.deepEqual(frameDifferences(frame, drawn), []);
                 // Taken over, its pictures are not fetched again.
                 const pictures = (await opened.page.fetched()).filter((url) => /\/pictures\/(?!icon)/.test(url));
@@ -789,9 +799,7 @@ describe(`the page in ${browserEngine.title}`, () => {
         const created = '"start":[["windowCreated","Hlavni"]';
         assert.ok(script.includes(intro) && script.includes(created), "the recorded start is in the script");
         const frame = designs[0].controls.findIndex((control) => control.ref === "Frame1");
-        const altered = script
-            .replace(intro, `${intro}Byl pátek. `)
-            .replace(created, `${created},["controlShown","Hlavni",${frame},true]`);
+        const altered = script.replace(intro, `${intro}Byl pátek. `).replace(created, `${created},["controlShown","Hlavni",${frame},true]`);
         server.answer = (path) => (path.endsWith("/kvelbar.js") ? altered : true);
         try {
             await page.goto(`${address}/`);
@@ -858,7 +866,7 @@ describe(`the page in ${browserEngine.title}`, () => {
         const focus = () =>
             page.evaluate(() => {
                 const here = document.activeElement;
-                const open = document.querySelector('.menu-list:not([hidden])');
+                const open = document.querySelector(".menu-list:not([hidden])");
                 return `${here.dataset.menu ?? here.closest("[data-control]")?.dataset.control ?? here.tagName}${
                     open ? ` open:${open.previousElementSibling.dataset.menu}` : ""
                 }`;
@@ -891,8 +899,7 @@ describe(`the page in ${browserEngine.title}`, () => {
         const opened = await openGame();
         const { page } = opened;
         await playAlongside(opened, "click Hlavni.mnunápověda; click Hlavni.mnuInformace");
-        const corner = (name) =>
-            page.$eval(`[data-window="${name}"]`, (root) => [root.offsetLeft, root.offsetTop]);
+        const corner = (name) => page.$eval(`[data-window="${name}"]`, (root) => [root.offsetLeft, root.offsetTop]);
         const [main, help, about] = [await corner("Hlavni"), await corner("Form13"), await corner("Info")];
         const step = ([x, y], [nextX, nextY]) => [nextX - x, nextY - y];
         assert.deepEqual(step(main, help), [28, 28], "the help window a step from the main window");
@@ -1003,7 +1010,9 @@ describe("the page in other languages", () => {
                 const own = [...control.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE);
                 const legend = control.querySelector(":scope > legend");
                 texts[control.dataset.control] =
-                    control.tagName === "IMG" ? control.alt : (legend ?? { textContent: own.map((n) => n.textContent).join("") }).textContent;
+                    control.tagName === "IMG"
+                        ? control.alt
+                        : (legend ?? { textContent: own.map((n) => n.textContent).join("") }).textContent;
             }
             for (const item of root.querySelectorAll("[data-menu]"))
                 texts[item.dataset.menu] = [...item.childNodes].find((node) => node.nodeType === Node.TEXT_NODE).textContent;
@@ -1024,7 +1033,7 @@ describe("the page in other languages", () => {
                     await playAlongside(opened, script);
                     for (const window of windows) {
                         const design = designs.find((d) => d.name === window);
-                        const want = (text) => (text ? table[window]?.[text] ?? `(no translation of "${text}")` : "");
+                        const want = (text) => (text ? (table[window]?.[text] ?? `(no translation of "${text}")`) : "");
                         const expected = { caption: want(design.caption) };
                         for (const control of design.controls)
                             expected[control.ref] = want(control.kind === "PictureBox" ? control.description : control.caption);
@@ -1041,7 +1050,10 @@ describe("the page in other languages", () => {
     // that language shows them: "OK" and "Zrušit" in Czech.
     test("the page's own texts follow the language", async (t) => {
         const czech = { over: "Hra skončila.", again: "Hrát znovu", close: "Zavřít", buttons: ["OK", "OK", "Zrušit"] };
-        const rows = [{ language: "cs", query: "" }, ...Object.keys(translations).map((language) => ({ language, query: `?lang=${language}` }))];
+        const rows = [
+            { language: "cs", query: "" },
+            ...Object.keys(translations).map((language) => ({ language, query: `?lang=${language}` })),
+        ];
         for (const row of rows) {
             await t.test(row.language, async () => {
                 const tr = (text) => translator(row.language)("Web", text);
@@ -1273,7 +1285,9 @@ describe(`a page that cannot play, in ${browserEngine.title}`, () => {
             const shown = document.getElementById(id);
             return {
                 shown: shown.getClientRects().length > 0,
-                text: [...shown.querySelectorAll("h1, p, button")].filter((node) => node.getClientRects().length > 0).map((node) => node.textContent),
+                text: [...shown.querySelectorAll("h1, p, button")]
+                    .filter((node) => node.getClientRects().length > 0)
+                    .map((node) => node.textContent),
                 windows: document.querySelectorAll("#desktop > .window").length,
                 boxes: document.querySelectorAll("dialog[open]").length,
                 lang: document.documentElement.lang,
@@ -1352,10 +1366,10 @@ describe(`a page that cannot play, in ${browserEngine.title}`, () => {
         } finally {
             server.answer = null;
         }
-        assert.deepEqual(
-            await opened.evaluate(() => ["load-failed", "too-old"].map((id) => document.getElementById(id).hidden)),
-            [false, true],
-        );
+        assert.deepEqual(await opened.evaluate(() => ["load-failed", "too-old"].map((id) => document.getElementById(id).hidden)), [
+            false,
+            true,
+        ]);
         await opened.close();
     });
 

@@ -65,7 +65,6 @@ const keptFiles = () =>
         .map((file) => (file === "/index.html" ? "/" : file))
         .sort();
 
-
 // A page on `phone` in a browser context of its own (its own service
 // worker and caches), or in the browser's own profile (`profile`: where a
 // game can be installed), with the game started.
@@ -220,7 +219,9 @@ describe("the page on phones", () => {
                     const { page } = opened;
                     assert.deepEqual(frameDifferences(frame, await drawnElements(page)), []);
                     const made = await page.evaluate(
-                        () => [...document.querySelectorAll("#desktop *, #message-box *")].filter((element) => !self.drawnFirst.has(element)).length,
+                        () =>
+                            [...document.querySelectorAll("#desktop *, #message-box *")].filter((element) => !self.drawnFirst.has(element))
+                                .length,
                     );
                     assert.equal(made, 0, "elements made anew");
                     await closeOnPhone(opened);
@@ -314,7 +315,13 @@ describe("the page on phones", () => {
             spellcheck: input.spellcheck,
             enterkeyhint: input.enterKeyHint,
         }));
-        assert.deepEqual(field, { autocapitalize: "off", autocorrect: "off", autocomplete: "off", spellcheck: false, enterkeyhint: "done" });
+        assert.deepEqual(field, {
+            autocapitalize: "off",
+            autocorrect: "off",
+            autocomplete: "off",
+            spellcheck: false,
+            enterkeyhint: "done",
+        });
         const viewport = await opened.page.$eval('meta[name="viewport"]', (meta) => meta.content);
         assert.doesNotMatch(viewport, /user-scalable\s*=\s*no|maximum-scale\s*=\s*1(\D|$)/, "pinching to zoom stays allowed");
         await closeOnPhone(opened);
@@ -330,7 +337,10 @@ describe("the page on phones", () => {
         assert.deepEqual(manifest.errors, []);
         const parsed = JSON.parse(manifest.data);
         assert.equal(parsed.display, "standalone");
-        assert.deepEqual(parsed.icons.filter((icon) => icon.type === "image/png").map((icon) => icon.sizes), ["192x192", "512x512"]);
+        assert.deepEqual(
+            parsed.icons.filter((icon) => icon.type === "image/png").map((icon) => icon.sizes),
+            ["192x192", "512x512"],
+        );
         await session.detach();
         await closeOnPhone(opened);
     });
@@ -362,52 +372,57 @@ describe("the page on phones", () => {
     for (const { phone, cacheControl, fonts } of FIRST_VISITS) {
         const missing = fonts === "installed" ? missingFaces() : [];
         const skip = missing.length ? `this machine lacks the faces ${missing.join(", ")}` : false;
-        otherTest(`a first visit downloads each file once, and only what the player needs (${phone.name}, ${cacheControl}, fonts ${fonts})`, { skip }, async () => {
-            const dense = phone.viewport.deviceScaleFactor > 1;
-            const own = await serve({ "/": siteDir }, { cacheControl });
-            const asked = [];
-            own.server.answer = (file) => {
-                asked.push(file);
-                return true;
-            };
-            const noFonts = fonts === "installed" ? null : withoutFonts();
-            const on = noFonts ? await launch({ env: noFonts.env }) : browser;
-            try {
-                const opened = await openOnPhone(phone, `${own.address}/`, { on });
-                const { page } = opened;
-                await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
-                await playByTaps(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
-                await nextFrame(page);
-                const twice = asked.filter((file, at) => asked.indexOf(file) !== at);
-                assert.deepEqual(twice, [], `asked for more than once (of ${asked.join(" ")})`);
-                const unneeded = asked.filter(
-                    (file) =>
-                        /^\/lang\/|\.txt$|^\/pictures\/icon-\d+\.png$/.test(file) ||
-                        (file.startsWith("/pictures/") && file !== "/pictures/icon.svg" && file.includes("@2x") !== dense),
-                );
-                assert.deepEqual(unneeded, [], "fetched though this player does not need it");
-                const kept = await page.evaluate(async () =>
-                    (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname),
-                );
-                for (const file of ["/", "/kvelbar.js", "/engine.js", "/engine.wasm"]) assert.ok(kept.includes(file), `${file} is kept`);
-                const fontsAsked = asked.filter((file) => file.startsWith("/fonts/")).sort();
-                const fontsKept = kept.filter((file) => file.startsWith("/fonts/")).sort();
-                if (noFonts) {
-                    assert.deepEqual(fontsAsked, FONT_FILES, "without the faces, every font file fetched");
-                    assert.deepEqual(fontsKept, FONT_FILES, "without the faces, every font file kept for offline play");
-                } else {
-                    assert.deepEqual(fontsAsked, [], "a font file fetched though the player's system has the faces");
-                    assert.deepEqual(fontsKept, [], "a font file kept though the player's system has the faces");
+        otherTest(
+            `a first visit downloads each file once, and only what the player needs (${phone.name}, ${cacheControl}, fonts ${fonts})`,
+            { skip },
+            async () => {
+                const dense = phone.viewport.deviceScaleFactor > 1;
+                const own = await serve({ "/": siteDir }, { cacheControl });
+                const asked = [];
+                own.server.answer = (file) => {
+                    asked.push(file);
+                    return true;
+                };
+                const noFonts = fonts === "installed" ? null : withoutFonts();
+                const on = noFonts ? await launch({ env: noFonts.env }) : browser;
+                try {
+                    const opened = await openOnPhone(phone, `${own.address}/`, { on });
+                    const { page } = opened;
+                    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+                    await playByTaps(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
+                    await nextFrame(page);
+                    const twice = asked.filter((file, at) => asked.indexOf(file) !== at);
+                    assert.deepEqual(twice, [], `asked for more than once (of ${asked.join(" ")})`);
+                    const unneeded = asked.filter(
+                        (file) =>
+                            /^\/lang\/|\.txt$|^\/pictures\/icon-\d+\.png$/.test(file) ||
+                            (file.startsWith("/pictures/") && file !== "/pictures/icon.svg" && file.includes("@2x") !== dense),
+                    );
+                    assert.deepEqual(unneeded, [], "fetched though this player does not need it");
+                    const kept = await page.evaluate(async () =>
+                        (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname),
+                    );
+                    for (const file of ["/", "/kvelbar.js", "/engine.js", "/engine.wasm"])
+                        assert.ok(kept.includes(file), `${file} is kept`);
+                    const fontsAsked = asked.filter((file) => file.startsWith("/fonts/")).sort();
+                    const fontsKept = kept.filter((file) => file.startsWith("/fonts/")).sort();
+                    if (noFonts) {
+                        assert.deepEqual(fontsAsked, FONT_FILES, "without the faces, every font file fetched");
+                        assert.deepEqual(fontsKept, FONT_FILES, "without the faces, every font file kept for offline play");
+                    } else {
+                        assert.deepEqual(fontsAsked, [], "a font file fetched though the player's system has the faces");
+                        assert.deepEqual(fontsKept, [], "a font file kept though the player's system has the faces");
+                    }
+                    await closeOnPhone(opened);
+                } finally {
+                    own.server.close();
+                    if (noFonts) {
+                        await on.close();
+                        noFonts.remove();
+                    }
                 }
-                await closeOnPhone(opened);
-            } finally {
-                own.server.close();
-                if (noFonts) {
-                    await on.close();
-                    noFonts.remove();
-                }
-            }
-        });
+            },
+        );
     }
 
     // Once the page has been opened, it loads and plays both storylines with
@@ -424,7 +439,8 @@ describe("the page on phones", () => {
             page.evaluate(async () => {
                 const names = await caches.keys();
                 const files = [];
-                for (const name of names) for (const request of await (await caches.open(name)).keys()) files.push(new URL(request.url).pathname);
+                for (const name of names)
+                    for (const request of await (await caches.open(name)).keys()) files.push(new URL(request.url).pathname);
                 return { names, files: files.sort() };
             });
         const kept = await cached();
@@ -449,7 +465,11 @@ describe("the page on phones", () => {
         );
         assert.deepEqual(fetched, [200, 200]);
         const later = await cached();
-        assert.deepEqual({ ...later, files: keptBut(later.files) }, { ...kept, files: keptBut(kept.files) }, "nothing fetched after the install is kept");
+        assert.deepEqual(
+            { ...later, files: keptBut(later.files) },
+            { ...kept, files: keptBut(kept.files) },
+            "nothing fetched after the install is kept",
+        );
         const stored = await page.evaluate(async () => ({
             local: localStorage.length,
             session: sessionStorage.length,
@@ -468,7 +488,10 @@ describe("the page on phones", () => {
             const game = new engine.Game(quiet);
             game.start();
             opened.game = game;
-            await playRoad(opened, roads.find((road) => road.name === name));
+            await playRoad(
+                opened,
+                roads.find((road) => road.name === name),
+            );
             game.delete();
         }
         await page.goto(`${own.address}/index.html`);
@@ -491,7 +514,10 @@ describe("the page on phones", () => {
         ]) {
             await page.goto(`${own.address}${where}`);
             await page.waitForSelector("html[data-engine=ready] #message-box[open]");
-            const shown = await page.evaluate(() => [document.documentElement.lang, document.querySelector("#window-list-button span").textContent]);
+            const shown = await page.evaluate(() => [
+                document.documentElement.lang,
+                document.querySelector("#window-list-button span").textContent,
+            ]);
             assert.deepEqual(shown, [language, bar], `offline at ${where}`);
         }
         opened.game = new engine.Game(quiet);

@@ -70,7 +70,8 @@ describe("the site", () => {
             for (const screen of ["wide", "small"]) {
                 const frame = page.match(new RegExp(`<template id="first-${language}-${screen}">([\\s\\S]*?)</template>`))?.[1];
                 assert.ok(frame, `the first frame in ${language} on a ${screen} screen`);
-                for (const text of ["Výkon:", "Peníze", "Výběr obtížnosti"]) assert.ok(frame.includes(`>${tr(text)}<`), `${language} ${screen}: ${tr(text)}`);
+                for (const text of ["Výkon:", "Peníze", "Výběr obtížnosti"])
+                    assert.ok(frame.includes(`>${tr(text)}<`), `${language} ${screen}: ${tr(text)}`);
                 assert.match(frame, /^<section class="window active f\d+" role="dialog"[^>]* data-window="Hlavni"/);
             }
         }
@@ -89,7 +90,8 @@ describe("the site", () => {
     test("the fonts are WOFF2 with a glyph for every character of every text, their licences beside them", () => {
         const texts = [];
         for (const table of Object.values(translations))
-            for (const context of Object.values(table)) for (const [source, translation] of Object.entries(context)) texts.push(source, translation);
+            for (const context of Object.values(table))
+                for (const [source, translation] of Object.entries(context)) texts.push(source, translation);
         const characters = [...new Set(texts.join(""))].filter((c) => c.trim()).join("");
         for (const font of FONTS) {
             const file = path.join(siteDir, "fonts", font);
@@ -103,7 +105,8 @@ describe("the site", () => {
             assert.equal(missing.stdout.trim(), "", `${font} lacks glyphs`);
         }
         const beside = readdirSync(path.join(siteDir, "fonts"));
-        for (const licence of ["LiberationSans-copyright.txt", "GUST-FONT-LICENSE.txt", "README.txt"]) assert.ok(beside.includes(licence), licence);
+        for (const licence of ["LiberationSans-copyright.txt", "GUST-FONT-LICENSE.txt", "README.txt"])
+            assert.ok(beside.includes(licence), licence);
     });
 
     // A language whose texts need a glyph the faces do not have.

@@ -28,7 +28,11 @@ function placed(design, blocks) {
 test("every control of every window lies in exactly one block", () => {
     for (const design of designs) {
         const members = smallScreenBlocks(design).flatMap((block) => block.members);
-        assert.deepEqual([...members].sort((a, b) => a - b), topLevel(design), design.name);
+        assert.deepEqual(
+            [...members].sort((a, b) => a - b),
+            topLevel(design),
+            design.name,
+        );
     }
 });
 
@@ -49,7 +53,11 @@ test("a scene window's blocks are its quadrants, each exactly as designed", () =
             for (const index of others) {
                 const box = designBox(design, index);
                 const shift = { left: block.at(index).left - block.at(first).left, top: block.at(index).top - block.at(first).top };
-                assert.deepEqual(shift, { left: box.left - origin.left, top: box.top - origin.top }, `${design.name}.${design.controls[index].ref}`);
+                assert.deepEqual(
+                    shift,
+                    { left: box.left - origin.left, top: box.top - origin.top },
+                    `${design.name}.${design.controls[index].ref}`,
+                );
             }
         }
     }

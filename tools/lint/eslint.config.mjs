@@ -1,6 +1,6 @@
 // The rules the web edition's JavaScript keeps: ESLint's recommended set,
 // and a few more that each catch a real fault rather than a matter of taste
-// (the layout is left to the authors). tools/lint.sh runs it.
+// (the layout is Prettier's, .prettierrc.json). tools/lint.sh runs it.
 import js from "@eslint/js";
 import globals from "globals";
 

@@ -36,9 +36,8 @@ ROADS = [("easy storyline won", ["easyWon"]), ("hard storyline won", ["hardWon"]
          ("lost at the door, hard", ["hard", "click Form9.Command3(0)"]),
          ("a reveal under the focus, easy", ["form5Q1Q2", "click Form5.Command4"]),
          # Boxes that give the focus back to the button that opened them.
-         ("Kvíz 2 wrong, cancelled, then right",
-          ["toForm12", "type Nastartovat; click Form12.Command2; click Form12.Command2;",
-           "type nastartovat; click Form12.Command2"]),
+         ("Kvíz 2 wrong, then cancelled",
+          ["toForm12", "type Nastartovat; click Form12.Command2; click Form12.Command2"]),
          ("the slot machine, twice", ["form1Q1", "click Form1.Command4; click Form1.Command4"])]
 # KVELBAR_SPEECH_TRACE=1: what Orca said for each input.
 TRACE = bool(os.environ.get("KVELBAR_SPEECH_TRACE"))

@@ -207,9 +207,26 @@ export class Desktop {
             window.describe(news?.opened ? window.texts(news.besidesName) : "");
             if (news && !news.opened) revealed.push(window.texts(news.texts));
         }
-        const said = revealed.filter(Boolean).join(" ");
         this.quiet();
-        if (said && this.news) {
+        this.described?.removeAttribute("aria-description");
+        this.described = null;
+        // Said once the focus has settled (settleFocus()).
+        this.toSay = revealed.filter(Boolean).join(" ");
+    }
+
+    // What the input revealed: in the live region, or, where the focus is
+    // given again after a box and read, as the description of the control
+    // that takes it, read with it as on the desktop (a live region's news
+    // given just before was cut short by the focus that followed, in
+    // Firefox).
+    say(control) {
+        const said = this.toSay;
+        this.toSay = "";
+        if (!said) return;
+        if (control) {
+            control.setAttribute("aria-description", said);
+            this.described = control;
+        } else if (this.news) {
             // A new paragraph each time: the same words twice are read twice.
             const paragraph = this.document.createElement("p");
             paragraph.textContent = said;
@@ -246,6 +263,7 @@ export class Desktop {
                 this.focusSoon(target);
             } else if (!target.root.contains(focused) || !visible(focused)) target.focusRemembered();
         }
+        this.say(afterBox ? target?.rememberedFocus() : null);
         this.leaveSoon();
         this.lookSoon();
     }

@@ -344,6 +344,11 @@ export class GameWindow {
         else this.focusFirst();
     }
 
+    // The control focusRemembered() gives the focus to.
+    rememberedFocus() {
+        return this.lastFocus && visible(this.lastFocus) ? this.lastFocus : (this.tabStops()[0] ?? null);
+    }
+
     // The captions of design controls, as the page shows them.
     texts(indices) {
         return indices.map((index) => this.deps.tr(this.name, this.design.controls[index].caption)).join(" ");

@@ -166,6 +166,7 @@ async function heardState(page) {
     const windows = {};
     let news = "";
     let box = null;
+    const controlsDescribed = [];
     const textOf = (node) => [node.name ?? "", ...(node.children ?? []).map(textOf)].join(" ");
     const walk = async (node) => {
         if (node.role === "status") news = textOf(node);
@@ -178,6 +179,8 @@ async function heardState(page) {
         }
         if (node.role === "textbox" && box) box.field = node.name;
         if (node.role === "button" && box && node.description) box.description = node.description;
+        // A window's control described by what the input revealed (after a box).
+        else if (node.description && !box && node.role !== "dialog" && node.role !== "radio") controlsDescribed.push(node.description);
         for (const child of node.children ?? []) await walk(child);
     };
     await walk(tree);
@@ -185,7 +188,7 @@ async function heardState(page) {
     return {
         labels,
         windows: Object.fromEntries(described),
-        news: squeeze(news),
+        news: squeeze([news, ...controlsDescribed].join(" ")),
         box: box && { description: squeeze(box.description), field: squeeze(box.field) },
     };
 }
@@ -193,8 +196,9 @@ async function heardState(page) {
 const squeeze = (text) => text.split(/\s+/).filter(Boolean).join(" ");
 
 // After an input: every story label that came on screen is told, in the
-// opened window's description or in the live region; an open box's text is
-// its button's description, or its field's name.
+// opened window's name and description, or in the live region (after a box,
+// the description of the control the focus goes back to); an open box's
+// text is its button's description, or its field's name.
 async function assertHeard(page, game, before, after, tr) {
     await nextFrame(page);
     const now = await heardState(page);

@@ -832,7 +832,7 @@ describe(`the page in ${browserEngine.title}`, () => {
         const { page, game } = opened;
         await playAlongside(opened, named.form1Q1);
         const slotMachine = '[data-window="Form1"] [data-control="Command4"]';
-        await page.focus(slotMachine);
+        await page.evaluate((selector) => document.querySelector(selector).focus(), slotMachine);
         const pressAtOnce = async (...keys) => {
             for (const key of keys) await page.keyboard.press(key);
         };

@@ -340,11 +340,13 @@ export class GameWindow {
     }
 
     focusRemembered() {
-        if (this.lastFocus && visible(this.lastFocus)) this.lastFocus.focus({ preventScroll: this.deps.desktop.small });
+        const control = this.rememberedFocus();
+        if (control && control === this.lastFocus) control.focus({ preventScroll: this.deps.desktop.small });
         else this.focusFirst();
     }
 
-    // The control focusRemembered() gives the focus to.
+    // The control focusRemembered() gives the focus to: the last one
+    // focused while it is shown, else the first in the tab order.
     rememberedFocus() {
         return this.lastFocus && visible(this.lastFocus) ? this.lastFocus : (this.tabStops()[0] ?? null);
     }

@@ -1,8 +1,14 @@
 // Every configuration the proof finds in the full scope, drawn by the real
 // widgets in every language: each window shows exactly the controls the
 // engine says are shown, where the design puts them, with their texts, and
-// no other control.
+// no other control. With KVELBAR_CONFIGURATIONS_VIEW set, it also writes
+// what it drew there (describe()), for the web page's test to stage the same
+// states and hold the page's drawing to the desktop's.
+#include <QFile>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,12 +82,46 @@ QString drawnAsDesigned(const GameWindow& window, const WindowState& state) {
     return {};
 }
 
+QJsonArray flagsOf(const std::vector<bool>& flags) {
+    QJsonArray array;
+    for (bool flag : flags)
+        array.append(flag);
+    return array;
+}
+
+// One configuration as drawn, in the form both front ends write: the state
+// drawn, and per control of the design whether it is on screen and, if it
+// is, its box in its container and its text.
+QJsonObject describe(const GameWindow& window, const WindowState& state,
+                     const std::string& configuration, const QString& language) {
+    QJsonArray controls;
+    for (int i = 0; i < int(state.design->controls.size()); ++i) {
+        const QWidget* widget = window.control(i);
+        QJsonObject control{
+            {"control", QString::fromStdString(state.design->controls[i].id.text())},
+            {"shown", widget->isVisibleTo(&window)}};
+        if (widget->isVisibleTo(&window)) {
+            const QRect box = placed(widget);
+            control["box"] = QJsonArray{box.left(), box.top(), box.width(), box.height()};
+            control["text"] = widgetText(widget);
+        }
+        controls.append(control);
+    }
+    return {{"language", language},
+            {"window", QString::fromStdString(state.design->name)},
+            {"configuration", QString::fromStdString(configuration)},
+            {"state", QJsonObject{{"visible", flagsOf(state.visible)},
+                                  {"value", flagsOf(state.value)}}},
+            {"controls", controls}};
+}
+
 } // namespace
 
 class ConfigurationsTest : public QObject {
     Q_OBJECT
 
     prover::Proof proof_;
+    QJsonArray drawn_; // every configuration as drawn, in every language
 
 private slots:
     void initTestCase() {
@@ -111,10 +151,21 @@ private slots:
                 QVERIFY2(problem.isEmpty(),
                          qPrintable(QString::fromStdString(name + " " + configuration + ": ") +
                                     problem));
+                drawn_.append(describe(window, state, configuration, language));
                 ++drawn;
             }
         qInfo("%d configurations of %zu windows drawn as designed in %s", drawn,
               proof_.examples.size(), qPrintable(language));
+    }
+
+    void cleanupTestCase() {
+        const QString path = qEnvironmentVariable("KVELBAR_CONFIGURATIONS_VIEW");
+        if (path.isEmpty())
+            return;
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+        file.write(QJsonDocument(QJsonObject{{"frontEnd", "desktop"}, {"configurations", drawn_}})
+                       .toJson(QJsonDocument::Indented));
     }
 };
 

@@ -252,8 +252,19 @@ class WebGame : private GameView {
 public:
     explicit WebGame(val listener) : game_(gameCatalog()), listener_(std::move(listener)) {
         game_.setView(this);
+#ifdef KVELBAR_WEB_TESTS
+        latest_ = this;
+        // For a test at the page, which cannot reach the page's game.
+        val::global("globalThis").set("kvelbarStageWindow", val::module_property("stageWindow"));
+#endif
     }
-    ~WebGame() override { game_.setView(nullptr); }
+    ~WebGame() override {
+        game_.setView(nullptr);
+#ifdef KVELBAR_WEB_TESTS
+        if (latest_ == this)
+            latest_ = nullptr;
+#endif
+    }
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
@@ -344,7 +355,60 @@ public:
         return state ? configurationName(*state) : "-";
     }
 
+#ifdef KVELBAR_WEB_TESTS
+    // The game made last that still exists: the page's, or a test's own.
+    static WebGame* latest() { return latest_; }
+
+    // Tests only: window `name` shown in the local state given (its
+    // controls' Visible and Value flags, in the design's order), every other
+    // window hidden, no box pending; the view is told each change as the
+    // game tells it, so that the page draws the state as play would have.
+    bool stage(const std::string& name, val visible, val value) {
+        const WindowDesign* design = gameCatalog().find(name);
+        if (!design)
+            return false;
+        WindowState staged = WindowState::fromDesign(*design);
+        if (visible["length"].as<std::size_t>() != staged.visible.size() ||
+            value["length"].as<std::size_t>() != staged.value.size())
+            return false;
+        for (std::size_t i = 0; i < staged.visible.size(); ++i) {
+            staged.visible[i] = visible[i].as<bool>();
+            staged.value[i] = value[i].as<bool>();
+        }
+        staged.shown = true;
+        Game::Snapshot snapshot = game_.snapshot();
+        for (auto& [other, state] : snapshot.windows)
+            if (other != name && state.shown) {
+                state.shown = false;
+                windowShown(other, false);
+            }
+        auto found = snapshot.windows.find(name);
+        if (found == snapshot.windows.end()) {
+            found = snapshot.windows.emplace(name, WindowState::fromDesign(*design)).first;
+            windowCreated(name);
+        }
+        WindowState& state = found->second;
+        for (std::size_t i = 0; i < staged.visible.size(); ++i) {
+            if (state.visible[i] != staged.visible[i])
+                controlShown(name, int(i), staged.visible[i]);
+            if (state.value[i] != staged.value[i])
+                optionChanged(name, int(i), staged.value[i]);
+        }
+        const bool wasShown = state.shown;
+        state = staged;
+        if (!wasShown)
+            windowShown(name, true);
+        game_.restore(snapshot);
+        inputHandled();
+        return true;
+    }
+#endif
+
 private:
+#ifdef KVELBAR_WEB_TESTS
+    static inline WebGame* latest_ = nullptr;
+#endif
+
     // Every event of the game's view goes to the listener's method of its
     // name, with its arguments as JavaScript values.
 #define KVELBAR_TELL(event, parameters, ...)                                                       \
@@ -367,6 +431,14 @@ private:
     Game game_;
     val listener_;
 };
+
+#ifdef KVELBAR_WEB_TESTS
+// Tests only: WebGame::stage() on the game made last (the page's own, in a
+// browser); false without one.
+bool stageWindow(const std::string& name, val visible, val value) {
+    return WebGame::latest() && WebGame::latest()->stage(name, std::move(visible), std::move(value));
+}
+#endif
 
 EMSCRIPTEN_BINDINGS(kvelbar) {
     emscripten::constant("pictureBorder", kPictureBorderPixels);
@@ -394,6 +466,9 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
         .function("told", &WebGame::told)
         .function("nameText", &WebGame::nameText)
         .function("configuration", &WebGame::configuration);
+#ifdef KVELBAR_WEB_TESTS
+    emscripten::function("stageWindow", &stageWindow);
+#endif
 }
 
 } // namespace kvelbar::web

@@ -147,6 +147,9 @@ async function openPage(language) {
 }
 
 test(`every configuration drawn as designed by the page in ${browserEngine.title}, in every language`, async (t) => {
+    // Every configuration is drawn and described, whatever the others
+    // showed: the desktop's comparison below needs them all.
+    const problems = [];
     for (const language of languages()) {
         const { page, game } = await openPage(language);
         const tr = translator(language);
@@ -160,16 +163,17 @@ test(`every configuration drawn as designed by the page in ${browserEngine.title
             assert.ok(staged, `${what}: the page's game takes the state (a site built with KVELBAR_WEB_TESTS)`);
             await nextFrame(page);
             await page.waitForFunction(() => [...document.images].every((image) => image.complete));
-            assert.equal(disagreement(await pageState(page), game, [...designs.values()], tr), null, what);
             const seen = await drawing(page, name);
-            assert.equal(drawnAsDesigned(seen, designs.get(name), game, tr), null, what);
+            const problem =
+                disagreement(await pageState(page), game, [...designs.values()], tr) ?? drawnAsDesigned(seen, designs.get(name), game, tr);
+            if (problem) problems.push(`${what}: ${problem}`);
             drawn.push({
                 language,
                 window: name,
                 configuration,
                 state,
                 controls: designs.get(name).controls.map(({ ref }) => {
-                    const { laidOutWidth, twice, ...described } = seen.controls[ref];
+                    const { laidOutWidth, twice, ...described } = seen.controls[ref] ?? { control: ref, shown: false };
                     return described;
                 }),
             });
@@ -178,12 +182,13 @@ test(`every configuration drawn as designed by the page in ${browserEngine.title
         game.delete();
         await page.close();
     }
+    if (pageView) writeFileSync(pageView, `${JSON.stringify({ frontEnd: "web", configurations: drawn }, null, 2)}\n`);
+    assert.deepEqual(problems, [], "configurations drawn otherwise than designed");
     const windows = new Set(drawn.map((entry) => entry.window)).size;
     const perLanguage = drawn.length / languages().length;
     t.diagnostic(
         `${perLanguage} configurations of ${windows} windows x ${languages().length} languages drawn as designed by the page in ${browserEngine.title}`,
     );
-    if (pageView) writeFileSync(pageView, `${JSON.stringify({ frontEnd: "web", configurations: drawn }, null, 2)}\n`);
 });
 
 // Where one control drawn by the desktop and by the page differ, or null:
@@ -205,6 +210,7 @@ function controlsDiffer(desktopControl, pageControl, control) {
 
 test(`the page in ${browserEngine.title} draws every configuration as the desktop does`, async (t) => {
     assert.equal(drawn.length, desktop.length, "the page drew every configuration the desktop drew");
+    const differences = [];
     for (const [at, desktopEntry] of desktop.entries()) {
         const pageEntry = drawn[at];
         const what = `${desktopEntry.window} ${desktopEntry.configuration} (${desktopEntry.language})`;
@@ -214,8 +220,11 @@ test(`the page in ${browserEngine.title} draws every configuration as the deskto
         );
         const design = designs.get(desktopEntry.window);
         assert.equal(desktopEntry.controls.length, design.controls.length, `${what}: the desktop's controls`);
-        for (const [index, control] of design.controls.entries())
-            assert.equal(controlsDiffer(desktopEntry.controls[index], pageEntry.controls[index], control), null, what);
+        for (const [index, control] of design.controls.entries()) {
+            const difference = controlsDiffer(desktopEntry.controls[index], pageEntry.controls[index], control);
+            if (difference) differences.push(`${what}: ${difference}`);
+        }
     }
-    t.diagnostic(`${desktop.length} drawings of the desktop and the page in ${browserEngine.title} alike`);
+    assert.deepEqual(differences, [], "configurations the desktop and the page draw otherwise");
+    t.diagnostic(`${desktop.length} configurations drawn alike by the desktop and the page in ${browserEngine.title}`);
 });

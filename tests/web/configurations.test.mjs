@@ -111,7 +111,8 @@ function drawnAsDesigned(drawing, design, game, tr) {
         return `the client area is ${drawing.client.join(" x ")}, not ${design.clientWidth} x ${design.clientHeight}`;
     const lines = design.lines.map((line) => [line.x1, line.y1, line.x2, line.y2]);
     if (JSON.stringify(drawing.lines) !== JSON.stringify(lines)) return `the lines are ${JSON.stringify(drawing.lines)}`;
-    if (Object.keys(drawing.controls).length !== design.controls.length) return `${Object.keys(drawing.controls).length} controls on the page`;
+    if (Object.keys(drawing.controls).length !== design.controls.length)
+        return `${Object.keys(drawing.controls).length} controls on the page`;
     for (const [index, control] of design.controls.entries()) {
         const made = drawing.controls[control.ref];
         if (!made) return `${control.ref} is not on the page`;
@@ -125,13 +126,17 @@ function drawnAsDesigned(drawing, design, game, tr) {
         if (!sizedToText(control)) placed = JSON.stringify(made.box) === JSON.stringify([left, top, width, height]);
         else if (control.centred) placed = y === top && x === engine.centredLabelLeft(name, index, made.laidOutWidth);
         else placed = x === left && y === top;
-        if (!placed) return `${control.ref} is at ${made.box.join(",")}, not where its design puts it (${left},${top} ${width} x ${height})`;
+        if (!placed)
+            return `${control.ref} is at ${made.box.join(",")}, not where its design puts it (${left},${top} ${width} x ${height})`;
         const text = control.kind === "PictureBox" ? "" : tr(name, control.caption);
         if (made.text !== text) return `${control.ref} shows "${made.text}", not "${text}"`;
     }
     if (drawing.others.length) return `drawn beside the design's controls: ${drawing.others.join(", ")}`;
     return null;
 }
+
+// A control as both front ends describe it, without the page's own measures.
+const inForm = ({ control, shown, box, text }) => (shown ? { control, shown, box, text } : { control, shown });
 
 // The page in `language`, the introduction answered, and a game alongside.
 async function openPage(language) {
@@ -159,7 +164,12 @@ test(`every configuration drawn as designed by the page in ${browserEngine.title
             assert.ok(engine.stageWindow(name, state.visible, state.value), `${what}: the game alongside takes the state`);
             const held = game.windows()[name];
             assert.deepEqual([held.visible, held.value], [state.visible, state.value], what);
-            const staged = await page.evaluate((n, visible, value) => globalThis.kvelbarStageWindow(n, visible, value), name, state.visible, state.value);
+            const staged = await page.evaluate(
+                (n, visible, value) => globalThis.kvelbarStageWindow(n, visible, value),
+                name,
+                state.visible,
+                state.value,
+            );
             assert.ok(staged, `${what}: the page's game takes the state (a site built with KVELBAR_WEB_TESTS)`);
             await nextFrame(page);
             await page.waitForFunction(() => [...document.images].every((image) => image.complete));
@@ -172,10 +182,7 @@ test(`every configuration drawn as designed by the page in ${browserEngine.title
                 window: name,
                 configuration,
                 state,
-                controls: designs.get(name).controls.map(({ ref }) => {
-                    const { laidOutWidth, twice, ...described } = seen.controls[ref] ?? { control: ref, shown: false };
-                    return described;
-                }),
+                controls: designs.get(name).controls.map(({ ref }) => inForm(seen.controls[ref] ?? { control: ref, shown: false })),
             });
         }
         assert.deepEqual(await page.errors(), [], "the page reports no error");
@@ -197,9 +204,11 @@ test(`every configuration drawn as designed by the page in ${browserEngine.title
 // each front end's face).
 function controlsDiffer(desktopControl, pageControl, control) {
     if (desktopControl.control !== pageControl.control) return `${pageControl.control} where the desktop has ${desktopControl.control}`;
-    if (desktopControl.shown !== pageControl.shown) return `${control.ref} shown on the desktop ${desktopControl.shown}, on the page ${pageControl.shown}`;
+    if (desktopControl.shown !== pageControl.shown)
+        return `${control.ref} shown on the desktop ${desktopControl.shown}, on the page ${pageControl.shown}`;
     if (!pageControl.shown) return null;
-    if (desktopControl.text !== pageControl.text) return `${control.ref} reads "${desktopControl.text}" on the desktop, "${pageControl.text}" on the page`;
+    if (desktopControl.text !== pageControl.text)
+        return `${control.ref} reads "${desktopControl.text}" on the desktop, "${pageControl.text}" on the page`;
     const [a, b] = [desktopControl.box, pageControl.box];
     let alike;
     if (!sizedToText(control)) alike = JSON.stringify(a) === JSON.stringify(b);
@@ -226,5 +235,9 @@ test(`the page in ${browserEngine.title} draws every configuration as the deskto
         }
     }
     assert.deepEqual(differences, [], "configurations the desktop and the page draw otherwise");
-    t.diagnostic(`${desktop.length} configurations drawn alike by the desktop and the page in ${browserEngine.title}`);
+    const windows = new Set(desktop.map((entry) => entry.window)).size;
+    t.diagnostic(
+        `${windows} windows, ${desktop.length / languages().length} configurations x ${languages().length} languages x 2 front ends ` +
+            `(the desktop's widgets and the page in ${browserEngine.title}): ${2 * desktop.length} drawings, every pair alike`,
+    );
 });

@@ -110,8 +110,8 @@ QJsonObject describe(const GameWindow& window, const WindowState& state,
     return {{"language", language},
             {"window", QString::fromStdString(state.design->name)},
             {"configuration", QString::fromStdString(configuration)},
-            {"state", QJsonObject{{"visible", flagsOf(state.visible)},
-                                  {"value", flagsOf(state.value)}}},
+            {"state",
+             QJsonObject{{"visible", flagsOf(state.visible)}, {"value", flagsOf(state.value)}}},
             {"controls", controls}};
 }
 

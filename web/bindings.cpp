@@ -252,18 +252,12 @@ class WebGame : private GameView {
 public:
     explicit WebGame(val listener) : game_(gameCatalog()), listener_(std::move(listener)) {
         game_.setView(this);
-#ifdef KVELBAR_WEB_TESTS
         latest_ = this;
-        // For a test at the page, which cannot reach the page's game.
-        val::global("globalThis").set("kvelbarStageWindow", val::module_property("stageWindow"));
-#endif
     }
     ~WebGame() override {
         game_.setView(nullptr);
-#ifdef KVELBAR_WEB_TESTS
         if (latest_ == this)
             latest_ = nullptr;
-#endif
     }
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
@@ -355,14 +349,14 @@ public:
         return state ? configurationName(*state) : "-";
     }
 
-#ifdef KVELBAR_WEB_TESTS
     // The game made last that still exists: the page's, or a test's own.
     static WebGame* latest() { return latest_; }
 
-    // Tests only: window `name` shown in the local state given (its
-    // controls' Visible and Value flags, in the design's order), every other
-    // window hidden, no box pending; the view is told each change as the
-    // game tells it, so that the page draws the state as play would have.
+    // For the tests (bound in their build alone, stageWindow() below):
+    // window `name` shown in the local state given (its controls' Visible
+    // and Value flags, in the design's order), every other window hidden,
+    // no box pending; the view is told each change as the game tells it, so
+    // that the page draws the state as play would have.
     bool stage(const std::string& name, val visible, val value) {
         const WindowDesign* design = gameCatalog().find(name);
         if (!design)
@@ -387,27 +381,28 @@ public:
             found = snapshot.windows.emplace(name, WindowState::fromDesign(*design)).first;
             windowCreated(name);
         }
-        WindowState& state = found->second;
-        for (std::size_t i = 0; i < staged.visible.size(); ++i) {
-            if (state.visible[i] != staged.visible[i])
-                controlShown(name, int(i), staged.visible[i]);
-            if (state.value[i] != staged.value[i])
-                optionChanged(name, int(i), staged.value[i]);
-        }
-        const bool wasShown = state.shown;
-        state = staged;
-        if (!wasShown)
-            windowShown(name, true);
+        tellChanges(name, found->second, staged);
+        found->second = staged;
         game_.restore(snapshot);
         inputHandled();
         return true;
     }
-#endif
 
 private:
-#ifdef KVELBAR_WEB_TESTS
+    // The view told how window `name` goes from `from` to `to`, as the game
+    // tells a click action's steps.
+    void tellChanges(const std::string& name, const WindowState& from, const WindowState& to) {
+        for (std::size_t i = 0; i < to.visible.size(); ++i) {
+            if (from.visible[i] != to.visible[i])
+                controlShown(name, int(i), to.visible[i]);
+            if (from.value[i] != to.value[i])
+                optionChanged(name, int(i), to.value[i]);
+        }
+        if (from.shown != to.shown)
+            windowShown(name, to.shown);
+    }
+
     static inline WebGame* latest_ = nullptr;
-#endif
 
     // Every event of the game's view goes to the listener's method of its
     // name, with its arguments as JavaScript values.
@@ -433,10 +428,11 @@ private:
 };
 
 #ifdef KVELBAR_WEB_TESTS
-// Tests only: WebGame::stage() on the game made last (the page's own, in a
-// browser); false without one.
+// The tests' binding: WebGame::stage() on the game made last (the page's
+// own, in a browser); false without one.
 bool stageWindow(const std::string& name, val visible, val value) {
-    return WebGame::latest() && WebGame::latest()->stage(name, std::move(visible), std::move(value));
+    WebGame* game = WebGame::latest();
+    return game && game->stage(name, std::move(visible), std::move(value));
 }
 #endif
 
@@ -468,6 +464,8 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
         .function("configuration", &WebGame::configuration);
 #ifdef KVELBAR_WEB_TESTS
     emscripten::function("stageWindow", &stageWindow);
+    // Where a test at the page finds it: the page keeps its engine to itself.
+    val::global("globalThis").set("kvelbarStageWindow", val::module_property("stageWindow"));
 #endif
 }
 

@@ -246,6 +246,15 @@ std::string boxTitle() {
     return gameCatalog().boxTitle;
 }
 
+// In the tests' build, stageWindow() (below) where a test at the page finds
+// it, as the page keeps its engine to itself; read once the bindings are
+// complete, as a game is made.
+void offerTestBinding() {
+#ifdef KVELBAR_WEB_TESTS
+    val::global("globalThis").set("kvelbarStageWindow", val::module_property("stageWindow"));
+#endif
+}
+
 // One game. The listener is told of every change as it happens, through
 // methods named as GameView's; it must not give input back from inside them.
 class WebGame : private GameView {
@@ -253,6 +262,7 @@ public:
     explicit WebGame(val listener) : game_(gameCatalog()), listener_(std::move(listener)) {
         game_.setView(this);
         latest_ = this;
+        offerTestBinding();
     }
     ~WebGame() override {
         game_.setView(nullptr);
@@ -464,8 +474,6 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
         .function("configuration", &WebGame::configuration);
 #ifdef KVELBAR_WEB_TESTS
     emscripten::function("stageWindow", &stageWindow);
-    // Where a test at the page finds it: the page keeps its engine to itself.
-    val::global("globalThis").set("kvelbarStageWindow", val::module_property("stageWindow"));
 #endif
 }
 

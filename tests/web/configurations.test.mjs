@@ -19,7 +19,7 @@ import { after, before, test } from "node:test";
 import { serve } from "../../testing/web/browser.mjs";
 import { engine as browserEngine, launch } from "../../testing/web/engines.mjs";
 import { answerBox, disagreement, nextFrame, pageState } from "../../testing/web/player.mjs";
-import { buildDir, loadEngine, siteDir, translator } from "../../testing/web/script.mjs";
+import { buildDir, loadEngine, siteDir, translations, translator } from "../../testing/web/script.mjs";
 
 const desktopView = process.env.KVELBAR_CONFIGURATIONS_VIEW ?? path.join(buildDir, "..", "tests", "configurations-desktop.json");
 const pageView = process.env.KVELBAR_CONFIGURATIONS_PAGE_VIEW;
@@ -152,6 +152,9 @@ async function openPage(language) {
 }
 
 test(`every configuration drawn as designed by the page in ${browserEngine.title}, in every language`, async (t) => {
+    // The desktop's list stands for every window and every language.
+    assert.deepEqual(new Set(desktop.map((entry) => entry.window)), new Set(designs.keys()), "every window drawn on the desktop");
+    assert.deepEqual(new Set(languages()), new Set(["cs", ...Object.keys(translations)]), "every language drawn on the desktop");
     // Every configuration is drawn and described, whatever the others
     // showed: the desktop's comparison below needs them all.
     const problems = [];

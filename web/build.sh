@@ -3,7 +3,8 @@
 # site is then DIR/site, a folder that any static web host can serve.
 #   web/build.sh [DIR] [CMAKE ARGUMENTS...]
 # -DKVELBAR_WEB_TESTS=ON also builds the module that the web tests read
-# their road table from, and gives the engine its tests' binding.
+# their road table from, and beside the site an engine with the tests'
+# binding (tests/staging).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build/web}

@@ -8,22 +8,28 @@
 // which proves the story, draws each one with the real widgets and writes
 // what it drew (KVELBAR_CONFIGURATIONS_VIEW): every configuration's state,
 // and per control whether it is on screen, its box and its text. This test
-// puts the page's engine into each state (the engine's test binding,
-// web/bindings.cpp), holds the page to the design and to a game alongside in
-// the same state, describes what the page drew in the same form (written to
-// KVELBAR_CONFIGURATIONS_PAGE_VIEW when that is set) and compares the two.
+// serves the site with the engine that has the tests' binding
+// (web/bindings.cpp, built beside the site in tests/staging), puts the
+// page's game into each state with it, holds the page to the design and to a
+// game alongside in the same state, describes what the page drew in the same
+// form (written to KVELBAR_CONFIGURATIONS_PAGE_VIEW when that is set) and
+// compares the two.
 import assert from "node:assert/strict";
-import { readFileSync, writeFileSync } from "node:fs";
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { serve } from "../../testing/web/browser.mjs";
 import { engine as browserEngine, launch } from "../../testing/web/engines.mjs";
 import { answerBox, disagreement, nextFrame, pageState } from "../../testing/web/player.mjs";
-import { buildDir, loadEngine, siteDir, translations, translator } from "../../testing/web/script.mjs";
+import { buildDir, loadModule, siteDir, translations, translator } from "../../testing/web/script.mjs";
 
 const desktopView = process.env.KVELBAR_CONFIGURATIONS_VIEW ?? path.join(buildDir, "..", "tests", "configurations-desktop.json");
 const pageView = process.env.KVELBAR_CONFIGURATIONS_PAGE_VIEW;
 
+const stagingEngine = path.join(buildDir, "tests", "staging");
+
+let site;
 let server;
 let address;
 let browser;
@@ -37,9 +43,13 @@ const drawn = [];
 
 before(async () => {
     desktop = JSON.parse(readFileSync(desktopView, "utf8")).configurations;
-    ({ server, address } = await serve({ "/": siteDir }, { worker: false }));
+    // The site as built, but for its engine.
+    site = mkdtempSync(path.join(tmpdir(), "kvelbar-staging-"));
+    cpSync(siteDir, site, { recursive: true });
+    for (const file of ["engine.js", "engine.wasm"]) copyFileSync(path.join(stagingEngine, file), path.join(site, file));
+    ({ server, address } = await serve({ "/": site }, { worker: false }));
     browser = await launch();
-    engine = await loadEngine();
+    engine = await loadModule(path.join(stagingEngine, "engine.js"));
     designs = new Map(JSON.parse(engine.designs()).map((design) => [design.name, design]));
     quiet = Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}]));
 });
@@ -47,6 +57,7 @@ before(async () => {
 after(async () => {
     await browser?.close();
     server?.close();
+    if (site) rmSync(site, { recursive: true, force: true });
 });
 
 const languages = () => [...new Set(desktop.map((entry) => entry.language))];
@@ -173,7 +184,7 @@ test(`every configuration drawn as designed by the page in ${browserEngine.title
                 state.visible,
                 state.value,
             );
-            assert.ok(staged, `${what}: the page's game takes the state (a site built with KVELBAR_WEB_TESTS)`);
+            assert.ok(staged, `${what}: the page's game takes the state (the engine of tests/staging)`);
             await nextFrame(page);
             await page.waitForFunction(() => [...document.images].every((image) => image.complete));
             const seen = await drawing(page, name);

@@ -246,7 +246,7 @@ std::string boxTitle() {
     return gameCatalog().boxTitle;
 }
 
-// In the tests' build, stageWindow() (below) where a test at the page finds
+// In the tests' engine, stageWindow() (below) where a test at the page finds
 // it, as the page keeps its engine to itself; read once the bindings are
 // complete, as a game is made.
 void offerTestBinding() {
@@ -362,7 +362,7 @@ public:
     // The game made last that still exists: the page's, or a test's own.
     static WebGame* latest() { return latest_; }
 
-    // For the tests (bound in their build alone, stageWindow() below):
+    // For the tests (bound in the tests' engine alone, stageWindow() below):
     // window `name` shown in the local state given (its controls' Visible
     // and Value flags, in the design's order), every other window hidden,
     // no box pending; the view is told each change as the game tells it, so

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <optional>
 
 #include "engine/answers.h"
 #include "engine/game.h"
@@ -369,17 +370,10 @@ public:
     // that the page draws the state as play would have.
     bool stage(const std::string& name, val visible, val value) {
         const WindowDesign* design = gameCatalog().find(name);
-        if (!design)
+        const std::optional<WindowState> staged =
+            design ? withFlags(*design, visible, value) : std::nullopt;
+        if (!staged)
             return false;
-        WindowState staged = WindowState::fromDesign(*design);
-        if (visible["length"].as<std::size_t>() != staged.visible.size() ||
-            value["length"].as<std::size_t>() != staged.value.size())
-            return false;
-        for (std::size_t i = 0; i < staged.visible.size(); ++i) {
-            staged.visible[i] = visible[i].as<bool>();
-            staged.value[i] = value[i].as<bool>();
-        }
-        staged.shown = true;
         Game::Snapshot snapshot = game_.snapshot();
         for (auto& [other, state] : snapshot.windows)
             if (other != name && state.shown) {
@@ -391,14 +385,30 @@ public:
             found = snapshot.windows.emplace(name, WindowState::fromDesign(*design)).first;
             windowCreated(name);
         }
-        tellChanges(name, found->second, staged);
-        found->second = staged;
+        tellChanges(name, found->second, *staged);
+        found->second = *staged;
         game_.restore(snapshot);
         inputHandled();
         return true;
     }
 
 private:
+    // The window of `design` shown with the flags given; none when they are
+    // not one for each of its controls.
+    static std::optional<WindowState> withFlags(const WindowDesign& design, const val& visible,
+                                                const val& value) {
+        WindowState state = WindowState::fromDesign(design);
+        if (visible["length"].as<std::size_t>() != state.visible.size() ||
+            value["length"].as<std::size_t>() != state.value.size())
+            return std::nullopt;
+        for (std::size_t i = 0; i < state.visible.size(); ++i) {
+            state.visible[i] = visible[i].as<bool>();
+            state.value[i] = value[i].as<bool>();
+        }
+        state.shown = true;
+        return state;
+    }
+
     // The view told how window `name` goes from `from` to `to`, as the game
     // tells a click action's steps.
     void tellChanges(const std::string& name, const WindowState& from, const WindowState& to) {

@@ -95,13 +95,15 @@ def say(line=""):
 
 
 def spread(values):
-    """The first and the third quartile."""
+    """The first and the third quartile (of a single run, that run)."""
+    if len(values) < 2:
+        return values[0], values[0]
     quartiles = statistics.quantiles(values, n=4)
     return quartiles[0], quartiles[2]
 
 
 def row(measure, game, baseline, unit, goal):
-    """One measure of the game against the baseline, cases' names or memory's."""
+    """One measure of the game's case against the baseline's."""
     samples = memory if unit == "MiB" else times
     ratio = median[game] / median[baseline] if unit != "MiB" else peak[game] / peak[baseline]
     verdict = "met" if ratio <= goal else "MISSED"
@@ -118,7 +120,7 @@ def row(measure, game, baseline, unit, goal):
 # Each leg of the play-through's road, from the end of the one before: its
 # name in the program's "phase" lines and as the table says it.
 LEGS = [
-    ("qt", "Qt: the application, its connection to the display, the fonts registered"),
+    ("qt", "Qt: the application and its connection to the display; the game's style, icon and faces set"),
     ("introduction", "the main window built, shown, painted and activated; the introduction answered"),
     ("help-and-about", "the help and about windows and back"),
     ("easy", "the easy storyline, every one of its windows"),

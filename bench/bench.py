@@ -20,10 +20,12 @@ answers. The table is printed and written into docs/performance.md, between
 its markers, so that no figure there is copied by hand.
 """
 import os
+import signal
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 startup_only = "--startup-only" in sys.argv
@@ -46,19 +48,43 @@ def program(name):
     return os.path.join(build, "bench", f"bench-{name}")
 
 
+def wait_for_window_manager(changes):
+    """Until the window manager holds no window of the runs before: the next
+    program starts on a quiet display, and the X server, which gives a new
+    client the window numbers of one gone, never has the manager take a new
+    window for an old one."""
+    if platform != "xcb" or "DISPLAY" in (changes or {}):
+        return
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        said = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True,
+                              text=True, check=False).stdout
+        if not said.partition("#")[2].strip():
+            return
+        time.sleep(0.01)
+    sys.exit("the window manager still holds windows of an earlier run")
+
+
 def run(path, changes=None):
     """Wall seconds, peak kilobytes and the "phase NAME MILLISECONDS" lines."""
+    wait_for_window_manager(changes)
     # Into files, not pipes: a program never waits for its output to be read.
     with tempfile.TemporaryFile() as output, tempfile.TemporaryFile() as error_output:
         started = time.perf_counter()
         process = subprocess.Popen([path], stdout=output, stderr=error_output,
                                    env=dict(os.environ, **(changes or {})))
+        # A program that never ends (a window never mapped) fails the run.
+        watchdog = threading.Timer(120, process.kill)
+        watchdog.start()
         _, status, usage = os.wait4(process.pid, 0)
         seconds = time.perf_counter() - started
+        watchdog.cancel()
         output.seek(0)
         error_output.seek(0)
         said = output.read().decode(errors="replace")
         errors = error_output.read().decode(errors="replace")
+    if os.waitstatus_to_exitcode(status) == -signal.SIGKILL:
+        sys.exit(f"{path} did not end within two minutes")
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{path} failed: {errors}")
     phases = {words[1]: float(words[2]) for words in map(str.split, said.splitlines())
@@ -125,6 +151,7 @@ LEGS = [
     ("help-and-about", "the help and about windows and back"),
     ("easy", "the easy storyline, every one of its windows"),
     ("hard", "the hard storyline, its three answers typed"),
+    ("end", "the main window, shown again with its evaluation frame, painted"),
 ]
 
 

@@ -2,10 +2,13 @@
 // process: every window created and shown (help and about included), every
 // box a real one, every answer typed into the real input boxes.
 //
-// Prints where the time went, one "phase NAME MILLISECONDS" line for each leg
-// of the road (when it ended, from main() on), and the time the player waited
-// for the boxes that clicks ask for, from the click to the box on screen.
+// Ends, as the baseline does, once its work is on screen: the main window,
+// back with its evaluation frame, painted. Prints where the time went, one
+// "phase NAME MILLISECONDS" line for each leg of the road (when it ended,
+// from main() on), and the time the player waited for the boxes that clicks
+// ask for, from the click to the box on screen.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -24,13 +27,15 @@ using namespace kvelbar::testing;
 
 namespace {
 
-// The clock of the play: the legs' ends, and the waits for boxes.
+// The clock of the play: the legs' ends, the waits for boxes, and whether the
+// main window has been painted since it was last shown.
 class PlayClock : public QObject {
 public:
     PlayClock() { timer_.start(); }
 
     double now() const { return timer_.nsecsElapsed() / 1e6; }
     void endLeg(const char* name) { legs_.emplace_back(name, now()); }
+    bool mainWindowPainted() const { return mainPainted_; }
     void print() const {
         for (const auto& [name, at] : legs_)
             std::printf("phase %s %.3f\n", name, at);
@@ -39,8 +44,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool main = widget && widget->window()->objectName() == "Hlavni";
         if (event->type() == QEvent::MouseButtonRelease) {
             clicked_ = now();
+        } else if (event->type() == QEvent::Show && main && widget->isWindow()) {
+            mainPainted_ = false;
+        } else if (event->type() == QEvent::Paint && main) {
+            mainPainted_ = true;
         } else if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) &&
                    clicked_ >= 0) {
             boxWaits_ += now() - clicked_;
@@ -54,6 +65,7 @@ private:
     std::vector<std::pair<const char*, double>> legs_;
     double clicked_ = -1; // when the last click was, until a box answers it
     double boxWaits_ = 0;
+    bool mainPainted_ = false;
 };
 
 // The road in legs, each named as bench.py names it.
@@ -95,12 +107,19 @@ int main(int argc, char* argv[]) {
         }
         if (problem.isEmpty() && screen.game.windows().size() != 15)
             problem = QString("%1 windows exist, not 15").arg(screen.game.windows().size());
+        // Where a window manager runs, it maps the main window only once it
+        // has dealt with every window before it.
+        QDeadlineTimer deadline(10000);
+        while (problem.isEmpty() && !clock.mainWindowPainted() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (problem.isEmpty() && !clock.mainWindowPainted())
+            problem = "the main window, shown again, was never painted";
+        clock.endLeg("end");
         if (!problem.isEmpty()) {
             std::fprintf(stderr, "playthrough: %s\n", qPrintable(problem));
             status = 1;
         }
-        // Ends as the baseline does once its work is on screen: the play is
-        // measured, not the tearing down of fifteen windows.
+        // The play is measured, not the tearing down of fifteen windows.
         QApplication::processEvents();
         bench::flushToDisplayServer();
         clock.print();

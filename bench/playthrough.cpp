@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,23 +45,33 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        const bool main = widget && widget->window()->objectName() == "Hlavni";
-        if (event->type() == QEvent::MouseButtonRelease) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
             clicked_ = now();
-        } else if (event->type() == QEvent::Show && main && widget->isWindow()) {
-            mainPainted_ = false;
-        } else if (event->type() == QEvent::Paint && main) {
-            mainPainted_ = true;
-        } else if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) &&
-                   clicked_ >= 0) {
-            boxWaits_ += now() - clicked_;
-            clicked_ = -1;
+            break;
+        case QEvent::Show:
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && isMain(widget))
+                mainPainted_ = false;
+            if (qobject_cast<QDialog*>(watched) && clicked_ >= 0) {
+                boxWaits_ += now() - clicked_;
+                clicked_ = -1;
+            }
+            break;
+        case QEvent::Paint:
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && isMain(widget->window()))
+                mainPainted_ = true; // the window or a control in it
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    static bool isMain(const QWidget* widget) {
+        return widget->isWindow() && widget->objectName() == "Hlavni";
+    }
+
     QElapsedTimer timer_;
     std::vector<std::pair<const char*, double>> legs_;
     double clicked_ = -1; // when the last click was, until a box answers it

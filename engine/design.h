@@ -58,8 +58,10 @@ struct LineDesign {
 struct MenuDesign {
     std::string name;
     std::string caption;
-    std::string shortcut; // portable key sequence text, "Ctrl+K"; empty for none
-    std::string parent;   // empty: an item of the menu bar
+    // Portable key sequence text, "Ctrl+K" or "F2" (an optional Ctrl+ and a
+    // letter or F1 to F12, what both front ends read); empty for none.
+    std::string shortcut;
+    std::string parent; // empty: a title of the menu bar
 };
 
 struct ClickBinding {

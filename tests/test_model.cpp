@@ -103,7 +103,7 @@ WindowDesign mainDesign() {
         {"Konec", {closeWindow("Main")}},
     };
     d.tabOrder = mainTabOrder();
-    d.menus = {{"Konec", "Konec", "Ctrl+K", ""}};
+    d.menus = {{"Soubor", "Soubor", "", ""}, {"Konec", "Konec", "Ctrl+K", "Soubor"}};
     d.closeBoxRuns = "Konec";
     return d;
 }
@@ -606,6 +606,11 @@ private slots:
                                {show({"Other.Label(7)"}), showWindow("Elsewhere"),
                                 ifSelected("Open", {}), Step{.op = Op::HideWindow}}});
         main.closeBoxRuns = "Gone";
+        main.menus.insert(main.menus.begin(), {"Early", "Early", "", "Late"});
+        main.menus.push_back({"Late", "Late", "F2", ""});
+        main.menus.push_back({"Stray", "Stray", "", "Sobor"});
+        main.menus.push_back({"Within", "Within", "", "Konec"});
+        main.menus.push_back({"Again", "Again", "Ctrl+K", "Soubor"});
         WindowDesign other = otherDesign();
         Catalog catalog{.windows = {&main, &other}, .startAction = {showWindow("Mian")}};
         QCOMPARE(unresolvedReferences(catalog),
@@ -620,6 +625,11 @@ private slots:
                      "Main: step names nothing: \"Elsewhere\"",
                      "Main: step names nothing: \"Open\"",
                      "Main: a window step names no single window",
+                     "Main: parent of Early names nothing: \"Late\"",
+                     "Main: the menu title Late has a shortcut: \"F2\"",
+                     "Main: parent of Stray names nothing: \"Sobor\"",
+                     "Main: parent of Within names nothing: \"Konec\"",
+                     "Main: the shortcut of Again is taken: \"Ctrl+K\"",
                      "Main: close box names nothing: \"Gone\"",
                      ": step names nothing: \"Mian\"",
                  }));
@@ -628,6 +638,29 @@ private slots:
         game.start();
         QVERIFY(game.windows().empty());
         QVERIFY(game.ended());
+    }
+
+    // A shortcut is what both front ends read: an optional Ctrl+ and a
+    // capital letter or F1 to F12.
+    void shortcutsAreKeysBothFrontEndsRead_data() {
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("read");
+        for (const char* good : {"Ctrl+K", "F2", "F1", "F12", "Ctrl+F1", "K", "Z"})
+            QTest::newRow(good) << QString(good) << true;
+        for (const char* bad : {"Ctrl+Shift+K", "Alt+K", "Ctrl+k", "k", "F13", "F0", "F01", "F1x",
+                                "F2x", "Ctrl+", "K+Ctrl", "Ctrl+KK", "Ctrl K", "1"})
+            QTest::newRow(bad) << QString(bad) << false;
+    }
+    void shortcutsAreKeysBothFrontEndsRead() {
+        QFETCH(QString, shortcut);
+        QFETCH(bool, read);
+        WindowDesign main = mainDesign();
+        main.menus.back().shortcut = shortcut.toStdString();
+        const WindowDesign other = otherDesign();
+        const Catalog catalog{.windows = {&main, &other}, .startAction = {showWindow("Main")}};
+        const std::vector<std::string> expected{"Main: the shortcut of Konec is no key: \"" +
+                                                shortcut.toStdString() + "\""};
+        QCOMPARE(unresolvedReferences(catalog), read ? std::vector<std::string>{} : expected);
     }
 
     // An option test may name another window's option: it reads the option

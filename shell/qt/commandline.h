@@ -38,10 +38,12 @@ inline constexpr const char* kStrayWords = KV_TR("CommandLine", "Hra nebere nic 
 // %2: the languages the game has, "cs (česky) nebo en (anglicky)".
 inline constexpr const char* kNoSuchLanguage = KV_TR("CommandLine", "Jazyk „%1“ hra nemá; umí %2.");
 inline constexpr const char* kNoDisplay = KV_TR("CommandLine", "Hru není kde ukázat: žádný displej se nedá otevřít (DISPLAY, WAYLAND_DISPLAY).");
+// %1: why Qt cannot start when a display is not the cause, in Qt's words.
+inline constexpr const char* kQtCannotStart = KV_TR("CommandLine", "Qt hru nemůže ukázat: %1");
 inline constexpr std::array kTexts = {
     kDescription, kLanguageValue, kLanguage, kWithoutLanguage, kLastOfList, kHelp, kVersion,
     kLanguageNames[0][1], kLanguageNames[1][1], kUnknownOption, kMissingValue, kUnexpectedValue,
-    kStrayWords, kNoSuchLanguage, kNoDisplay,
+    kStrayWords, kNoSuchLanguage, kNoDisplay, kQtCannotStart,
 };
 // clang-format on
 

@@ -100,6 +100,7 @@ struct CommandLine {
 // system's. A refusal says, in the language shown, why the program stops.
 struct Request {
     QString language;
+    QString platform; // the Qt platform asked for: -platform, else QT_QPA_PLATFORM
     bool help = false;
     bool version = false;
     std::function<QString()> refusal;
@@ -163,6 +164,8 @@ Request readCommandLine(const QStringList& arguments) {
         request.refusal = [words = stray.join(' ')] {
             return helpText(commandline::kStrayWords).arg(words);
         };
+    request.platform = line.parser.isSet("platform") ? line.parser.value("platform")
+                                                     : qEnvironmentVariable("QT_QPA_PLATFORM");
     request.help = line.parser.isSet(line.help);
     request.version = line.parser.isSet(line.version);
     return request;
@@ -184,14 +187,31 @@ int answerWithoutDisplay(int& argc, char** argv, const Request& request) {
     line.parser.showVersion();
 }
 
+// Whether Qt failing to start is for want of a display: none is named in
+// the environment and every platform Qt is to try ("wayland;xcb", or its
+// default when none is asked for) shows its windows on one.
+bool wantsMissingDisplay(const QString& platform) {
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    for (const QString& tried : platform.split(';')) {
+        const QString name = tried.section(':', 0, 0);
+        if (!name.isEmpty() && name != "xcb" && !name.startsWith("wayland"))
+            return false;
+    }
+    return true;
+}
+
 // Qt ends a program it cannot show anywhere with a fatal message (after
 // warnings of its own, and advice to reinstall it) and an abort; the player
-// is told why in one sentence instead, and the status is 1. What Qt says
-// while the application is being made is held, and said once it is made.
+// is told why in one line instead, and the status is 1: that there is no
+// display when that is the cause, else what Qt said before it gave up. What
+// Qt says while the application is being made is held, and said once it is
+// made.
 class DisplayOpening {
 public:
-    explicit DisplayOpening(const QString& language) {
+    DisplayOpening(const QString& language, bool noDisplay) {
         state().language = language;
+        state().noDisplay = noDisplay;
         state().previous = qInstallMessageHandler(&DisplayOpening::hold);
     }
     ~DisplayOpening() {
@@ -213,6 +233,7 @@ private:
     };
     struct State {
         QString language;
+        bool noDisplay = false;
         QtMessageHandler previous = nullptr;
         std::vector<Held> held;
     };
@@ -220,10 +241,23 @@ private:
         static State opening;
         return opening;
     }
+    // Qt's reason in one line: its warnings before the fatal message, or
+    // the fatal message's first sentence when it gave none.
+    static QString qtReason(const QString& fatal) {
+        QStringList said;
+        for (const Held& message : state().held)
+            if (message.type != QtDebugMsg)
+                said << message.text.simplified();
+        return said.isEmpty() ? fatal.section('\n', 0, 0).simplified() : said.join("; ");
+    }
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (type == QtFatalMsg) {
+            const QString& language = state().language;
             const QString said =
-                shownIn(state().language, commandline::kContext, commandline::kNoDisplay);
+                state().noDisplay
+                    ? shownIn(language, commandline::kContext, commandline::kNoDisplay)
+                    : shownIn(language, commandline::kContext, commandline::kQtCannotStart)
+                          .arg(qtReason(text));
             std::fprintf(stderr, "kvelbar2: %s\n", qPrintable(said));
             std::fflush(stderr);
             std::_Exit(1);
@@ -232,8 +266,8 @@ private:
     }
 };
 
-std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString& language) {
-    DisplayOpening opening(language);
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const Request& request) {
+    DisplayOpening opening(request.language, wantsMissingDisplay(request.platform));
     return std::make_unique<QApplication>(argc, argv);
 }
 
@@ -243,7 +277,7 @@ int runGame(int& argc, char** argv, const std::function<void(QApplication&)>& pr
     const Request request = readCommandLine(argumentsOf(argc, argv));
     if (request.refusal || request.help || request.version)
         return answerWithoutDisplay(argc, argv, request);
-    const std::unique_ptr<QApplication> app = openDisplay(argc, argv, request.language);
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv, request);
     setUpApplication();
     useLanguage(request.language);
     Session session(gameCatalog());

@@ -14,6 +14,7 @@
 #include "scenes/catalog.h"
 #include "shell/qt/commandline.h"
 #include "shell/qt/language.h"
+#include "shell/qt/qtinternals.h"
 #include "shell/qt/session.h"
 
 namespace kvelbar::qt {
@@ -38,38 +39,9 @@ QString languagesListed() {
     return named.isEmpty() ? last : helpText(commandline::kLastOfList).arg(named.join(", "), last);
 }
 
-// Qt's own options, which QApplication takes from the command line itself
-// (-platform offscreen, -qwindowtitle Kvelbar, -reverse): the parser knows
-// them, hidden from the help, so that it leaves them to Qt instead of
-// reading them as the game's or as bundles of one-letter options.
-struct QtOption {
-    const char* name;
-    bool takesValue;
-};
-inline constexpr std::array kQtOptions = {
-    QtOption{"platform", true},
-    QtOption{"platformpluginpath", true},
-    QtOption{"platformtheme", true},
-    QtOption{"plugin", true},
-    QtOption{"qwindowgeometry", true},
-    QtOption{"qwindowicon", true},
-    QtOption{"qwindowtitle", true},
-    QtOption{"session", true},
-    QtOption{"display", true},
-    QtOption{"geometry", true},
-    QtOption{"title", true},
-    QtOption{"icon", true},
-    QtOption{"name", true},
-    QtOption{"visual", true},
-    QtOption{"style", true},
-    QtOption{"stylesheet", true},
-    QtOption{"qmljsdebugger", true},
-    QtOption{"reverse", false},
-    QtOption{"widgetcount", false},
-    QtOption{"testability", false},
-    QtOption{"sync", false},
-};
-
+// Qt's own options are known to the parser, hidden from the help, so that
+// it leaves them to Qt instead of reading them as the game's or as bundles
+// of one-letter options.
 // The options, described in the language shown when the parser is made.
 struct CommandLine {
     QCommandLineParser parser;
@@ -85,9 +57,9 @@ struct CommandLine {
         // As Qt reads its own: -platform is one option, not -p -l -a ...
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({language, help, version});
-        for (const auto& [name, takesValue] : kQtOptions) {
-            QCommandLineOption option(QString::fromLatin1(name));
-            if (takesValue)
+        for (const QtOption& own : kQtOptions) {
+            QCommandLineOption option(QString::fromLatin1(own.name));
+            if (own.takesValue)
                 option.setValueName("value");
             option.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(option);
@@ -123,21 +95,20 @@ QString asGiven(const QString& name, const QStringList& arguments) {
     return "--" + name;
 }
 
-// The parser tells an unknown option by name; of the other faults it says
-// only in its own words, Qt's English (no translation is installed yet),
-// which name the option in quotes.
+// The parser tells an unknown option by name; the other faults are read
+// from its own words.
 std::function<QString()> refusalOf(const QCommandLineParser& parser, const QStringList& arguments) {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
         const QString option = asGiven(unknown.first(), arguments);
         return [option] { return helpText(commandline::kUnknownOption).arg(option); };
     }
     const QString said = parser.errorText();
-    const QString option = said.section('\'', 1, 1);
-    for (const auto& [start, text] : {std::pair{"Missing value", commandline::kMissingValue},
-                                      std::pair{"Unexpected value", commandline::kUnexpectedValue}})
-        if (said.startsWith(QLatin1String(start)) && !option.isEmpty())
-            return [option, text] { return helpText(text).arg(option); };
-    return [said] { return said; };
+    const auto [fault, option] = readParserError(said);
+    if (fault == ParserFault::Other)
+        return [said] { return said; };
+    const char* text = fault == ParserFault::MissingValue ? commandline::kMissingValue
+                                                          : commandline::kUnexpectedValue;
+    return [option, text] { return helpText(text).arg(option); };
 }
 
 // A faulty command line is refused in the language it names, if it names
@@ -194,8 +165,7 @@ bool wantsMissingDisplay(const QString& platform) {
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return false;
     for (const QString& tried : platform.split(';')) {
-        const QString name = tried.section(':', 0, 0);
-        if (!name.isEmpty() && name != "xcb" && !name.startsWith("wayland"))
+        if (!showsOnDisplay(tried.section(':', 0, 0)))
             return false;
     }
     return true;

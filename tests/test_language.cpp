@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -377,6 +378,33 @@ private slots:
                 found << entry.context + ": " + entry.translation;
         QVERIFY2(found.isEmpty(),
                  qPrintable("not British (" + british + "):\n" + found.join('\n')));
+    }
+
+    // The English passes a spelling check as a publisher would run one:
+    // hunspell with its British dictionary (hunspell-en-gb) and the game's
+    // own words it lacks (translations/kvelbar2_en.words: names, Czech
+    // words, a language code). What is no word is left out first: the
+    // placeholders, the environment's names (LC_ALL) and a curse cut short.
+    void englishIsSpeltRight() {
+        static const QRegularExpression noWord(R"(%\d|\S*_\S*|\p{L}+\.\.\.\p{L}+)");
+        QStringList texts;
+        for (const auto& [language, entry] : allEntries())
+            if (language.startsWith("en"))
+                texts << QString(entry.translation).replace(noWord, " ").replace("’", "'");
+        QProcess hunspell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C.UTF-8"); // hunspell speaks the locale's encoding
+        hunspell.setProcessEnvironment(environment);
+        hunspell.start("hunspell", {"-i", "UTF-8", "-d", "en_GB", "-p",
+                                    KVELBAR_TRANSLATIONS_DIR "/kvelbar2_en.words", "-l"});
+        QVERIFY2(hunspell.waitForStarted(), "hunspell did not start (tools/setup.sh installs it)");
+        hunspell.write(texts.join('\n').toUtf8());
+        hunspell.closeWriteChannel();
+        QVERIFY(hunspell.waitForFinished());
+        const QString complaint = QString::fromUtf8(hunspell.readAllStandardError()).trimmed();
+        QVERIFY2(hunspell.exitCode() == 0 && complaint.isEmpty(), qPrintable(complaint));
+        const QString unknown = QString::fromUtf8(hunspell.readAllStandardOutput()).trimmed();
+        QVERIFY2(unknown.isEmpty(), qPrintable("misspelt: " + unknown.split('\n').join(", ")));
     }
 
     // English typography, in the texts of the story and the page (the

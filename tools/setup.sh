@@ -43,6 +43,7 @@ kvelbar_test_packages=(
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
     weston python3-pil              # a headless Wayland compositor and a look at its screenshot
     orca openbox xdotool            # a screen reader, a window manager and real keys on that display
+    hunspell hunspell-en-gb         # the English texts' spelling check (test_language)
     nodejs chromium firefox-esr webkit2gtk-driver
 )
 

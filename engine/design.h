@@ -25,11 +25,7 @@ struct FontSpec {
     std::string face;
     double points = 8;
     bool bold = false;
-    int charset = 0;
 };
-
-// The large quadrant titles of the scene windows.
-inline const FontSpec kTitleFont{"MS Sans Serif", 27, true, 238};
 
 enum class Align { Left = 0, Center = 2 };
 

@@ -36,33 +36,6 @@ std::string configurationName(const WindowState& state) {
     return result.empty() ? "none" : result;
 }
 
-WindowState WindowState::fromDesign(const WindowDesign& design) {
-    WindowState state{.design = &design};
-    for (const ControlDesign& control : design.controls)
-        state.visible.push_back(control.visibleAtStart);
-    state.value.assign(design.controls.size(), false);
-    return state;
-}
-
-bool WindowState::shows(int control) const {
-    while (control >= 0 && control < int(visible.size())) {
-        if (!visible[control])
-            return false;
-        const std::string& container = design->controls[control].container;
-        if (container.empty())
-            return true;
-        control = design->indexOf({container});
-    }
-    return false;
-}
-
-int WindowState::focusAfterHiding() const {
-    for (int index : tabStops(*design))
-        if (shows(index))
-            return index;
-    return -1;
-}
-
 Game::Game(const Catalog& catalog) : catalog_(catalog) {}
 
 bool Game::start() {
@@ -302,7 +275,7 @@ std::vector<std::string> Game::expectedAnswers() const {
     return words;
 }
 
-bool Game::holds(const Step& step) {
+bool Game::holds(const Step& step) const {
     if (step.op == Op::IfAnswer)
         return answer_ == step.text;
     // An option of another window is read where it is: the data check

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "scenes/catalog.h"
+#include "scenes/fonts.h"
 #include "shell/qt/commandline.h"
 #include "shell/qt/language.h"
 #include "testing/onscreen.h"

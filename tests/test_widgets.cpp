@@ -18,6 +18,7 @@
 #include "shell/qt/language.h"
 
 #include "scenes/catalog.h"
+#include "scenes/fonts.h"
 #include "shell/qt/widgets.h"
 #include "testing/onscreen.h"
 #include "testing/roads.h"
@@ -376,7 +377,7 @@ private slots:
     void fontsAreTheChosenSubstitutes() {
         QCOMPARE(QFontInfo(fontFor(std::nullopt)).family(), QString("Liberation Sans"));
         QCOMPARE(QFontInfo(fontFor(kTitleFont)).family(), QString("Liberation Sans"));
-        QCOMPARE(QFontInfo(fontFor(FontSpec{"Papyrus", 80.25, true, 0})).family(),
+        QCOMPARE(QFontInfo(fontFor(FontSpec{"Papyrus", 80.25, true})).family(),
                  QString("TeX Gyre Chorus"));
         QCOMPARE(QApplication::font().family(), QString("MS Sans Serif"));
     }

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "scenes/text.h"
+#include "engine/text.h"
 
 namespace kvelbar::qt::commandline {
 

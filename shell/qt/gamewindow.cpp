@@ -180,7 +180,7 @@ QWidget* GameWindow::control(int index) const {
     return index >= 0 && index < int(controls_.size()) ? controls_[index] : nullptr;
 }
 
-QWidget* GameWindow::firstInTabOrder() const {
+QWidget* GameWindow::focusAfterHiding() const {
     const WindowState* state = game_.find(design_.name);
     return state ? control(state->focusAfterHiding()) : nullptr;
 }
@@ -237,7 +237,7 @@ bool GameWindow::focusNextPrevChild(bool next) {
 void GameWindow::showFirstTime() {
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (QWidget* first = firstInTabOrder())
+        if (QWidget* first = focusAfterHiding())
             first->setFocus(Qt::OtherFocusReason);
     }
     show();
@@ -266,7 +266,7 @@ void GameWindow::afterInput(const Told* told, bool boxedOver) {
     QWidget* focused = focusWidget();
     const bool mend = focusLost_ || (focused && !focused->isVisibleTo(this));
     focusLost_ = false;
-    QWidget* target = mend ? firstInTabOrder() : focused;
+    QWidget* target = mend ? focusAfterHiding() : focused;
     const bool opened = told && told->opened;
     // A window that opened, or that comes back from a box, is read by its
     // name and then the news: the text that names it is not said again.

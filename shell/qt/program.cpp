@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "scenes/catalog.h"
 #include "shell/qt/commandline.h"
 #include "shell/qt/language.h"
 #include "shell/qt/qtinternals.h"
@@ -243,14 +242,15 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const Request&
 
 } // namespace
 
-int runGame(int& argc, char** argv, const std::function<void(QApplication&)>& prepare) {
+int runGame(const Catalog& catalog, int& argc, char** argv,
+            const std::function<void(QApplication&)>& prepare) {
     const Request request = readCommandLine(argumentsOf(argc, argv));
     if (request.refusal || request.help || request.version)
         return answerWithoutDisplay(argc, argv, request);
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv, request);
     setUpApplication();
     useLanguage(request.language);
-    Session session(gameCatalog());
+    Session session(catalog);
     QObject::connect(&session, &Session::ended, app.get(), [] { QCoreApplication::exit(0); });
     if (prepare)
         prepare(*app);

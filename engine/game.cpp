@@ -4,38 +4,6 @@
 
 namespace kvelbar {
 
-std::string configurationName(const WindowState& state) {
-    std::string result;
-    const auto& controls = state.design->controls;
-    for (int quadrant = 0; quadrant < 4; ++quadrant) {
-        std::vector<std::string> visible;
-        int members = 0;
-        for (int i = 0; i < int(controls.size()); ++i) {
-            if (controls[i].quadrant != quadrant)
-                continue;
-            ++members;
-            if (state.visible[i])
-                visible.push_back(controls[i].id.text());
-        }
-        if (visible.empty())
-            continue;
-        if (!result.empty())
-            result += '+';
-        result += 'Q';
-        result += char('0' + quadrant);
-        if (int(visible.size()) == members)
-            continue;
-        result += '[';
-        for (size_t i = 0; i < visible.size(); ++i) {
-            if (i)
-                result += ',';
-            result += visible[i];
-        }
-        result += ']';
-    }
-    return result.empty() ? "none" : result;
-}
-
 Game::Game(const Catalog& catalog) : catalog_(catalog) {}
 
 bool Game::start() {

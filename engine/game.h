@@ -73,12 +73,6 @@ private:
     template <typename... Arguments> static void ignore(const Arguments&...) {}
 };
 
-// The name of a scene window's configuration: the quadrants whose controls
-// are visible, "Q0", "Q1+Q2"; a quadrant only partly visible is written with
-// its visible controls, "Q3[Label1(3),Label2(3)]"; "none" when no quadrant
-// control is visible (also for windows outside the quadrant scheme).
-std::string configurationName(const WindowState& state);
-
 class Game {
 public:
     explicit Game(const Catalog& catalog);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <sstream>
 
+#include "testing/configurations.h"
+
 namespace kvelbar::testing {
 
 // Runs one input, answers its boxes and counts the end it led to.

@@ -177,7 +177,7 @@ QStringList usedWordsShown() {
     QStringList words;
     for (const ControlDesign& control : help.controls)
         if (control.container == "Frame1")
-            words << shown(help.name, control.caption);
+            words << translated(help.name, control.caption);
     return words;
 }
 
@@ -190,7 +190,7 @@ explore::Result exploredInLanguage(bool typesTheGamesOwnWords = false) {
                                     std::find(question.expected.begin(), question.expected.end(),
                                               answer) != question.expected.end();
                                 QString typed = expected && !typesTheGamesOwnWords
-                                                    ? shown(question.window, answer)
+                                                    ? translated(question.window, answer)
                                                     : QString::fromStdString(answer);
                                 return answerForGame(typed, question);
                             });
@@ -482,9 +482,10 @@ private slots:
                 for (const MenuDesign& item : design->menus)
                     for (const MenuDesign& menu : design->menus) {
                         const char* window = design->name.c_str();
-                        const QString itemShown = shownIn(language, window, item.caption.c_str());
+                        const QString itemShown =
+                            translatedIn(language, window, item.caption.c_str());
                         if (item.parent == menu.name &&
-                            itemShown.compare(shownIn(language, window, menu.caption.c_str()),
+                            itemShown.compare(translatedIn(language, window, menu.caption.c_str()),
                                               Qt::CaseInsensitive) == 0)
                             found << language + " " + window + ": " + itemShown;
                     }
@@ -575,12 +576,12 @@ private slots:
             QVERIFY(useLanguage(language));
             QCOMPARE(currentLanguage(), language);
             for (const Entry& entry : entries)
-                QCOMPARE(shown(entry.context.toStdString(), entry.source.toStdString()),
+                QCOMPARE(translated(entry.context.toStdString(), entry.source.toStdString()),
                          entry.translation);
         }
         QVERIFY(useLanguage(kSourceLanguage));
         for (const Text& text : storyTexts())
-            QCOMPARE(shown(text.window, text.text), QString::fromStdString(text.text));
+            QCOMPARE(translated(text.window, text.text), QString::fromStdString(text.text));
         QVERIFY(!useLanguage("xx"));
         QCOMPARE(currentLanguage(), QString(kSourceLanguage));
     }
@@ -604,7 +605,7 @@ private slots:
                         isWord = isWord || (design->name == text.window &&
                                             step.op == Op::IfAnswer && step.text == text.text);
             if (isWord)
-                expected << shown(text.window, text.text);
+                expected << translated(text.window, text.text);
         }
         QCOMPARE(expected.size(), 2);
         QStringList used = usedWordsShown();
@@ -734,7 +735,7 @@ private slots:
         QTRY_VERIFY(screen.session.openBox());
         auto* question = qobject_cast<QInputDialog*>(screen.session.openBox());
         QVERIFY(question);
-        QCOMPARE(question->labelText(), shown("Form11", "Zadej co uděláš"));
+        QCOMPARE(question->labelText(), translated("Form11", "Zadej co uděláš"));
         QCOMPARE(buttonTexts(question), inputButtons);
         answerer.answer(question);
         QVERIFY(!screen.game.pendingBox());

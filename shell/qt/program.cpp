@@ -21,7 +21,7 @@ namespace kvelbar::qt {
 namespace {
 
 QString helpText(const char* text) {
-    return shown(commandline::kContext, text);
+    return translated(commandline::kContext, text);
 }
 
 // The available languages as the help lists them: "cs (Czech) or en (English)".
@@ -224,8 +224,8 @@ private:
             const QString& language = state().language;
             const QString said =
                 state().noDisplay
-                    ? shownIn(language, commandline::kContext, commandline::kNoDisplay)
-                    : shownIn(language, commandline::kContext, commandline::kQtCannotStart)
+                    ? translatedIn(language, commandline::kContext, commandline::kNoDisplay)
+                    : translatedIn(language, commandline::kContext, commandline::kQtCannotStart)
                           .arg(qtReason(text));
             std::fprintf(stderr, "kvelbar2: %s\n", qPrintable(said));
             std::fflush(stderr);

@@ -74,8 +74,11 @@ std::set<Text> markedTexts() {
     std::set<Text> texts = storyTexts();
     for (const char* text : web::kPageTexts)
         texts.insert({web::kPageContext, text});
-    for (const char* text : commandline::kTexts)
-        texts.insert({commandline::kContext, text});
+#define KVELBAR_COMMAND_LINE_TEXT(name, text) texts.insert({commandline::kContext, text});
+    KVELBAR_COMMAND_LINE_TEXTS(KVELBAR_COMMAND_LINE_TEXT)
+#undef KVELBAR_COMMAND_LINE_TEXT
+    for (const auto& [code, name] : commandline::kLanguageNames)
+        texts.insert({commandline::kContext, name});
     return texts;
 }
 

@@ -21,7 +21,7 @@ if [ "${1:-}" = "--web" ]; then
     shift
     kvelbar_install_missing "${kvelbar_web_packages[@]}" "${kvelbar_test_packages[@]}"
     kvelbar_install_node_packages
-    KVELBAR_WEB_BUILD=${KVELBAR_BUILD_DIR:-build}/web
+    KVELBAR_WEB_BUILD=$kvelbar_build_dir/web
     web/build.sh "$KVELBAR_WEB_BUILD" -DKVELBAR_WEB_TESTS=ON
     export KVELBAR_WEB_BUILD=$(cd "$KVELBAR_WEB_BUILD" && pwd)
     tools/xvfb-run.sh -s "-screen 0 1280x1024x24" node bench/web/bench.mjs "$@"
@@ -30,10 +30,10 @@ if [ "${1:-}" = "--web" ]; then
 fi
 kvelbar_install_missing "${kvelbar_packages[@]}" "${kvelbar_test_packages[@]}"
 kvelbar_build
-cmake --build "${KVELBAR_BUILD_DIR:-build}" --target bench-baseline bench-startup bench-playthrough bench-model kvelbar2-prove
+cmake --build "$kvelbar_build_dir" --target bench-baseline bench-startup bench-playthrough bench-model kvelbar2-prove
 if $wayland; then
     QT_QPA_PLATFORM=wayland tools/weston-run.sh \
-        /usr/bin/python3 bench/bench.py "${KVELBAR_BUILD_DIR:-build}" "$@" --startup-only
+        /usr/bin/python3 bench/bench.py "$kvelbar_build_dir" "$@" --startup-only
 else
     # Under a window manager, as on a player's desktop; the display without
     # one, where nothing activates a window, for a row of its own.
@@ -42,5 +42,5 @@ else
     tools/xvfb-run.sh -s "$screen" bash -c '
         export KVELBAR_BARE_DISPLAY=$DISPLAY KVELBAR_BARE_XAUTHORITY=$XAUTHORITY
         exec tools/xvfb-run.sh -s "$1" tools/window-manager-run.sh /usr/bin/python3 bench/bench.py "${@:2}"
-    ' bench "$screen" "${KVELBAR_BUILD_DIR:-build}" "$@"
+    ' bench "$screen" "$kvelbar_build_dir" "$@"
 fi

@@ -15,7 +15,7 @@ python=/usr/bin/python3
 if [ "${1:-}" = "--web" ]; then
     port=${KVELBAR_WEB_PORT:-8000}
     kvelbar_install_missing "${kvelbar_web_packages[@]}"
-    site_build=${KVELBAR_BUILD_DIR:-build}/web
+    site_build=$kvelbar_build_dir/web
     kvelbar_quietly "$(kvelbar_text "Sestavuji webovou verzi Kvelbaru 2" "Building the web edition of Kvelbar 2")" \
         web/build.sh "$site_build"
     port_free='import socket, sys; socket.socket().bind(("127.0.0.1", int(sys.argv[1])))'
@@ -45,5 +45,5 @@ kvelbar_install_missing "${kvelbar_packages[@]}"
 # The game alone, and what it needs: the tests and the benchmarks are
 # ./test.sh's and ./bench.sh's.
 kvelbar_configure
-kvelbar_quietly "$(kvelbar_text "Sestavuji Kvelbar 2" "Building Kvelbar 2")" cmake --build "${KVELBAR_BUILD_DIR:-build}" --target kvelbar2
-exec "${KVELBAR_BUILD_DIR:-build}/shell/kvelbar2" "$@"
+kvelbar_quietly "$(kvelbar_text "Sestavuji Kvelbar 2" "Building Kvelbar 2")" cmake --build "$kvelbar_build_dir" --target kvelbar2
+exec "$kvelbar_build_dir/shell/kvelbar2" "$@"

@@ -22,4 +22,4 @@ kvelbar_install_node_packages
 kvelbar_build "${cmake_options[@]}"
 export QT_QPA_PLATFORM=offscreen
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
-ctest --test-dir "${KVELBAR_BUILD_DIR:-build}" --output-on-failure --timeout 300 "${ctest_options[@]}"
+ctest --test-dir "$kvelbar_build_dir" --output-on-failure --timeout 300 "${ctest_options[@]}"

@@ -3,6 +3,8 @@
 //
 //   label(0, "Label1(0)", "Po příchodu...", {120, 120, 4335, 855}, shown, title),
 //   button(0, "Command1(0)", "Dar 5000 Kč", {120, 2040, 1335, 615}, shown),
+//
+// (`title` is the story's font, scenes/fonts.h.)
 #pragma once
 
 #include <initializer_list>
@@ -14,7 +16,6 @@ namespace kvelbar {
 
 inline constexpr bool shown = true;
 inline constexpr bool hidden = false;
-inline const std::optional<FontSpec> title = kTitleFont;
 
 ControlDesign label(int quadrant, std::string_view ref, std::string_view caption, Box box,
                     bool visible, std::optional<FontSpec> font = {});

@@ -25,11 +25,7 @@ struct FontSpec {
     std::string face;
     double points = 8;
     bool bold = false;
-    int charset = 0;
 };
-
-// The large quadrant titles of the scene windows.
-inline const FontSpec kTitleFont{"MS Sans Serif", 27, true, 238};
 
 enum class Align { Left = 0, Center = 2 };
 
@@ -58,8 +54,10 @@ struct LineDesign {
 struct MenuDesign {
     std::string name;
     std::string caption;
-    std::string shortcut; // portable key sequence text, "Ctrl+K"; empty for none
-    std::string parent;   // empty: an item of the menu bar
+    // Portable key sequence text, "Ctrl+K" or "F2" (an optional Ctrl+ and a
+    // letter or F1 to F12, what both front ends read); empty for none.
+    std::string shortcut;
+    std::string parent; // empty: a title of the menu bar
 };
 
 struct ClickBinding {

@@ -4,65 +4,6 @@
 
 namespace kvelbar {
 
-std::string configurationName(const WindowState& state) {
-    std::string result;
-    const auto& controls = state.design->controls;
-    for (int quadrant = 0; quadrant < 4; ++quadrant) {
-        std::vector<std::string> visible;
-        int members = 0;
-        for (int i = 0; i < int(controls.size()); ++i) {
-            if (controls[i].quadrant != quadrant)
-                continue;
-            ++members;
-            if (state.visible[i])
-                visible.push_back(controls[i].id.text());
-        }
-        if (visible.empty())
-            continue;
-        if (!result.empty())
-            result += '+';
-        result += 'Q';
-        result += char('0' + quadrant);
-        if (int(visible.size()) == members)
-            continue;
-        result += '[';
-        for (size_t i = 0; i < visible.size(); ++i) {
-            if (i)
-                result += ',';
-            result += visible[i];
-        }
-        result += ']';
-    }
-    return result.empty() ? "none" : result;
-}
-
-WindowState WindowState::fromDesign(const WindowDesign& design) {
-    WindowState state{.design = &design};
-    for (const ControlDesign& control : design.controls)
-        state.visible.push_back(control.visibleAtStart);
-    state.value.assign(design.controls.size(), false);
-    return state;
-}
-
-bool WindowState::shows(int control) const {
-    while (control >= 0 && control < int(visible.size())) {
-        if (!visible[control])
-            return false;
-        const std::string& container = design->controls[control].container;
-        if (container.empty())
-            return true;
-        control = design->indexOf({container});
-    }
-    return false;
-}
-
-int WindowState::focusAfterHiding() const {
-    for (int index : tabStops(*design))
-        if (shows(index))
-            return index;
-    return -1;
-}
-
 Game::Game(const Catalog& catalog) : catalog_(catalog) {}
 
 bool Game::start() {
@@ -302,7 +243,7 @@ std::vector<std::string> Game::expectedAnswers() const {
     return words;
 }
 
-bool Game::holds(const Step& step) {
+bool Game::holds(const Step& step) const {
     if (step.op == Op::IfAnswer)
         return answer_ == step.text;
     // An option of another window is read where it is: the data check

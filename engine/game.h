@@ -13,6 +13,7 @@
 
 #include "engine/design.h"
 #include "engine/told.h"
+#include "engine/windowstate.h"
 
 namespace kvelbar {
 
@@ -71,35 +72,6 @@ public:
 private:
     template <typename... Arguments> static void ignore(const Arguments&...) {}
 };
-
-struct WindowState {
-    const WindowDesign* design = nullptr;
-    bool shown = false;
-    std::vector<bool> visible; // per control, as in design->controls
-    std::vector<bool> value;   // option buttons' Value, per control
-
-    // A window as it is created: its design state, hidden, nothing selected.
-    static WindowState fromDesign(const WindowDesign& design);
-
-    // Whether the control is on screen in this window: its own flag is set
-    // and so is every frame's around it (a hidden frame hides what it holds).
-    bool shows(int control) const;
-    // The control that takes the focus when the focused one goes off
-    // screen (or when the window opens): the first tab stop on screen; -1
-    // when none is.
-    int focusAfterHiding() const;
-
-    bool operator==(const WindowState& other) const {
-        return design == other.design && shown == other.shown && visible == other.visible &&
-               value == other.value;
-    }
-};
-
-// The name of a scene window's configuration: the quadrants whose controls
-// are visible, "Q0", "Q1+Q2"; a quadrant only partly visible is written with
-// its visible controls, "Q3[Label1(3),Label2(3)]"; "none" when no quadrant
-// control is visible (also for windows outside the quadrant scheme).
-std::string configurationName(const WindowState& state);
 
 class Game {
 public:
@@ -165,7 +137,7 @@ private:
     bool runStep(const Step& step);
     void pause(PendingBox::Kind kind, const Step& step);
     std::vector<std::string> expectedAnswers() const;
-    bool holds(const Step& step);
+    bool holds(const Step& step) const;
     std::string boxParent() const;
     void setControl(const Ref& ref, bool shown);
     void setWindowShown(const std::string& window, bool shown);

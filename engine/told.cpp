@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/game.h"
-
 namespace kvelbar {
 
 namespace {

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "engine/design.h"
+#include "engine/windowstate.h"
 
 namespace kvelbar {
-
-struct WindowState;
 
 // The controls whose captions tell a window's story, in reading order:
 // a scene window's quadrants, each its title and then its story text;

@@ -1,6 +1,7 @@
 #include "engine/validate.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kvelbar {
 
@@ -22,6 +23,7 @@ public:
                 report(design.name, "click action", binding.control);
             checkAction(design.name, binding.action);
         }
+        checkMenus(design);
         if (!design.closeBoxRuns.empty() && !design.clickAction(design.closeBoxRuns))
             report(design.name, "close box", design.closeBoxRuns);
     }
@@ -73,6 +75,45 @@ private:
                     design.tabOrder.end())
                 problems_.push_back(design.name + ": " + control.id.text() +
                                     " takes the focus but is not in the tab order");
+    }
+
+    // A menu item hangs from a menu title (an item without a parent) named
+    // before it, as both front ends build the bar in order; only items take
+    // a shortcut, each its own and one that both front ends read.
+    void checkMenus(const WindowDesign& design) {
+        std::set<std::string> titles;
+        std::set<std::string> shortcuts;
+        for (const MenuDesign& item : design.menus) {
+            if (item.parent.empty()) {
+                titles.insert(item.name);
+                if (!item.shortcut.empty())
+                    problems_.push_back(design.name + ": the menu title " + item.name +
+                                        " has a shortcut: \"" + item.shortcut + "\"");
+                continue;
+            }
+            if (!titles.contains(item.parent))
+                report(design.name, "parent of " + item.name, item.parent);
+            if (item.shortcut.empty())
+                continue;
+            if (!isShortcut(item.shortcut))
+                problems_.push_back(design.name + ": the shortcut of " + item.name +
+                                    " is no key: \"" + item.shortcut + "\"");
+            else if (!shortcuts.insert(item.shortcut).second)
+                problems_.push_back(design.name + ": the shortcut of " + item.name +
+                                    " is taken: \"" + item.shortcut + "\"");
+        }
+    }
+
+    // "Ctrl+K", "K", "F2": an optional Ctrl+, then a letter A to Z or F1 to F12.
+    static bool isShortcut(const std::string& text) {
+        const std::string key = text.starts_with("Ctrl+") ? text.substr(5) : text;
+        if (key.size() == 1)
+            return key[0] >= 'A' && key[0] <= 'Z';
+        if (key.size() < 2 || key.size() > 3 || key[0] != 'F' || key[1] == '0')
+            return false;
+        if (!std::all_of(key.begin() + 1, key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        return std::stoi(key.substr(1)) <= 12;
     }
 
     static bool hasClickable(const WindowDesign& design, const std::string& name) {

@@ -15,7 +15,9 @@ namespace kvelbar {
 // every tab-order entry names a control that can take the focus and every
 // such control is in the tab order, every control's container is another
 // control of its window and a frame, every click action and the close box
-// name a control or menu item, and the start action's window is in the
+// name a control or menu item, every menu item hangs from a menu title
+// named before it and has at most a shortcut both front ends read, one no
+// other item of its window has, and the start action's window is in the
 // catalog. Empty when all is sound.
 std::vector<std::string> unresolvedReferences(const Catalog& catalog);
 

@@ -1,7 +1,7 @@
 // The help window: a short guide and the two words the typed questions expect.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
 
 namespace kvelbar {
 

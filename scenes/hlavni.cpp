@@ -1,15 +1,15 @@
 // The main window: title, difficulty choice, car comparison, the menus and
 // the two evaluation frames that the winning endings show.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
 
 namespace kvelbar {
 
 namespace {
 
-const FontSpec kMainTitleFont{"Papyrus", 80.25, true, 0};
-const FontSpec kHeadingFont{"MS Sans Serif", 24, true, 238};
+const FontSpec kMainTitleFont{"Papyrus", 80.25, true};
+const FontSpec kHeadingFont{"MS Sans Serif", 24, true};
 
 const char* const kIntroduction =
     KV_TR("Hlavni", "Je sobota večer,a ty jdeš na kalbu na oslavu kamarádových narozenin.Po "

@@ -1,7 +1,7 @@
 // The about window: the logo, a few lines about the game and the year.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
 
 namespace kvelbar {
 

@@ -1,7 +1,8 @@
 #include "testing/script.h"
 
 #include <optional>
-#include <sstream>
+
+#include "testing/configurations.h"
 
 namespace kvelbar::testing {
 
@@ -56,38 +57,6 @@ std::vector<std::string> ScriptedGame::texts() const {
     for (const PendingBox& box : boxes)
         result.push_back(box.text);
     return result;
-}
-
-namespace {
-
-std::string trim(const std::string& text) {
-    const char* const blank = " \t\r\n";
-    auto first = text.find_first_not_of(blank);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blank) - first + 1);
-}
-
-} // namespace
-
-std::vector<ScriptItem> scriptItems(const std::string& script) {
-    std::vector<ScriptItem> items;
-    std::stringstream stream(script);
-    std::string item;
-    while (std::getline(stream, item, ';')) {
-        item = trim(item);
-        if (item.empty())
-            continue;
-        const bool refused = item.rfind("refused ", 0) == 0;
-        if (refused)
-            item = trim(item.substr(std::string("refused ").size()));
-        auto space = item.find(' ');
-        if (space == std::string::npos)
-            items.push_back({item, {}, refused});
-        else
-            items.push_back({item.substr(0, space), trim(item.substr(space + 1)), refused});
-    }
-    return items;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "testing/scriptitems.h"
 
 namespace kvelbar::testing {
 
@@ -47,14 +48,6 @@ private:
 // input so marked that the game takes fails it too). False for anything
 // else, and at the first input that went otherwise than the script says.
 bool play(ScriptedGame& game, const std::string& script);
-
-// One item of a script, split into its verb and the rest; `refused` when the
-// script expects the game to refuse the input ("refused click ...").
-struct ScriptItem {
-    std::string verb, rest;
-    bool refused = false;
-};
-std::vector<ScriptItem> scriptItems(const std::string& script);
 
 // configurationName() of the window, or "-" when it does not exist.
 std::string configuration(const Game& game, const std::string& window);

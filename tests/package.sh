@@ -64,14 +64,16 @@ for tag in EN en_GB en-gb; do
         fail "--language $tag is not English"
 done
 # Every refusal in the player's language, Czech or English, one line that
-# names what was wrong, and status 1: a faulty command line and a start
-# without a display, where Qt would abort. Case: the arguments, then
-# what the line names.
-without_display() { # LANGUAGE ARGUMENTS...
-    local language=$1
+# names what was wrong, and status 1: a faulty command line, a start
+# without a display and one where Qt fails for another reason (its words,
+# not the display's), where Qt would abort. Case: the environment's
+# NAME=value words and the arguments, then what the line names.
+without_display() { # LANGUAGE [NAME=VALUE...] ARGUMENTS...
+    local language=$1 settings=()
     shift
+    while [[ ${1:-} == [A-Z]*=* ]]; do settings+=("$1") && shift; done
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE="$language" LC_ALL=C.UTF-8 \
-        timeout 20 "$root/usr/games/kvelbar2" "$@" 2>&1
+        XDG_RUNTIME_DIR="$scratch" "${settings[@]}" timeout 20 "$root/usr/games/kvelbar2" "$@" 2>&1
 }
 while IFS='|' read -r arguments named; do
     read -r -a words <<<"$arguments"
@@ -97,6 +99,11 @@ done <<'CASES'
 extra-arg|extra-arg
 --version extra-arg|extra-arg
 |DISPLAY
+QT_QPA_PLATFORM=wayland|DISPLAY
+-platform bogus|"bogus"
+QT_QPA_PLATFORM=bogus|"bogus"
+DISPLAY=:0 QT_QPA_PLATFORM=wayland|wl_display
+DISPLAY=:7777|display :7777
 CASES
 # Qt's own options go to Qt untouched: not read as the game's, and taken
 # by Qt (-platform offscreen needs no display: the game plays on until

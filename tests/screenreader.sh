@@ -72,6 +72,5 @@ export languages
         /usr/bin/python3 "$here/screenreader.py" "$game" "$language" "$here/.." || exit 1
     done' >"$home/output" 2>&1 && status=0 || status=$?
 # The session bus and the window manager chatter; that is left out.
-grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \
-    -e "SpiRegistry daemon" -e "Openbox-Message" "$home/output" || true
+"$here/without-bus-chatter.sh" "$home/output" -e "Openbox-Message"
 exit "$status"

@@ -68,7 +68,7 @@ QString drawnAsDesigned(const GameWindow& window, const WindowState& state) {
         if (placed(widget) != box)
             return what + " is not where its design puts it";
         const QString text =
-            control.kind == Kind::PictureBox ? QString() : shown(design.name, control.caption);
+            control.kind == Kind::PictureBox ? QString() : translated(design.name, control.caption);
         if (widgetText(widget) != text)
             return what + " shows \"" + widgetText(widget) + "\", not \"" + text + "\"";
     }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -14,6 +15,7 @@
 #include <set>
 
 #include "scenes/catalog.h"
+#include "scenes/fonts.h"
 #include "shell/qt/commandline.h"
 #include "shell/qt/language.h"
 #include "testing/onscreen.h"
@@ -72,8 +74,11 @@ std::set<Text> markedTexts() {
     std::set<Text> texts = storyTexts();
     for (const char* text : web::kPageTexts)
         texts.insert({web::kPageContext, text});
-    for (const char* text : commandline::kTexts)
-        texts.insert({commandline::kContext, text});
+#define KVELBAR_COMMAND_LINE_TEXT(name, text) texts.insert({commandline::kContext, text});
+    KVELBAR_COMMAND_LINE_TEXTS(KVELBAR_COMMAND_LINE_TEXT)
+#undef KVELBAR_COMMAND_LINE_TEXT
+    for (const auto& [code, name] : commandline::kLanguageNames)
+        texts.insert({commandline::kContext, name});
     return texts;
 }
 
@@ -175,7 +180,7 @@ QStringList usedWordsShown() {
     QStringList words;
     for (const ControlDesign& control : help.controls)
         if (control.container == "Frame1")
-            words << shown(help.name, control.caption);
+            words << translated(help.name, control.caption);
     return words;
 }
 
@@ -188,7 +193,7 @@ explore::Result exploredInLanguage(bool typesTheGamesOwnWords = false) {
                                     std::find(question.expected.begin(), question.expected.end(),
                                               answer) != question.expected.end();
                                 QString typed = expected && !typesTheGamesOwnWords
-                                                    ? shown(question.window, answer)
+                                                    ? translated(question.window, answer)
                                                     : QString::fromStdString(answer);
                                 return answerForGame(typed, question);
                             });
@@ -379,6 +384,33 @@ private slots:
                  qPrintable("not British (" + british + "):\n" + found.join('\n')));
     }
 
+    // The English passes a spelling check as a publisher would run one:
+    // hunspell with its British dictionary (hunspell-en-gb) and the game's
+    // own words it lacks (translations/kvelbar2_en.words: names, Czech
+    // words, a language code). What is no word is left out first: the
+    // placeholders, the environment's names (LC_ALL) and a curse cut short.
+    void englishIsSpeltRight() {
+        static const QRegularExpression noWord(R"(%\d|\S*_\S*|\p{L}+\.\.\.\p{L}+)");
+        QStringList texts;
+        for (const auto& [language, entry] : allEntries())
+            if (language.startsWith("en"))
+                texts << QString(entry.translation).replace(noWord, " ").replace("’", "'");
+        QProcess hunspell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C.UTF-8"); // hunspell speaks the locale's encoding
+        hunspell.setProcessEnvironment(environment);
+        hunspell.start("hunspell", {"-i", "UTF-8", "-d", "en_GB", "-p",
+                                    KVELBAR_TRANSLATIONS_DIR "/kvelbar2_en.words", "-l"});
+        QVERIFY2(hunspell.waitForStarted(), "hunspell did not start (tools/setup.sh installs it)");
+        hunspell.write(texts.join('\n').toUtf8());
+        hunspell.closeWriteChannel();
+        QVERIFY(hunspell.waitForFinished());
+        const QString complaint = QString::fromUtf8(hunspell.readAllStandardError()).trimmed();
+        QVERIFY2(hunspell.exitCode() == 0 && complaint.isEmpty(), qPrintable(complaint));
+        const QString unknown = QString::fromUtf8(hunspell.readAllStandardOutput()).trimmed();
+        QVERIFY2(unknown.isEmpty(), qPrintable("misspelt: " + unknown.split('\n').join(", ")));
+    }
+
     // English typography, in the texts of the story and the page (the
     // command line's name options, which begin with hyphens): an ellipsis is
     // three dots, a dash a spaced en dash; a Czech car is named with its
@@ -453,9 +485,10 @@ private slots:
                 for (const MenuDesign& item : design->menus)
                     for (const MenuDesign& menu : design->menus) {
                         const char* window = design->name.c_str();
-                        const QString itemShown = shownIn(language, window, item.caption.c_str());
+                        const QString itemShown =
+                            translatedIn(language, window, item.caption.c_str());
                         if (item.parent == menu.name &&
-                            itemShown.compare(shownIn(language, window, menu.caption.c_str()),
+                            itemShown.compare(translatedIn(language, window, menu.caption.c_str()),
                                               Qt::CaseInsensitive) == 0)
                             found << language + " " + window + ": " + itemShown;
                     }
@@ -546,12 +579,12 @@ private slots:
             QVERIFY(useLanguage(language));
             QCOMPARE(currentLanguage(), language);
             for (const Entry& entry : entries)
-                QCOMPARE(shown(entry.context.toStdString(), entry.source.toStdString()),
+                QCOMPARE(translated(entry.context.toStdString(), entry.source.toStdString()),
                          entry.translation);
         }
         QVERIFY(useLanguage(kSourceLanguage));
         for (const Text& text : storyTexts())
-            QCOMPARE(shown(text.window, text.text), QString::fromStdString(text.text));
+            QCOMPARE(translated(text.window, text.text), QString::fromStdString(text.text));
         QVERIFY(!useLanguage("xx"));
         QCOMPARE(currentLanguage(), QString(kSourceLanguage));
     }
@@ -575,7 +608,7 @@ private slots:
                         isWord = isWord || (design->name == text.window &&
                                             step.op == Op::IfAnswer && step.text == text.text);
             if (isWord)
-                expected << shown(text.window, text.text);
+                expected << translated(text.window, text.text);
         }
         QCOMPARE(expected.size(), 2);
         QStringList used = usedWordsShown();
@@ -705,7 +738,7 @@ private slots:
         QTRY_VERIFY(screen.session.openBox());
         auto* question = qobject_cast<QInputDialog*>(screen.session.openBox());
         QVERIFY(question);
-        QCOMPARE(question->labelText(), shown("Form11", "Zadej co uděláš"));
+        QCOMPARE(question->labelText(), translated("Form11", "Zadej co uděláš"));
         QCOMPARE(buttonTexts(question), inputButtons);
         answerer.answer(question);
         QVERIFY(!screen.game.pendingBox());

@@ -11,6 +11,8 @@
 #include "testing/script.h"
 
 using namespace kvelbar;
+
+Q_DECLARE_METATYPE(kvelbar::Box)
 using kvelbar::testing::ScriptedGame;
 
 namespace {
@@ -103,7 +105,7 @@ WindowDesign mainDesign() {
         {"Konec", {closeWindow("Main")}},
     };
     d.tabOrder = mainTabOrder();
-    d.menus = {{"Konec", "Konec", "Ctrl+K", ""}};
+    d.menus = {{"Soubor", "Soubor", "", ""}, {"Konec", "Konec", "Ctrl+K", "Soubor"}};
     d.closeBoxRuns = "Konec";
     return d;
 }
@@ -606,6 +608,11 @@ private slots:
                                {show({"Other.Label(7)"}), showWindow("Elsewhere"),
                                 ifSelected("Open", {}), Step{.op = Op::HideWindow}}});
         main.closeBoxRuns = "Gone";
+        main.menus.insert(main.menus.begin(), {"Early", "Early", "", "Late"});
+        main.menus.push_back({"Late", "Late", "F2", ""});
+        main.menus.push_back({"Stray", "Stray", "", "Sobor"});
+        main.menus.push_back({"Within", "Within", "", "Konec"});
+        main.menus.push_back({"Again", "Again", "Ctrl+K", "Soubor"});
         WindowDesign other = otherDesign();
         Catalog catalog{.windows = {&main, &other}, .startAction = {showWindow("Mian")}};
         QCOMPARE(unresolvedReferences(catalog),
@@ -620,6 +627,11 @@ private slots:
                      "Main: step names nothing: \"Elsewhere\"",
                      "Main: step names nothing: \"Open\"",
                      "Main: a window step names no single window",
+                     "Main: parent of Early names nothing: \"Late\"",
+                     "Main: the menu title Late has a shortcut: \"F2\"",
+                     "Main: parent of Stray names nothing: \"Sobor\"",
+                     "Main: parent of Within names nothing: \"Konec\"",
+                     "Main: the shortcut of Again is taken: \"Ctrl+K\"",
                      "Main: close box names nothing: \"Gone\"",
                      ": step names nothing: \"Mian\"",
                  }));
@@ -628,6 +640,77 @@ private slots:
         game.start();
         QVERIFY(game.windows().empty());
         QVERIFY(game.ended());
+    }
+
+    // Twips to whole pixels, to the nearest: every place and size that both
+    // front ends draw goes through this.
+    void twipsRoundToTheNearestPixel_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        const std::pair<int, int> cases[] = {{0, 0},      {7, 0},      {8, 1},       {15, 1},
+                                             {22, 1},     {23, 2},     {765, 51},    {8205, 547},
+                                             {2295, 153}, {-7, 0},     {-8, -1},     {-240, -16},
+                                             {-247, -16}, {-248, -17}, {-2295, -153}};
+        for (const auto& [twips, pixels] : cases)
+            QTest::addRow("%d", twips) << twips << pixels;
+    }
+    void twipsRoundToTheNearestPixel() {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(toPixels(twips), pixels);
+        QCOMPARE(toPixels(Box{twips, -twips, twips, twips}),
+                 (PixelBox{pixels, -pixels, pixels, pixels}));
+    }
+
+    // Where a centred label sized to its text starts, in pixels: the main
+    // window's title and a car's name as designed, and a box of even width.
+    void centredLabelsKeepTheirBoxsCentre_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("left");
+        const Box title{765, -240, 8205, 2295}; // 51, -16, 547 x 153: the centre is 325
+        const Box car{3600, 4440, 915, 195};    // 240, 296, 61 x 13: the centre is 271
+        const Box even{0, 0, 1500, 300};        // 0, 0, 100 x 20: the centre is 50
+        QTest::newRow("title 300") << title << 300 << 175;
+        QTest::newRow("title 301") << title << 301 << 175;
+        QTest::newRow("title as wide") << title << 547 << 52;
+        QTest::newRow("title wider") << title << 548 << 51;
+        QTest::newRow("title empty") << title << 0 << 325;
+        QTest::newRow("car as wide") << car << 61 << 241;
+        QTest::newRow("car 60") << car << 60 << 241;
+        QTest::newRow("car 30") << car << 30 << 256;
+        QTest::newRow("even as wide") << even << 100 << 0;
+        QTest::newRow("even 99") << even << 99 << 1;
+        QTest::newRow("even 1") << even << 1 << 50;
+    }
+    void centredLabelsKeepTheirBoxsCentre() {
+        QFETCH(Box, box);
+        QFETCH(int, width);
+        QFETCH(int, left);
+        QCOMPARE(centredLeft(box, width), left);
+    }
+
+    // A shortcut is what both front ends read: an optional Ctrl+ and a
+    // capital letter or F1 to F12.
+    void shortcutsAreKeysBothFrontEndsRead_data() {
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("read");
+        for (const char* good : {"Ctrl+K", "F2", "F1", "F12", "Ctrl+F1", "K", "Z"})
+            QTest::newRow(good) << QString(good) << true;
+        for (const char* bad : {"Ctrl+Shift+K", "Alt+K", "Ctrl+k", "k", "F13", "F0", "F01", "F1x",
+                                "F2x", "Ctrl+", "K+Ctrl", "Ctrl+KK", "Ctrl K", "1"})
+            QTest::newRow(bad) << QString(bad) << false;
+    }
+    void shortcutsAreKeysBothFrontEndsRead() {
+        QFETCH(QString, shortcut);
+        QFETCH(bool, read);
+        WindowDesign main = mainDesign();
+        main.menus.back().shortcut = shortcut.toStdString();
+        const WindowDesign other = otherDesign();
+        const Catalog catalog{.windows = {&main, &other}, .startAction = {showWindow("Main")}};
+        const std::vector<std::string> expected{"Main: the shortcut of Konec is no key: \"" +
+                                                shortcut.toStdString() + "\""};
+        QCOMPARE(unresolvedReferences(catalog), read ? std::vector<std::string>{} : expected);
     }
 
     // An option test may name another window's option: it reads the option

@@ -18,6 +18,7 @@
 #include "shell/qt/language.h"
 
 #include "scenes/catalog.h"
+#include "scenes/fonts.h"
 #include "shell/qt/widgets.h"
 #include "testing/onscreen.h"
 #include "testing/roads.h"
@@ -88,8 +89,13 @@ private slots:
         for (const WindowDesign* design : gameCatalog().windows) {
             GameWindow window(screen.game, WindowState::fromDesign(*design));
             window.show();
-            const QString title = shown(design->name, design->caption);
+            const QString title = translated(design->name, design->caption);
             QCOMPARE(window.windowTitle(), title);
+            // What the player is to do here is told in the player's language.
+            if (!design->guide.empty())
+                QVERIFY2(window.accessibleDescription().contains(
+                             translated(design->name, design->guide)),
+                         qPrintable(window.accessibleDescription()));
             const QString name =
                 QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name);
             const bool scene = std::any_of(design->controls.begin(), design->controls.end(),
@@ -104,7 +110,7 @@ private slots:
         }
         // The help window's own title, as a translator wrote it.
         if (language == "en")
-            QCOMPARE(shown("Form13", gameCatalog().find("Form13")->caption),
+            QCOMPARE(translated("Form13", gameCatalog().find("Form13")->caption),
                      QString("Kvelbar 2 help"));
     }
 
@@ -376,7 +382,7 @@ private slots:
     void fontsAreTheChosenSubstitutes() {
         QCOMPARE(QFontInfo(fontFor(std::nullopt)).family(), QString("Liberation Sans"));
         QCOMPARE(QFontInfo(fontFor(kTitleFont)).family(), QString("Liberation Sans"));
-        QCOMPARE(QFontInfo(fontFor(FontSpec{"Papyrus", 80.25, true, 0})).family(),
+        QCOMPARE(QFontInfo(fontFor(FontSpec{"Papyrus", 80.25, true})).family(),
                  QString("TeX Gyre Chorus"));
         QCOMPARE(QApplication::font().family(), QString("MS Sans Serif"));
     }

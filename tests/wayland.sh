@@ -13,6 +13,5 @@ trap 'rm -f "$log"' EXIT
 PYTHONDONTWRITEBYTECODE=1 "$here/../tools/weston-run.sh" --log-on-failure \
     dbus-run-session -- "$here/atspi-bus.sh" /usr/bin/python3 "$here/wayland.py" "$game" "${2:-}" >"$log" 2>&1 && status=0 || status=$?
 # The session bus's own chatter is left out.
-grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \
-    -e "SpiRegistry daemon" "$log" || true
+"$here/without-bus-chatter.sh" "$log"
 exit "$status"

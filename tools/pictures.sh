@@ -5,7 +5,8 @@
 # build (./test.sh makes one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${KVELBAR_BUILD_DIR:-build}
+source tools/setup.sh
+build=$kvelbar_build_dir
 cmake --build "$build" --target kvelbar2-grab >/dev/null
 # The README shows the game as it is by default, in Czech, and one window in English.
 grab() { LANGUAGE=${language:-cs} "$build/tools/kvelbar2-grab" "$@" 2>/dev/null; }

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The Debian packages the build, the game and the tests need, a function that
 # installs those that are missing, and one that configures and builds into
-# build/ (or $KVELBAR_BUILD_DIR). Sourced by run.sh, test.sh and bench.sh.
+# build/ (or $KVELBAR_BUILD_DIR). Sourced by run.sh, test.sh, bench.sh and the tools' scripts.
 # What they say, they say in the player's language (tools/language.sh).
-set -euo pipefail
+# A library: the scripts that source it set their own shell options.
 source "$(dirname "${BASH_SOURCE[0]}")/language.sh"
 kvelbar_use_language
+
+# The build folder every script builds in and runs from.
+kvelbar_build_dir=${KVELBAR_BUILD_DIR:-build}
 
 # What building and playing need.
 kvelbar_packages=(
@@ -43,6 +46,7 @@ kvelbar_test_packages=(
     xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
     weston python3-pil              # a headless Wayland compositor and a look at its screenshot
     orca openbox xdotool            # a screen reader, a window manager and real keys on that display
+    hunspell hunspell-en-gb         # the English texts' spelling check (test_language)
     nodejs chromium firefox-esr webkit2gtk-driver
 )
 
@@ -124,7 +128,7 @@ kvelbar_install_node_packages() {
 # Ninja; CMake options given (-DNAME=VALUE) are set on it, the first time
 # or later.
 kvelbar_configure() {
-    local dir=${KVELBAR_BUILD_DIR:-build}
+    local dir=$kvelbar_build_dir
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         kvelbar_quietly "$(kvelbar_text "Nastavuji sestavení v $dir" "Configuring the build in $dir")" \
             cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
@@ -138,5 +142,5 @@ kvelbar_configure() {
 # everything: the game, the tools, the tests and the benchmarks.
 kvelbar_build() {
     kvelbar_configure "$@"
-    cmake --build "${KVELBAR_BUILD_DIR:-build}"
+    cmake --build "$kvelbar_build_dir"
 }

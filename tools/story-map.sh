@@ -5,7 +5,8 @@
 # one) and Graphviz (Debian package graphviz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${KVELBAR_BUILD_DIR:-build}
+source tools/setup.sh
+build=$kvelbar_build_dir
 cmake --build "$build" --target kvelbar2-explore >/dev/null
 "$build/tools/kvelbar2-explore" --dot docs/story-map.dot
 dot -Tsvg docs/story-map.dot -o docs/story-map.svg

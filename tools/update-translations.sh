@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Collects the player-facing texts marked with KV_TR (scenes/text.h), the
+# Collects the player-facing texts marked with KV_TR (engine/text.h), the
 # story's and the web page's own (web/pagetexts.h), into the translation
 # files, one per language: translations/kvelbar2_LANG.ts. Run it
 # after changing a text of the story; new texts come in unfinished, texts no

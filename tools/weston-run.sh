@@ -43,6 +43,11 @@ for _ in $(seq 100); do
     fi
     sleep 0.05
 done
+if [ ! -S "$runtime/$WAYLAND_DISPLAY" ]; then
+    cat "$runtime/weston.log" >&2
+    echo "weston-run: weston made no socket in 5 s" >&2
+    exit 1
+fi
 
 "$@" && status=0 || status=$?
 if [ "$status" -ne 0 ] && $log_on_failure; then

@@ -63,6 +63,10 @@
         <source>Hru není kde ukázat: žádný displej se nedá otevřít (DISPLAY, WAYLAND_DISPLAY).</source>
         <translation>There is no display to show the game on: none can be opened (DISPLAY, WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Qt hru nemůže ukázat: %1</source>
+        <translation>Qt cannot show the game: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -11,6 +11,7 @@
 #include "engine/answers.h"
 #include "engine/game.h"
 #include "scenes/catalog.h"
+#include "testing/configurations.h"
 
 namespace kvelbar::web {
 

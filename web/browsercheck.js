@@ -17,13 +17,21 @@
     var query = /[?&]lang=([^&]*)/.exec(location.search);
     var asked = (query ? [decodeURIComponent(query[1])] : []).concat(navigator.languages || [navigator.language || ""]);
     var shown = lines[0];
+    // The game's rule (testing/languages.json): the first asked tag that
+    // names a line's language, whole, then its base language; case and "_"
+    // or "-" do not count.
+    var normalised = function (tag) {
+        return String(tag).toLowerCase().replace(/_/g, "-");
+    };
     search: for (var i = 0; i < asked.length; i += 1) {
-        var base = String(asked[i]).toLowerCase().split("-")[0];
-        for (var j = 0; j < lines.length; j += 1)
-            if (lines[j].getAttribute("lang") === base) {
-                shown = lines[j];
-                break search;
-            }
+        var tag = normalised(asked[i]);
+        var wanted = [tag, tag.split("-")[0]];
+        for (var w = 0; w < wanted.length; w += 1)
+            for (var j = 0; j < lines.length; j += 1)
+                if (wanted[w] && normalised(lines[j].getAttribute("lang")) === wanted[w]) {
+                    shown = lines[j];
+                    break search;
+                }
     }
     for (var k = 0; k < lines.length; k += 1) lines[k].hidden = lines[k] !== shown;
     document.documentElement.lang = shown.getAttribute("lang");

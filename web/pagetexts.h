@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "scenes/text.h"
+#include "engine/text.h"
 
 namespace kvelbar::web {
 

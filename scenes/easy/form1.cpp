@@ -1,8 +1,9 @@
 // Form1: arrival at the bar (easy). The birthday friend at the door, then the
 // slot machine, dancing or drinking; every drink leads on to Form2.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

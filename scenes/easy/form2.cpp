@@ -1,8 +1,9 @@
 // Form2: drinking at the bar (easy). Back to dancing in Form1, drink on, or
 // sit down; every road ends with a "Jet domů" to Form3.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

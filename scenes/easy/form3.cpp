@@ -1,8 +1,9 @@
 // Form3: back in the bar with the blonde. Drive off at once, or go back in
 // and court her with money, romance or force.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

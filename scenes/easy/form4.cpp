@@ -1,8 +1,9 @@
 // Form4: the car and the wheel thief. Deal with the thief, then lights or
 // the radio, and "Jedem" on to Form5.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

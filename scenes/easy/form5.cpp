@@ -1,8 +1,9 @@
 // Form5: courting the blonde (right half and bottom left) and the drive off
 // (top left). Every way in sets its quadrants right after showing it.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

@@ -1,8 +1,9 @@
 // Form6: the girl's offer, after the funny story. Tender gestures lead to her
 // offer and the departure; every way out leads back to Form5 or Form3.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

@@ -1,8 +1,9 @@
 // Form7: the police chase (easy). Ramming them or a wall ends the game;
 // the three escapes lead to the ending, Form8.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

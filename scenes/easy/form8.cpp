@@ -1,8 +1,9 @@
 // Form8: the easy ending. Its one button brings the main window back with
 // the easy evaluation frame.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

@@ -1,8 +1,9 @@
 // Form10: drinking at the bar (hard). Back to dancing in Form9, drink on or
 // sit down; "Jet domů" leads to the car, Form11. Quadrant 3 is never shown.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

@@ -1,8 +1,9 @@
 // Form11: drunk at the car (hard). "Kvíz 1" asks, whatever the answer the
 // story goes on; lights or radio, then "Jedem" to the police, Form12.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

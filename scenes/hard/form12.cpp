@@ -1,8 +1,9 @@
 // Form12: the police stop (hard). "Kvíz 2" must be answered "nastartovat";
 // then flee and answer "Kvíz 3" with "zaplatim", or stop and pay or fight.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

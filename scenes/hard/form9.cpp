@@ -1,8 +1,9 @@
 // Form9: arrival at the bar (hard). A threat at the door, one answer of
 // which loses at once; then the slot machine, dancing or drinking.
 #include "engine/builders.h"
+#include "engine/text.h"
 #include "scenes/catalog.h"
-#include "scenes/text.h"
+#include "scenes/fonts.h"
 
 namespace kvelbar {
 

@@ -74,8 +74,8 @@ QWidget* makePicture(const ControlDesign& control, QWidget* parent) {
 
 // The control as the player sees it: its texts in the language shown.
 ControlDesign shownInLanguage(const std::string& window, ControlDesign control) {
-    control.caption = shown(window, control.caption).toStdString();
-    control.description = shown(window, control.description).toStdString();
+    control.caption = translated(window, control.caption).toStdString();
+    control.description = translated(window, control.description).toStdString();
     return control;
 }
 
@@ -84,12 +84,12 @@ ControlDesign shownInLanguage(const std::string& window, ControlDesign control) 
 GameWindow::GameWindow(Game& game, const WindowState& state)
     : game_(game), design_(*state.design), surface_(new Surface(design_, this)) {
     setObjectName(qs(design_.name));
-    setWindowTitle(shown(design_.name, design_.caption));
+    setWindowTitle(translated(design_.name, design_.caption));
     setCentralWidget(surface_);
     for (int i = 0; i < int(design_.controls.size()); ++i)
         controls_.push_back(createControl(i, state));
     buildMenus();
-    describeAlways(this, shown(design_.name, design_.guide));
+    describeAlways(this, translated(design_.name, design_.guide));
     nameAfter(state);
     // The client area is the design's size; the frame stays resizable.
     int menuHeight = design_.menus.empty() ? 0 : menuBar()->sizeHint().height();
@@ -155,12 +155,12 @@ void GameWindow::buildMenus() {
     std::map<std::string, QMenu*> lists;
     for (const MenuDesign& item : design_.menus) {
         if (item.parent.empty()) {
-            QMenu* list = menuBar()->addMenu(shown(design_.name, item.caption));
+            QMenu* list = menuBar()->addMenu(translated(design_.name, item.caption));
             list->menuAction()->setObjectName(qs(item.name));
             lists[item.name] = list;
             continue;
         }
-        QAction* action = lists.at(item.parent)->addAction(shown(design_.name, item.caption));
+        QAction* action = lists.at(item.parent)->addAction(translated(design_.name, item.caption));
         action->setObjectName(qs(item.name));
         if (!item.shortcut.empty())
             action->setShortcut(QKeySequence(qs(item.shortcut)));
@@ -180,7 +180,7 @@ QWidget* GameWindow::control(int index) const {
     return index >= 0 && index < int(controls_.size()) ? controls_[index] : nullptr;
 }
 
-QWidget* GameWindow::firstInTabOrder() const {
+QWidget* GameWindow::focusAfterHiding() const {
     const WindowState* state = game_.find(design_.name);
     return state ? control(state->focusAfterHiding()) : nullptr;
 }
@@ -237,7 +237,7 @@ bool GameWindow::focusNextPrevChild(bool next) {
 void GameWindow::showFirstTime() {
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (QWidget* first = firstInTabOrder())
+        if (QWidget* first = focusAfterHiding())
             first->setFocus(Qt::OtherFocusReason);
     }
     show();
@@ -248,7 +248,7 @@ void GameWindow::showFirstTime() {
 QString GameWindow::texts(const std::vector<int>& controls) const {
     QStringList lines;
     for (int index : controls)
-        lines << shown(design_.name, design_.controls[index].caption);
+        lines << translated(design_.name, design_.controls[index].caption);
     return lines.join(' ');
 }
 
@@ -266,7 +266,7 @@ void GameWindow::afterInput(const Told* told, bool boxedOver) {
     QWidget* focused = focusWidget();
     const bool mend = focusLost_ || (focused && !focused->isVisibleTo(this));
     focusLost_ = false;
-    QWidget* target = mend ? firstInTabOrder() : focused;
+    QWidget* target = mend ? focusAfterHiding() : focused;
     const bool opened = told && told->opened;
     // A window that opened, or that comes back from a box, is read by its
     // name and then the news: the text that names it is not said again.

@@ -56,7 +56,8 @@ private:
     QWidget* createControl(int index, const WindowState& state);
     QWidget* containerOf(const ControlDesign& control);
     void buildMenus();
-    QWidget* firstInTabOrder() const;
+    // The game's own rule, WindowState::focusAfterHiding(), as a widget.
+    QWidget* focusAfterHiding() const;
     QString texts(const std::vector<int>& controls) const;
     void nameAfter(const WindowState& state);
 

@@ -97,11 +97,11 @@ QString currentLanguage() {
     return translators().language;
 }
 
-QString shown(const std::string& window, const std::string& text) {
+QString translated(const std::string& window, const std::string& text) {
     return QCoreApplication::translate(window.c_str(), text.c_str());
 }
 
-QString shownIn(const QString& language, const char* window, const char* text) {
+QString translatedIn(const QString& language, const char* window, const char* text) {
     QTranslator translator;
     QString translated;
     if (language != kSourceLanguage &&
@@ -113,7 +113,7 @@ QString shownIn(const QString& language, const char* window, const char* text) {
 std::string answerForGame(const QString& typed, const PendingBox& question) {
     return kvelbar::answerForGame(
         typed.toStdString(), question.expected,
-        [&](const std::string& word) { return shown(question.window, word).toStdString(); });
+        [&](const std::string& word) { return translated(question.window, word).toStdString(); });
 }
 
 } // namespace kvelbar::qt

@@ -42,12 +42,13 @@ QString languageFromEnvironment(
 bool useLanguage(const QString& language);
 QString currentLanguage();
 
-// A text of the story as the player sees it: `text` of window `window`.
-QString shown(const std::string& window, const std::string& text);
+// A text of the story translated as the player reads it: `text` of window
+// `window` in the language shown.
+QString translated(const std::string& window, const std::string& text);
 
 // The same in `language`, whichever is installed, and with no application
 // yet (what the program says when it cannot start).
-QString shownIn(const QString& language, const char* window, const char* text);
+QString translatedIn(const QString& language, const char* window, const char* text);
 
 // What the game is told the player typed into a question of the game, in
 // the language it is shown in (answerForGame in engine/answers.h).

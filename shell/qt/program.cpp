@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "scenes/catalog.h"
 #include "shell/qt/commandline.h"
 #include "shell/qt/language.h"
+#include "shell/qt/qtinternals.h"
 #include "shell/qt/session.h"
 
 namespace kvelbar::qt {
@@ -21,7 +21,7 @@ namespace kvelbar::qt {
 namespace {
 
 QString helpText(const char* text) {
-    return shown(commandline::kContext, text);
+    return translated(commandline::kContext, text);
 }
 
 // The available languages as the help lists them: "cs (Czech) or en (English)".
@@ -38,38 +38,9 @@ QString languagesListed() {
     return named.isEmpty() ? last : helpText(commandline::kLastOfList).arg(named.join(", "), last);
 }
 
-// Qt's own options, which QApplication takes from the command line itself
-// (-platform offscreen, -qwindowtitle Kvelbar, -reverse): the parser knows
-// them, hidden from the help, so that it leaves them to Qt instead of
-// reading them as the game's or as bundles of one-letter options.
-struct QtOption {
-    const char* name;
-    bool takesValue;
-};
-inline constexpr std::array kQtOptions = {
-    QtOption{"platform", true},
-    QtOption{"platformpluginpath", true},
-    QtOption{"platformtheme", true},
-    QtOption{"plugin", true},
-    QtOption{"qwindowgeometry", true},
-    QtOption{"qwindowicon", true},
-    QtOption{"qwindowtitle", true},
-    QtOption{"session", true},
-    QtOption{"display", true},
-    QtOption{"geometry", true},
-    QtOption{"title", true},
-    QtOption{"icon", true},
-    QtOption{"name", true},
-    QtOption{"visual", true},
-    QtOption{"style", true},
-    QtOption{"stylesheet", true},
-    QtOption{"qmljsdebugger", true},
-    QtOption{"reverse", false},
-    QtOption{"widgetcount", false},
-    QtOption{"testability", false},
-    QtOption{"sync", false},
-};
-
+// Qt's own options are known to the parser, hidden from the help, so that
+// it leaves them to Qt instead of reading them as the game's or as bundles
+// of one-letter options.
 // The options, described in the language shown when the parser is made.
 struct CommandLine {
     QCommandLineParser parser;
@@ -85,9 +56,9 @@ struct CommandLine {
         // As Qt reads its own: -platform is one option, not -p -l -a ...
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({language, help, version});
-        for (const auto& [name, takesValue] : kQtOptions) {
-            QCommandLineOption option(QString::fromLatin1(name));
-            if (takesValue)
+        for (const QtOption& own : kQtOptions) {
+            QCommandLineOption option(QString::fromLatin1(own.name));
+            if (own.takesValue)
                 option.setValueName("value");
             option.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(option);
@@ -100,6 +71,7 @@ struct CommandLine {
 // system's. A refusal says, in the language shown, why the program stops.
 struct Request {
     QString language;
+    QString platform; // the Qt platform asked for: -platform, else QT_QPA_PLATFORM
     bool help = false;
     bool version = false;
     std::function<QString()> refusal;
@@ -122,21 +94,20 @@ QString asGiven(const QString& name, const QStringList& arguments) {
     return "--" + name;
 }
 
-// The parser tells an unknown option by name; of the other faults it says
-// only in its own words, Qt's English (no translation is installed yet),
-// which name the option in quotes.
+// The parser tells an unknown option by name; the other faults are read
+// from its own words.
 std::function<QString()> refusalOf(const QCommandLineParser& parser, const QStringList& arguments) {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
         const QString option = asGiven(unknown.first(), arguments);
         return [option] { return helpText(commandline::kUnknownOption).arg(option); };
     }
     const QString said = parser.errorText();
-    const QString option = said.section('\'', 1, 1);
-    for (const auto& [start, text] : {std::pair{"Missing value", commandline::kMissingValue},
-                                      std::pair{"Unexpected value", commandline::kUnexpectedValue}})
-        if (said.startsWith(QLatin1String(start)) && !option.isEmpty())
-            return [option, text] { return helpText(text).arg(option); };
-    return [said] { return said; };
+    const auto [fault, option] = readParserError(said);
+    if (fault == ParserFault::Other)
+        return [said] { return said; };
+    const char* text = fault == ParserFault::MissingValue ? commandline::kMissingValue
+                                                          : commandline::kUnexpectedValue;
+    return [option, text] { return helpText(text).arg(option); };
 }
 
 // A faulty command line is refused in the language it names, if it names
@@ -163,6 +134,8 @@ Request readCommandLine(const QStringList& arguments) {
         request.refusal = [words = stray.join(' ')] {
             return helpText(commandline::kStrayWords).arg(words);
         };
+    request.platform = line.parser.isSet("platform") ? line.parser.value("platform")
+                                                     : qEnvironmentVariable("QT_QPA_PLATFORM");
     request.help = line.parser.isSet(line.help);
     request.version = line.parser.isSet(line.version);
     return request;
@@ -184,14 +157,30 @@ int answerWithoutDisplay(int& argc, char** argv, const Request& request) {
     line.parser.showVersion();
 }
 
+// Whether Qt failing to start is for want of a display: none is named in
+// the environment and every platform Qt is to try ("wayland;xcb", or its
+// default when none is asked for) shows its windows on one.
+bool wantsMissingDisplay(const QString& platform) {
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    for (const QString& tried : platform.split(';')) {
+        if (!showsOnDisplay(tried.section(':', 0, 0)))
+            return false;
+    }
+    return true;
+}
+
 // Qt ends a program it cannot show anywhere with a fatal message (after
 // warnings of its own, and advice to reinstall it) and an abort; the player
-// is told why in one sentence instead, and the status is 1. What Qt says
-// while the application is being made is held, and said once it is made.
+// is told why in one line instead, and the status is 1: that there is no
+// display when that is the cause, else what Qt said before it gave up. What
+// Qt says while the application is being made is held, and said once it is
+// made.
 class DisplayOpening {
 public:
-    explicit DisplayOpening(const QString& language) {
+    DisplayOpening(const QString& language, bool noDisplay) {
         state().language = language;
+        state().noDisplay = noDisplay;
         state().previous = qInstallMessageHandler(&DisplayOpening::hold);
     }
     ~DisplayOpening() {
@@ -213,6 +202,7 @@ private:
     };
     struct State {
         QString language;
+        bool noDisplay = false;
         QtMessageHandler previous = nullptr;
         std::vector<Held> held;
     };
@@ -220,10 +210,23 @@ private:
         static State opening;
         return opening;
     }
+    // Qt's reason in one line: its warnings before the fatal message, or
+    // the fatal message's first sentence when it gave none.
+    static QString qtReason(const QString& fatal) {
+        QStringList said;
+        for (const Held& message : state().held)
+            if (message.type != QtDebugMsg)
+                said << message.text.simplified();
+        return said.isEmpty() ? fatal.section('\n', 0, 0).simplified() : said.join("; ");
+    }
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (type == QtFatalMsg) {
+            const QString& language = state().language;
             const QString said =
-                shownIn(state().language, commandline::kContext, commandline::kNoDisplay);
+                state().noDisplay
+                    ? translatedIn(language, commandline::kContext, commandline::kNoDisplay)
+                    : translatedIn(language, commandline::kContext, commandline::kQtCannotStart)
+                          .arg(qtReason(text));
             std::fprintf(stderr, "kvelbar2: %s\n", qPrintable(said));
             std::fflush(stderr);
             std::_Exit(1);
@@ -232,21 +235,22 @@ private:
     }
 };
 
-std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString& language) {
-    DisplayOpening opening(language);
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const Request& request) {
+    DisplayOpening opening(request.language, wantsMissingDisplay(request.platform));
     return std::make_unique<QApplication>(argc, argv);
 }
 
 } // namespace
 
-int runGame(int& argc, char** argv, const std::function<void(QApplication&)>& prepare) {
+int runGame(const Catalog& catalog, int& argc, char** argv,
+            const std::function<void(QApplication&)>& prepare) {
     const Request request = readCommandLine(argumentsOf(argc, argv));
     if (request.refusal || request.help || request.version)
         return answerWithoutDisplay(argc, argv, request);
-    const std::unique_ptr<QApplication> app = openDisplay(argc, argv, request.language);
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv, request);
     setUpApplication();
     useLanguage(request.language);
-    Session session(gameCatalog());
+    Session session(catalog);
     QObject::connect(&session, &Session::ended, app.get(), [] { QCoreApplication::exit(0); });
     if (prepare)
         prepare(*app);

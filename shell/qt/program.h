@@ -5,11 +5,16 @@
 
 class QApplication;
 
+namespace kvelbar {
+struct Catalog;
+}
+
 namespace kvelbar::qt {
 
-// Runs the game to its end and returns the exit status. `prepare`, if
-// given, sees the application before the game starts (the benchmarks hook
-// in there).
-int runGame(int& argc, char** argv, const std::function<void(QApplication&)>& prepare = {});
+// Runs the game of `catalog` to its end and returns the exit status.
+// `prepare`, if given, sees the application before the game starts (the
+// benchmarks hook in there).
+int runGame(const Catalog& catalog, int& argc, char** argv,
+            const std::function<void(QApplication&)>& prepare = {});
 
 } // namespace kvelbar::qt

@@ -8,22 +8,14 @@
 #include <QDBusVariant>
 #include <QWidget>
 
+#include "shell/qt/qtinternals.h"
+
 namespace kvelbar::qt {
 
 namespace {
 
-// Qt's AT-SPI bridge keeps its connection to the accessibility bus under
-// this name, and names every object by its accessible id under this path.
-constexpr const char* kBridgeConnection = "a11y";
-constexpr const char* kObjectPath = "/org/a11y/atspi/accessible/";
 // The property that keeps a widget's own description beside the news.
 constexpr const char* kOwnDescription = "kvelbarOwnDescription";
-
-QString pathOf(QWidget* widget) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? kObjectPath + QString::number(QAccessible::uniqueId(accessible))
-                      : QString();
-}
 
 QDBusArgument reference(const QDBusConnection& bus, const QString& path) {
     QDBusArgument object;
@@ -44,14 +36,10 @@ void sendObjectEvent(const QDBusConnection& bus, const QString& path, const QStr
 }
 
 void sendVisible(const QDBusConnection& bus, QWidget* widget) {
-    const QString path = pathOf(widget);
+    const QString path = bridgePath(widget);
     if (!path.isEmpty())
         sendObjectEvent(bus, path, "StateChanged", "visible", int(widget->isVisible()),
                         QVariant::fromValue(reference(bus, path)));
-}
-
-QDBusConnection bridge() {
-    return QDBusConnection(kBridgeConnection);
 }
 
 } // namespace
@@ -59,7 +47,7 @@ QDBusConnection bridge() {
 void tellVisibility(QWidget* widget) {
     if (!widget || !QAccessible::isActive())
         return;
-    const QDBusConnection bus = bridge();
+    const QDBusConnection bus = accessibilityBridge();
     if (!bus.isConnected())
         return;
     sendVisible(bus, widget);
@@ -85,8 +73,8 @@ void describe(QWidget* widget, const QString& news, Announce announce) {
     // description (Orca) has nothing to say: the text is sent as well.
     if (announce == Announce::No)
         return;
-    const QDBusConnection bus = bridge();
-    const QString path = pathOf(widget);
+    const QDBusConnection bus = accessibilityBridge();
+    const QString path = bridgePath(widget);
     if (QAccessible::isActive() && bus.isConnected() && !path.isEmpty())
         sendObjectEvent(bus, path, "PropertyChange", "accessible-description", 0, text);
 }

@@ -187,7 +187,7 @@ namespace {
 QMessageBox* makeMessageBox(const PendingBox& box, QWidget* parent) {
     auto* dialog = new QMessageBox(parent);
     dialog->setTextFormat(Qt::PlainText);
-    dialog->setText(shown(box.window, box.text));
+    dialog->setText(translated(box.window, box.text));
     if (box.icon == Icon::Exclamation) {
         // Our own picture: the platform's warning icon costs a search through
         // the whole icon theme, which on a machine without an icon cache
@@ -204,7 +204,7 @@ QMessageBox* makeMessageBox(const PendingBox& box, QWidget* parent) {
 QInputDialog* makeInputBox(const PendingBox& box, QWidget* parent) {
     auto* dialog = new QInputDialog(parent);
     dialog->setInputMode(QInputDialog::TextInput);
-    dialog->setLabelText(shown(box.window, box.text));
+    dialog->setLabelText(translated(box.window, box.text));
     dialog->setTextValue(QString());
     return dialog;
 }

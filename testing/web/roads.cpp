@@ -9,6 +9,7 @@
 
 #include "testing/keyboard.h"
 #include "testing/outcomes.h"
+#include "testing/scriptitems.h"
 
 namespace {
 
@@ -73,9 +74,24 @@ val keyboardRoad() {
     return road;
 }
 
+// A script's items as the C++ tests read it (testing/scriptitems.h):
+// [{ verb, rest, refused }, ...].
+val scriptItems(const std::string& script) {
+    val items = val::array();
+    for (const kvelbar::testing::ScriptItem& item : kvelbar::testing::scriptItems(script)) {
+        val object = val::object();
+        object.set("verb", item.verb);
+        object.set("rest", item.rest);
+        object.set("refused", item.refused);
+        items.call<void>("push", object);
+    }
+    return items;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(roads) {
+    emscripten::function("scriptItems", &scriptItems);
     emscripten::function("keyboardRoad", &keyboardRoad);
     emscripten::function("roads", &roads);
     emscripten::function("namedRoads", &namedRoads);

@@ -41,20 +41,9 @@ export const loadNamedRoads = async () => (await roadTable()).namedRoads();
 export const loadKeyboardRoad = async () => (await roadTable()).keyboardRoad();
 
 // One item per ';'-separated part: its verb and the rest, trimmed, and
-// whether the script expects the game to refuse it ("refused click ...").
-export function scriptItems(script) {
-    return script
-        .split(";")
-        .map((item) => item.trim())
-        .filter(Boolean)
-        .map((item) => {
-            const refused = item.startsWith("refused ");
-            const input = refused ? item.slice("refused ".length).trim() : item;
-            const space = input.indexOf(" ");
-            const [verb, rest] = space < 0 ? [input, ""] : [input.slice(0, space), input.slice(space + 1).trim()];
-            return { verb, rest, refused };
-        });
-}
+// whether the script expects the game to refuse it ("refused click ..."),
+// as the C++ tests read it (testing/scriptitems.h, in the road module).
+export const scriptItems = async (script) => (await roadTable()).scriptItems(script);
 
 // "Form1.Command1(0)": the window and the control reference.
 export function splitReference(text) {
@@ -102,7 +91,7 @@ export async function playScript(game, script, hooks = {}) {
         }
     };
     await answerBoxes();
-    for (const item of scriptItems(script)) {
+    for (const item of await scriptItems(script)) {
         if (item.verb === "type" && !item.refused) {
             answers.push(item.rest);
             continue;

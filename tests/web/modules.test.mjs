@@ -1,5 +1,5 @@
 // The page's modules under Node, without a browser: the language a page is
-// shown in, the menu shortcuts read from key events, the cascade of new
+// shown in (and the line of the notice for a browser too old to play), the menu shortcuts read from key events, the cascade of new
 // windows, and a session's start against a fake engine: a start that
 // confirms what the page drew from the recorded one draws nothing again, one
 // that differs draws the page anew from the game, and an answer given to a
@@ -8,10 +8,28 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
+import { runInNewContext } from "node:vm";
 import { Cascade } from "../../web/desktop.js";
 import { askedLanguages, chooseLanguage, translator } from "../../web/language.js";
 import { ariaShortcut, matchesShortcut } from "../../web/menubar.js";
 import { Session } from "../../web/session.js";
+
+// Runs web/browsercheck.js as a browser without modules would, on a page
+// whose notice has a line in each of `available`, with the browser asking
+// for `asked`; the language of the line it shows.
+function tooOldNoticeLanguage(asked, available) {
+    const lines = available.map((lang) => ({ hidden: true, getAttribute: (name) => (name === "lang" ? lang : null) }));
+    const element = { hidden: true, innerHTML: "", removeAttribute() {}, getElementsByTagName: () => lines };
+    const root = { lang: "", setAttribute() {} };
+    const document = { createElement: () => ({}), getElementById: () => element, documentElement: root };
+    const page = { document, location: { search: "" }, navigator: { languages: asked } };
+    page.window = page;
+    runInNewContext(readFileSync(new URL("../../web/browsercheck.js", import.meta.url), "utf8"), page);
+    const shown = lines.filter((line) => !line.hidden);
+    assert.equal(shown.length, 1);
+    assert.equal(root.lang, shown[0].getAttribute("lang"));
+    return root.lang;
+}
 
 describe("the page's language", () => {
     // The same table of cases the engine's rule is held to.
@@ -19,6 +37,13 @@ describe("the page's language", () => {
     for (const { asked, available, chosen } of cases)
         test(`${JSON.stringify(asked)} of ${available.join(" ")} is ${chosen}`, () =>
             assert.equal(chooseLanguage(asked, available), chosen));
+
+    // The notice for a browser too old to play, which picks its line by
+    // itself: run on a fake page whose lines are the available languages,
+    // it shows the chosen one, or the first when none is.
+    for (const { asked, available, chosen } of cases)
+        test(`the too-old notice: ${JSON.stringify(asked)} of ${available.join(" ")} is ${chosen}`, () =>
+            assert.equal(tooOldNoticeLanguage(asked, available), chosen ?? available[0]));
 
     test("?lang= before the browser's languages", () => {
         assert.deepEqual(askedLanguages("?lang=EN", ["cs", "de"]), ["EN", "cs", "de"]);

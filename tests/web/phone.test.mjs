@@ -503,6 +503,9 @@ describe("the page on phones", () => {
         own.server.listen(new URL(own.address).port, "127.0.0.1");
         await page.goto(`${own.address}/?lang=en`);
         await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+        // Kept by the worker itself: offline, the page's own English and
+        // the first frame would not show that it is missing.
+        await page.waitForFunction(async () => Boolean(await caches.match("lang/en.json")), { timeout: 10000 });
         own.server.close();
         own.server.closeAllConnections();
         await page.setOfflineMode(true);

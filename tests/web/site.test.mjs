@@ -2,7 +2,8 @@
 // only the site's own scripts and the engine's wasm run, with nothing inline
 // but what it names by hash and no code made at run time; the fonts are
 // WOFF2 cut to the game's texts, with a glyph for every character any text
-// of any language needs, their licences beside them; and the site's build refuses a face that lacks one.
+// of any language needs, their licences beside them; the site's build refuses a face that lacks one; and
+// the service worker keeps every file of the site.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -133,6 +134,27 @@ describe("the site", () => {
             assert.match(made.stderr, /no glyph for U\+3046 う U\+3082 も U\+4E00 一 U\+5EA6 度$/m);
         } finally {
             rmSync(folder, { recursive: true, force: true });
+        }
+    });
+
+    // The service worker's list is the whole site, each file with the hash
+    // of what the site holds: a file left out (a language's table, say) is
+    // one a player who has gone offline can never get.
+    test("the worker keeps every file of the site, as the site holds it", () => {
+        const worker = readFileSync(path.join(siteDir, "sw.js"), "utf8");
+        const kept = JSON.parse(worker.match(/const FILES = (\{.*?\});/)[1]);
+        const filesOf = (folder, prefix = "") =>
+            readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
+                entry.isDirectory() ? filesOf(path.join(folder, entry.name), `${prefix}${entry.name}/`) : [`${prefix}${entry.name}`],
+            );
+        const site = filesOf(siteDir).filter((file) => file !== "sw.js");
+        assert.ok(site.some((file) => file.startsWith("lang/")));
+        assert.deepEqual(Object.keys(kept).sort(), site.map((file) => (file === "index.html" ? "./" : file)).sort());
+        for (const file of site) {
+            const hash = createHash("sha256")
+                .update(readFileSync(path.join(siteDir, file)))
+                .digest("hex");
+            assert.equal(kept[file === "index.html" ? "./" : file].hash, hash, file);
         }
     });
 });

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "scenes/catalog.h"
+#include "testing/configurations.h"
 
 namespace kvelbar::explore {
 

@@ -11,6 +11,8 @@
 #include <optional>
 #include <random>
 
+#include "testing/configurations.h"
+
 namespace kvelbar::prover {
 
 using explore::Input;

@@ -1,5 +1,6 @@
-// The marker for player-facing texts: every caption, message, prompt,
-// expected word and picture description of the story is written as
+// The engine's marker for player-facing texts: every caption, message,
+// prompt, expected word and picture description of the story (and the web
+// page's and the command line's own texts) is written as
 //
 //   KV_TR("Form12", "Vyrážíte...")
 //

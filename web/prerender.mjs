@@ -205,6 +205,7 @@ export async function prerenderer(sourceDir, customProperties) {
         const root = document.createElement("main");
         document.made.length = 0;
         let box = null;
+        let session = null;
         const desktop = new Desktop({
             root,
             // A room one pixel wide: each block's scale then tells its width (rules()).
@@ -214,10 +215,10 @@ export async function prerenderer(sourceDir, customProperties) {
             makeWindow: (name, on) =>
                 new GameWindow(
                     designs.find((design) => design.name === name),
-                    { tr, pictureBorder, whenLaidOut: (task) => laidOut.add(task), input: {}, desktop: on },
+                    { tr, pictureBorder, whenLaidOut: (task) => laidOut.add(task), input: session, desktop: on },
                 ),
         });
-        const session = new Session({
+        session = new Session({
             desktop,
             boxes: { open: (opened) => (box = opened), discard: () => {} },
             onEnded: () => {},

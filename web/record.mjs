@@ -224,7 +224,8 @@ if (texts) {
 })();`;
     const filled = html
         .replace('<link rel="stylesheet" href="kvelbar.css">', () => `<style>${styleSheet}${rules.join("\n")}</style>`)
-        .replace('<dialog id="message-box" class="box"', '<dialog id="message-box" class="box first" open')
+        // Modal as the page makes it, which keeps it open as it is (boxes.js).
+        .replace('<dialog id="message-box" class="box"', '<dialog id="message-box" class="box first" open aria-modal="true"')
         .replace(
             /(<span id="(?:message|input)-title" class="caption">)(<\/span>)/g,
             (_, open, close) => `${open}${escapeHtml(boxTitle)}${close}`,

@@ -17,7 +17,8 @@ export async function loadModule(file) {
     return create({ wasmBinary: readFileSync(file.replace(/\.js$/, ".wasm")) });
 }
 
-export const loadEngine = () => loadModule(path.join(siteDir, "engine.js"));
+// The engine with the bindings only tests ask for (web/CMakeLists.txt).
+export const loadEngine = () => loadModule(path.join(buildDir, "tests", "engine.js"));
 
 // The game's translation files, read as the site's build reads them: per
 // language, per window, each Czech text's translation.

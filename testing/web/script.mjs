@@ -4,7 +4,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { readTranslations } from "../../web/translations.mjs";
+import { readTranslations } from "../../web/make/translations.mjs";
 
 // The web build: KVELBAR_WEB_BUILD, the folder web/build.sh built into.
 export const buildDir = process.env.KVELBAR_WEB_BUILD ?? fileURLToPath(new URL("../../build/web", import.meta.url));

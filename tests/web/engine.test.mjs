@@ -6,8 +6,8 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import { before, describe, test } from "node:test";
-import { centredLeft } from "../../web/geometry.js";
-import { Session } from "../../web/session.js";
+import { centredLeft } from "../../web/page/geometry.js";
+import { Session } from "../../web/page/session.js";
 import {
     loadEngine,
     loadModule,

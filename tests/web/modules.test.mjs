@@ -8,10 +8,10 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
-import { Cascade } from "../../web/desktop.js";
-import { askedLanguages, chooseLanguage, translator } from "../../web/language.js";
-import { ariaShortcut, matchesShortcut } from "../../web/menubar.js";
-import { Session } from "../../web/session.js";
+import { Cascade } from "../../web/page/desktop.js";
+import { askedLanguages, chooseLanguage, translator } from "../../web/page/language.js";
+import { ariaShortcut, matchesShortcut } from "../../web/page/menubar.js";
+import { Session } from "../../web/page/session.js";
 
 describe("the page's language", () => {
     // The same table of cases the engine's rule is held to.

@@ -19,7 +19,9 @@ import { PHONES, emulatePhone, lookProblems, looked, screenProblems, tapAnswer, 
 import { disagreement, drawnElements, frameDifferences, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
-const webSource = fileURLToPath(new URL("../../web", import.meta.url));
+// The page's own files, and the scripts of the site's build.
+const pageSource = fileURLToPath(new URL("../../web/page", import.meta.url));
+const siteMaker = fileURLToPath(new URL("../../web/make", import.meta.url));
 // What a static host tells browsers of its files: kept for ten minutes.
 const HOST_CACHING = "max-age=600";
 
@@ -579,7 +581,7 @@ describe("the page on phones", () => {
             // and the worker written for it as the build writes it.
             const changed = path.join(copy, "browsercheck.js");
             writeFileSync(changed, `${readFileSync(changed, "utf8")}\n// the next build\n`);
-            const written = spawnSync(process.execPath, [path.join(webSource, "worker.mjs"), webSource, copy], { encoding: "utf8" });
+            const written = spawnSync(process.execPath, [path.join(siteMaker, "worker.mjs"), pageSource, copy], { encoding: "utf8" });
             assert.equal(written.status, 0, written.stderr);
             await page.reload();
             await page.waitForFunction(

@@ -10,7 +10,8 @@
 // joined into the site's one script, kvelbar.js.
 // STYLE_SHEET is the style sheet the page holds inline (kvelbar.css as the
 // site's build made it: minified), WEB_SOURCE_DIR/kvelbar.css unless given.
-//   node web/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR [STYLE_SHEET]
+//   node web/make/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR [STYLE_SHEET]
+// (WEB_SOURCE_DIR: web/page, beside which web/pagetexts.h lies)
 import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -121,7 +122,9 @@ writeFileSync(path.join(siteDir, "kvelbar.js"), joinModules(sourceDir, "main.js"
 
 // Every text the page shows of its own must be marked in pagetexts.h, or
 // lupdate never collects it and it stays untranslated.
-const marked = new Set([...page("pagetexts.h").matchAll(/KV_TR\("Web", "([^"]*)"\)/g)].map((m) => m[1]));
+const marked = new Set(
+    [...readFileSync(path.join(sourceDir, "..", "pagetexts.h"), "utf8").matchAll(/KV_TR\("Web", "([^"]*)"\)/g)].map((m) => m[1]),
+);
 const pageTexts = [
     ...[...page("index.html").matchAll(/data-page-text[^>]*>([^<]*)</g)].map((m) => m[1]),
     ...[...page("index.html").matchAll(/<p class="(?:no-script|too-old)">([^<]*)</g)].map((m) => m[1]),

@@ -4,7 +4,7 @@
 // decides everything; the page only draws and listens. This module puts the
 // others together and is the only one that runs anything.
 //
-// recorded.js is written when the site is built (web/record.mjs): what the
+// recorded.js is written when the site is built (web/make/record.mjs): what the
 // game does at its start, as the game itself gave it, with the designs of
 // the windows it shows and the texts they need in every language. The page
 // draws the main window and the introduction at once, in whatever face is
@@ -61,7 +61,7 @@ function speakSourceLanguage() {
 }
 
 // The page's own texts in index.html are in the player's language already
-// (its inline script put them so, web/record.mjs), but for its manifest.
+// (its inline script put them so, web/make/record.mjs), but for its manifest.
 if (language !== SOURCE_LANGUAGE) document.querySelector("link[rel=manifest]").href = `lang/${language}.webmanifest`;
 
 // The engine's wasm, asked for by index.html with the page's first files,
@@ -119,7 +119,7 @@ const screen = {
     scrollTo: (top) => window.scrollTo({ left: 0, top, behavior: "instant" }),
 };
 
-// The windows of the first frame that index.html drew (web/record.mjs),
+// The windows of the first frame that index.html drew (web/make/record.mjs),
 // each taken over by the first window of its name that the page makes.
 const firstFrame = new Map([...document.querySelectorAll("#desktop > .window")].map((root) => [root.dataset.window, root]));
 

@@ -24,7 +24,8 @@ const [enginePath, sourceDir, translationsDir, siteDir, styleSheetPath = path.jo
 const { PAGE, PAGE_TEXTS, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } = await import(
     pathToFileURL(path.join(sourceDir, "language.js")).href
 );
-const { SMALL_SCREEN } = await import(pathToFileURL(path.join(sourceDir, "viewport.js")).href);
+const { MAX_SCALE, SMALL_SCREEN } = await import(pathToFileURL(path.join(sourceDir, "viewport.js")).href);
+const { BLOCK_INSET } = await import(pathToFileURL(path.join(sourceDir, "column.js")).href);
 const { default: createEngine } = await import(pathToFileURL(enginePath).href);
 const engine = await createEngine({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, ".wasm")) });
 
@@ -166,7 +167,7 @@ function allowInline(html) {
 function withFirstFrame(html) {
     const classes = new Map();
     const classFor = (style, element) => {
-        const rule = declarations(style, element);
+        const rule = declarations(style, element, MAX_SCALE);
         if (!classes.has(rule)) classes.set(rule, `f${classes.size}`);
         return classes.get(rule);
     };
@@ -215,7 +216,7 @@ const root = document.documentElement;
 root.lang = language;
 if (small) {
     root.classList.add("small");
-    root.style.setProperty("--room", innerWidth - 4);
+    root.style.setProperty("--room", innerWidth - ${BLOCK_INSET});
 }
 const byId = (id) => document.getElementById(id);
 byId("desktop").append(byId(\`first-\${language}-\${small ? "small" : "wide"}\`).content.cloneNode(true));

@@ -47,11 +47,13 @@ export function removeColumn({ design, controls, client }, blocks) {
     });
 }
 
+// What a block loses of the screen's width: the window's border and its own.
+export const BLOCK_INSET = 4;
+
 // Each block as large as a screen `width` pixels wide allows; a text that
 // flows wraps at the screen's width at the smallest size that reads.
 export function fitColumn(blocks, width) {
-    // The window's border and the block's.
-    const room = width - 4;
+    const room = width - BLOCK_INSET;
     const quadrants = blocks.filter((block) => block.quadrant !== undefined);
     // A scene window's quadrants all at one size, that of the widest.
     const widest = Math.max(0, ...quadrants.map((block) => block.box.width));

@@ -418,6 +418,8 @@ describe(`the page in ${browserEngine.title}`, () => {
         // The game's refusal, a box of its own, is shown and waits.
         { done: "OK, then Nová hra without a difficulty", inputs: ["acknowledge", "click Hlavni.mnuNová"], given: { 1: "inputs" } },
         { done: "Escape on the introduction", inputs: ["Escape"], given: { 0: [], 1: ["acknowledge"] } },
+        // A menu's shortcut key: the help window.
+        { done: "OK, then F2", inputs: ["acknowledge", "F2"], given: { 1: ["acknowledge", "click Hlavni.mnunápověda"] } },
     ];
     test("what the player does before the engine is ready counts, once", async (t) => {
         if (!can.slowCpu) await t.test("with a slow processor", needs("slowCpu"), () => {});
@@ -440,7 +442,7 @@ describe(`the page in ${browserEngine.title}`, () => {
                         assert.equal(ran, at > 0, "the page's script has run");
                         for (const given of inputs) {
                             if (given === "acknowledge") await clickElement(page, "#message-box button[value=ok]");
-                            else if (given === "Escape") await page.keyboard.press("Escape");
+                            else if (given === "Escape" || given === "F2") await page.keyboard.press(given);
                             else if (at === 0) {
                                 // The first frame's radio, under the introduction on a desktop.
                                 const ref = given.split(".")[1];

@@ -274,7 +274,9 @@ public:
     bool takesInput() const { return game_.takesInput(); }
 #ifdef KVELBAR_WEB_TEST_BINDINGS
     // What only the tests ask, of a game played alongside the page.
-    bool ended() const { return game_.ended(); }
+    bool ended() const {
+        return game_.ended();
+    }
     val pendingBox() const {
         const auto& box = game_.pendingBox();
         return box ? pendingObject(*box) : val::null();
@@ -348,6 +350,7 @@ public:
         }
         return result;
     }
+
 private:
     // Every event of the game's view goes to the listener's method of its
     // name, with its arguments as JavaScript values.
@@ -379,8 +382,8 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
     emscripten::function("design", &design);
     emscripten::function("windowNames", &windowNames);
     emscripten::function("boxTitle", &boxTitle);
-    [[maybe_unused]] auto game = emscripten::class_<WebGame>("Game")
-        .constructor<val>()
+    const auto game = emscripten::class_<WebGame>("Game");
+    game.constructor<val>()
         .function("start", &WebGame::start)
         .function("click", &WebGame::click)
         .function("select", &WebGame::select)

@@ -38,7 +38,7 @@ struct PendingBox {
 
 // What the game tells its view, one event a line: its name, its parameters
 // and the names they are passed on by. GameView's methods, the web
-// edition's listener (web/bindings.cpp) and so the page's (web/session.js)
+// edition's listener (web/engine/bindings.cpp) and so the page's (web/page/session.js)
 // are all made from this one list.
 //   boxOpened:     an action paused on a box; Game::acknowledge() or
 //                  Game::answer() resumes it.

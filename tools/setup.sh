@@ -33,7 +33,7 @@ kvelbar_web_packages=(
     emscripten                      # em++ and its library cache, for WebAssembly
     fonts-liberation2 fonts-texgyre # the fonts the site ships
     python3-fonttools python3-brotli # pyftsubset: the fonts cut to the game's texts, as WOFF2
-    node-terser node-clean-css      # the site's scripts and style sheet minified (web/minify.mjs)
+    node-terser node-clean-css      # the site's scripts and style sheet minified (web/make/minify.mjs)
     python3                         # http.server, to serve the site
 )
 

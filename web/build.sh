@@ -4,7 +4,7 @@
 #   web/build.sh [DIR] [CMAKE ARGUMENTS...]
 # -DKVELBAR_WEB_TESTS=ON also builds the module that the web tests read
 # their road table from, and beside the site an engine with the tests'
-# binding (tests/staging).
+# bindings (tests/engine.js).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build/web}

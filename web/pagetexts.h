@@ -4,8 +4,8 @@
 // page says when the browser is too old or the engine could not load. They are
 // marked as the story's texts are, under the context "Web", so that lupdate
 // collects them into the same translation files (tools/update-translations.sh)
-// and every language of the game has them; the page (web/index.html, and
-// PAGE_TEXTS in web/language.js) shows these Czech texts and looks each up
+// and every language of the game has them; the page (web/page/index.html, and
+// PAGE_TEXTS in web/page/language.js) shows these Czech texts and looks each up
 // where it shows it.
 #pragma once
 

@@ -23,12 +23,8 @@
 //   node bench/web/bench.mjs [ROUNDS]     (./bench.sh --web runs it; WebKit
 //                                          needs an X display: bench.sh
 //                                          starts one)
-import { readFileSync, statSync } from "node:fs";
-import http from "node:http";
-import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
-import { CONTENT_TYPES } from "../../testing/web/browser.mjs";
+import { serve } from "../../testing/web/browser.mjs";
 import { withoutFonts } from "../../testing/web/fonts.mjs";
 import { goalsLine, writeFigures, writeGoals } from "./figures.mjs";
 import { answerBox, clickElement, input, nextFrame } from "../../testing/web/player.mjs";
@@ -39,8 +35,6 @@ const warmUp = 2;
 const ENGINES = (process.env.KVELBAR_BENCH_ENGINES ?? "chromium,firefox,webkit").split(",");
 const CPU_SLOWDOWN = 4;
 
-const COMPRESSED = new Set([".png", ".woff2"]);
-
 // The link: each response's first byte a round trip after its request, and
 // every body through one shared line of `bitsPerSecond`.
 const LINKS = {
@@ -49,72 +43,10 @@ const LINKS = {
 };
 
 const baselineDir = fileURLToPath(new URL(".", import.meta.url));
-const folders = { "/baseline/": baselineDir, "/": siteDir };
-const bodies = new Map();
-function fileFor(urlPath) {
-    // Every load a first visit: no service worker to answer from its cache
-    // (bench/web/phone.mjs measures the second load with it).
-    if (urlPath === "/sw.js") return null;
-    for (const [prefix, folder] of Object.entries(folders)) {
-        if (!urlPath.startsWith(prefix)) continue;
-        let file = path.join(folder, decodeURIComponent(urlPath.slice(prefix.length)));
-        if (!file.startsWith(folder)) return null;
-        try {
-            if (statSync(file).isDirectory()) file = path.join(file, "index.html");
-            if (!bodies.has(file)) {
-                const raw = readFileSync(file);
-                const extension = path.extname(file);
-                bodies.set(file, {
-                    type: CONTENT_TYPES[extension] ?? "application/octet-stream",
-                    raw,
-                    gzip: COMPRESSED.has(extension) ? null : gzipSync(raw, { level: 9 }),
-                });
-            }
-            return bodies.get(file);
-        } catch {
-            return null;
-        }
-    }
-    return null;
-}
-
-let link = null;
-let lineFreeAt = 0;
-let sent = 0;
+// Every load a first visit: no service worker to answer from its cache
+// (bench/web/phone.mjs measures the second load with it).
+const { server, address } = await serve({ "/baseline/": baselineDir, "/": siteDir }, { worker: "none", gzip: true });
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function throttled(response, body) {
-    if (!link) return response.end(body);
-    const chunk = 8192;
-    for (let at = 0; at < body.length; at += chunk) {
-        const piece = body.subarray(at, at + chunk);
-        const start = Math.max(performance.now(), lineFreeAt);
-        lineFreeAt = start + (piece.length * 8 * 1000) / link.bitsPerSecond;
-        await sleep(lineFreeAt - performance.now());
-        response.write(piece);
-    }
-    response.end();
-}
-
-const server = http.createServer(async (request, response) => {
-    const url = new URL(request.url, "http://localhost");
-    const file = fileFor(url.pathname);
-    if (link) await sleep(link.latency);
-    if (!file) {
-        response.writeHead(404);
-        response.end();
-        return;
-    }
-    const gzip = file.gzip && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
-    const body = gzip ? file.gzip : file.raw;
-    const headers = { "Content-Type": file.type, "Cache-Control": "no-store", "Content-Length": body.length };
-    if (gzip) headers["Content-Encoding"] = "gzip";
-    response.writeHead(200, headers);
-    sent += body.length + 200; // the status line and headers, about
-    await throttled(response, body);
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const address = `http://127.0.0.1:${server.address().port}`;
 
 // Only the fallback face.
 const noFonts = withoutFonts();
@@ -138,12 +70,12 @@ function measuredInPage(game) {
 
 async function load(browser, url, game) {
     const page = await browser.newPage();
-    sent = 0;
+    server.sent = 0;
     await page.goto(url);
     const measured = await page.waitForFunction(measuredInPage, { timeout: 30000 }, game);
     const result = typeof measured.jsonValue === "function" ? await measured.jsonValue() : measured;
-    await sleep(link ? 200 : 50); // the last bytes of what was asked for
-    result.bytes = sent;
+    await sleep(server.link ? 200 : 50); // the last bytes of what was asked for
+    result.bytes = server.sent;
     await page.close();
     return result;
 }
@@ -155,7 +87,7 @@ for (const engineName of ENGINES) {
         const browser = await launch({ name: engineName, env });
         const version = await browser.version();
         for (const [linkName, linkSpec] of Object.entries(LINKS)) {
-            link = linkSpec;
+            server.link = linkSpec;
             const game = { painted: [], input: [], bytes: [] };
             const blank = { painted: [] };
             for (let round = -warmUp; round < rounds; round += 1) {
@@ -245,7 +177,7 @@ async function blankClicks(browser, count, slowdown) {
     return responses;
 }
 
-link = null;
+server.link = null;
 const gameEngine = await loadEngine();
 const designs = JSON.parse(gameEngine.designs());
 const both = (await loadRoads()).find((road) => road.name === "both storylines won");

@@ -18,12 +18,8 @@
 // Medians, and the ratios against the blank page of the same run.
 //
 //   node bench/web/phone.mjs [ROUNDS]     (./bench.sh --web runs it)
-import { readFileSync, statSync } from "node:fs";
-import http from "node:http";
-import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
-import { CONTENT_TYPES, launch } from "../../testing/web/browser.mjs";
+import { launch, serve } from "../../testing/web/browser.mjs";
 import { PHONES, emulatePhone } from "../../testing/web/phone.mjs";
 import { siteDir } from "../../testing/web/script.mjs";
 import { goalsLine, writeFigures, writeGoals } from "./figures.mjs";
@@ -34,40 +30,9 @@ const PHONE = PHONES[0];
 const NETWORK = { download: 1.6e6 / 8, upload: 750e3 / 8, latency: 150 };
 const CPU_SLOWDOWN = 4;
 
-const COMPRESSED = new Set([".png", ".woff2"]);
 const baselineDir = fileURLToPath(new URL(".", import.meta.url));
-const folders = { "/baseline/": baselineDir, "/": siteDir };
-
-let requests = [];
-let sent = 0;
-const server = http.createServer((request, response) => {
-    const url = new URL(request.url, "http://localhost");
-    requests.push(url.pathname);
-    for (const [prefix, folder] of Object.entries(folders)) {
-        if (!url.pathname.startsWith(prefix)) continue;
-        let file = path.join(folder, decodeURIComponent(url.pathname.slice(prefix.length)));
-        if (!file.startsWith(folder)) break;
-        try {
-            if (statSync(file).isDirectory()) file = path.join(file, "index.html");
-            const extension = path.extname(file);
-            const raw = readFileSync(file);
-            const gzip = !COMPRESSED.has(extension) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
-            const body = gzip ? gzipSync(raw, { level: 9 }) : raw;
-            const headers = { "Content-Type": CONTENT_TYPES[extension] ?? "application/octet-stream", "Cache-Control": "no-cache" };
-            if (gzip) headers["Content-Encoding"] = "gzip";
-            response.writeHead(200, headers);
-            sent += body.length + 200; // the status line and headers, about
-            response.end(body);
-            return;
-        } catch {
-            break;
-        }
-    }
-    response.writeHead(404);
-    response.end();
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const address = `http://127.0.0.1:${server.address().port}`;
+// Served as a host that has every file checked each time serves them.
+const { server, address } = await serve({ "/baseline/": baselineDir, "/": siteDir }, { cacheControl: "no-cache", gzip: true });
 
 // The first paint, the first input and, for the game, the moments of its
 // start's phases (PHASES) since the navigation began.
@@ -104,8 +69,8 @@ async function open(context, url, game) {
     await emulatePhone(page, PHONE);
     await page.emulateNetworkConditions(NETWORK);
     await page.emulateCPUThrottling(CPU_SLOWDOWN);
-    requests = [];
-    sent = 0;
+    server.requests = [];
+    server.sent = 0;
     await page.goto(url);
     const measured = await (await page.waitForFunction(measuredInPage, { timeout: 60000 }, game)).jsonValue();
     return { page, measured };
@@ -126,10 +91,11 @@ for (let round = -warmUp; round < rounds; round += 1) {
             const { page, measured } = await open(context, `${address}/`, true);
             await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
             await new Promise((resolve) => setTimeout(resolve, 500)); // the last bytes of the install
+            const { requests, sent } = server;
             const visit = { bytes: sent, twice: new Set(requests.filter((file, at) => requests.indexOf(file) !== at)).size };
             await page.close();
             const again = await open(context, `${address}/`, true);
-            const fromServer = requests.filter((file) => file !== "/sw.js").length;
+            const fromServer = server.requests.filter((file) => file !== "/sw.js").length;
             if (round >= 0) {
                 for (const key of ["painted", "input"]) first[key].push(measured[key]);
                 first.bytes.push(visit.bytes);

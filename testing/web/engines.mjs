@@ -36,6 +36,8 @@ const ENGINES = {
             scriptBeforePage: true,
             touch: true,
             firstScriptFirst: true,
+            slowCpu: true,
+            scriptOff: true,
         },
     },
     firefox: {
@@ -51,6 +53,8 @@ const ENGINES = {
             scriptBeforePage: true,
             touch: true,
             firstScriptFirst: false,
+            slowCpu: false,
+            scriptOff: false,
         },
     },
     webkit: {
@@ -63,6 +67,8 @@ const ENGINES = {
             scriptBeforePage: false,
             touch: false,
             firstScriptFirst: true,
+            slowCpu: false,
+            scriptOff: false,
         },
     },
 };
@@ -80,6 +86,8 @@ const WITHOUT = {
     languages: (title) => `${title} takes its languages from the C library's locale and cannot be asked for others`,
     scriptBeforePage: (title) => `${title}'s WebDriver cannot run a script before the page's own`,
     touch: (title) => `${title}'s WebDriver here gives no touch: the boxes are pressed with the mouse alone`,
+    scriptOff: (title) => `${title}'s protocol here cannot turn a page's JavaScript off`,
+    slowCpu: (title) => `${title}'s protocol cannot slow the page's processor: the start is played at full speed`,
     firstScriptFirst: (title) =>
         `${title}'s parser asks for every file the page names as it reads the page, before the page's first script (the wasm's fetch) has run`,
 };
@@ -386,6 +394,16 @@ class WebKitPage {
     async actions(build) {
         await this.browser.focus(this.handle);
         await build(this.driver.actions({ async: true })).perform();
+    }
+
+    // The window sized so that its page is `width` by `height`, as far as
+    // the display allows.
+    async setViewport({ width, height }) {
+        await this.browser.focus(this.handle);
+        const [innerWidth, innerHeight] = await this.driver.executeScript("return [innerWidth, innerHeight]");
+        const window = this.driver.manage().window();
+        const outer = await window.getRect();
+        await window.setRect({ x: 0, y: 0, width: outer.width + width - innerWidth, height: outer.height + height - innerHeight });
     }
 
     async goto(url, { waitUntil = "load" } = {}) {

@@ -186,7 +186,9 @@ export async function looked(page, game) {
 // controls it made visible: the story's next text, an evaluation) not on
 // the screen, wholly or, when higher than the screen, from its top. Where
 // the title bar and the new text cannot share the screen, the text comes
-// first.
+// first, but in a window with a menu bar (the main window, back at a
+// storyline's end), where the player goes on from the menus: its title bar
+// first, and what was revealed begun below it.
 export async function lookProblems(page, game, designs, before) {
     const now = await looked(page, game);
     if (!now.front) return null;
@@ -197,6 +199,7 @@ export async function lookProblems(page, game, designs, before) {
         ? design.controls.flatMap((control, index) => (held.visible[index] && was && !was.visible[index] ? [control.ref] : []))
         : [];
     const cameToFront = now.front !== before.front || !was?.shown;
+    const titleFirst = cameToFront && design.menus.length > 0;
     const seen = await page.evaluate(
         (front, refs) => {
             const window = document.querySelector(`#desktop > .window[data-window="${front}"]`);
@@ -226,12 +229,12 @@ export async function lookProblems(page, game, designs, before) {
     const onScreen = (box) => box.top >= bar.bottom - 0.5 && box.bottom <= height + 0.5;
     const room = height - bar.bottom;
     const text = seen.revealed;
-    if (text) {
+    if (text && !(titleFirst && text.top < height)) {
         const fromTop = text.bottom - text.top > room && Math.abs(text.top - bar.bottom) <= 0.5;
         if (!onScreen(text) && !fromTop)
             return `${now.front}: what was revealed (${revealed.join(" ")}) lies at ${Math.round(text.top)}-${Math.round(text.bottom)} px, the screen showing ${Math.round(bar.bottom)}-${height}`;
     }
-    const shareable = !text || Math.max(text.bottom, title.bottom) - Math.min(text.top, title.top) <= room;
+    const shareable = titleFirst || !text || Math.max(text.bottom, title.bottom) - Math.min(text.top, title.top) <= room;
     if (cameToFront && shareable && !onScreen(title))
         return `${now.front} came to the front with its title bar at ${Math.round(title.top)} px, the screen showing ${Math.round(bar.bottom)}-${height}`;
     return null;

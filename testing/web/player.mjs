@@ -5,7 +5,7 @@ import { splitReference } from "./script.mjs";
 
 // One frame for the page to draw what it just did, the windows that went
 // with the focus off the page and a box that opened over a window with its
-// button focused (web/desktop.js and boxes.js take a moment for these).
+// button focused (web/page/desktop.js and boxes.js take a moment for these).
 export const nextFrame = (page) =>
     page.evaluate(
         () =>
@@ -150,7 +150,7 @@ export async function answerBox(page, kind, text) {
 
 // The windows and the box as the page draws them, element by element in the
 // order of the page: its tag, attributes (but a style of its own and the
-// classes that place the first frame, web/record.mjs), its own text,
+// classes that place the first frame, web/make/record.mjs), its own text,
 // whether it is seen or focused, and where it lies, once the pictures and
 // fonts are in.
 export async function drawnElements(page) {

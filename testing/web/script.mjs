@@ -4,7 +4,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { readTranslations } from "../../web/translations.mjs";
+import { readTranslations } from "../../web/make/translations.mjs";
 
 // The web build: KVELBAR_WEB_BUILD, the folder web/build.sh built into.
 export const buildDir = process.env.KVELBAR_WEB_BUILD ?? fileURLToPath(new URL("../../build/web", import.meta.url));
@@ -17,7 +17,8 @@ export async function loadModule(file) {
     return create({ wasmBinary: readFileSync(file.replace(/\.js$/, ".wasm")) });
 }
 
-export const loadEngine = () => loadModule(path.join(siteDir, "engine.js"));
+// The engine with the bindings only tests ask for (web/CMakeLists.txt).
+export const loadEngine = () => loadModule(path.join(buildDir, "tests", "engine.js"));
 
 // The game's translation files, read as the site's build reads them: per
 // language, per window, each Czech text's translation.

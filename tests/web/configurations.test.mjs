@@ -8,8 +8,8 @@
 // which proves the story, draws each one with the real widgets and writes
 // what it drew (KVELBAR_CONFIGURATIONS_VIEW): every configuration's state,
 // and per control whether it is on screen, its box and its text. This test
-// serves the site with the engine that has the tests' binding
-// (web/bindings.cpp, built beside the site in tests/staging), puts the
+// serves the site with the engine that has the tests' bindings
+// (web/engine/bindings.cpp, built beside the site in tests/), puts the
 // page's game into each state with it, holds the page to the design and to a
 // game alongside in the same state, describes what the page drew in the same
 // form (written to KVELBAR_CONFIGURATIONS_PAGE_VIEW when that is set) and
@@ -27,7 +27,7 @@ import { buildDir, loadModule, siteDir, translations, translator } from "../../t
 const desktopView = process.env.KVELBAR_CONFIGURATIONS_VIEW ?? path.join(buildDir, "..", "tests", "configurations-desktop.json");
 const pageView = process.env.KVELBAR_CONFIGURATIONS_PAGE_VIEW;
 
-const stagingEngine = path.join(buildDir, "tests", "staging");
+const stagingEngine = path.join(buildDir, "tests");
 
 let site;
 let server;
@@ -184,7 +184,7 @@ test(`every configuration drawn as designed by the page in ${browserEngine.title
                 state.visible,
                 state.value,
             );
-            assert.ok(staged, `${what}: the page's game takes the state (the engine of tests/staging)`);
+            assert.ok(staged, `${what}: the page's game takes the state (the tests' engine)`);
             await nextFrame(page);
             await page.waitForFunction(() => [...document.images].every((image) => image.complete));
             const seen = await drawing(page, name);

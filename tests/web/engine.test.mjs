@@ -4,10 +4,20 @@
 // game after every input, and while a box is pending, or after the end, no
 // input is taken.
 import assert from "node:assert/strict";
+import path from "node:path";
 import { before, describe, test } from "node:test";
-import { centredLeft } from "../../web/geometry.js";
-import { Session } from "../../web/session.js";
-import { loadEngine, loadNamedRoads, loadRoads, outcomeMismatch, playScript, translations } from "../../testing/web/script.mjs";
+import { centredLeft } from "../../web/page/geometry.js";
+import { Session } from "../../web/page/session.js";
+import {
+    loadEngine,
+    loadModule,
+    loadNamedRoads,
+    loadRoads,
+    outcomeMismatch,
+    playScript,
+    siteDir,
+    translations,
+} from "../../testing/web/script.mjs";
 
 let engine;
 let designs;
@@ -212,6 +222,23 @@ describe("the engine module plays the shared roads", () => {
             }
         assert.ok(labels > 0);
         assert.deepEqual(differ, []);
+    });
+
+    // What only the tests ask of a game is in their engine alone: the
+    // players' module, the site's, has none of it.
+    test("the players' engine has no binding only the tests use", async () => {
+        const players = await loadModule(path.join(siteDir, "engine.js"));
+        const testsOnly = ["ended", "pendingBox", "isControlShown", "configuration"];
+        assert.deepEqual(
+            testsOnly.filter((name) => name in players.Game.prototype),
+            [],
+        );
+        assert.equal("centredLabelLeft" in players, false);
+        assert.deepEqual(
+            testsOnly.filter((name) => !(name in engine.Game.prototype)),
+            [],
+            "the tests' engine has them",
+        );
     });
 
     test("the designs reach the page in pixels, at 15 twips to the pixel, their tab stops as indices", () => {

@@ -9,10 +9,10 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
 import { runInNewContext } from "node:vm";
-import { Cascade } from "../../web/desktop.js";
-import { askedLanguages, chooseLanguage, translator } from "../../web/language.js";
-import { ariaShortcut, matchesShortcut } from "../../web/menubar.js";
-import { Session } from "../../web/session.js";
+import { Cascade } from "../../web/page/desktop.js";
+import { askedLanguages, chooseLanguage, translator } from "../../web/page/language.js";
+import { ariaShortcut, matchesShortcut } from "../../web/page/menubar.js";
+import { Session } from "../../web/page/session.js";
 
 // Runs web/browsercheck.js as a browser without modules would, on a page
 // whose notice has a line in each of `available`, with the browser asking
@@ -24,7 +24,7 @@ function tooOldNoticeLanguage(asked, available) {
     const document = { createElement: () => ({}), getElementById: () => element, documentElement: root };
     const page = { document, location: { search: "" }, navigator: { languages: asked } };
     page.window = page;
-    runInNewContext(readFileSync(new URL("../../web/browsercheck.js", import.meta.url), "utf8"), page);
+    runInNewContext(readFileSync(new URL("../../web/page/browsercheck.js", import.meta.url), "utf8"), page);
     const shown = lines.filter((line) => !line.hidden);
     assert.equal(shown.length, 1);
     assert.equal(root.lang, shown[0].getAttribute("lang"));

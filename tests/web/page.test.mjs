@@ -387,6 +387,165 @@ describe(`the page in ${browserEngine.title}`, () => {
         await page.close();
     });
 
+    // What a player does on the first frame before the engine is there is
+    // given to the game once it is, in order and once: at each moment of
+    // the start (the file that ends it held back by the server, every
+    // answer 40 ms late as over a slow link, the processor six times
+    // slower where the engine can), the introduction's OK counts once, a
+    // difficulty ticked early is the game's, and the next box is shown.
+    const EARLY_MOMENTS = [
+        // index.html's first frame alone: the page's script held back.
+        { moment: "before the page's script runs", held: "/kvelbar.js", drawn: "#message-box[open].first" },
+        // The page has taken the first frame over; the engine's wasm held back.
+        { moment: "before the engine is ready", held: "/engine.wasm", drawn: "#message-box[open]:not(.first)" },
+    ];
+    // Per row what the player does and, per moment, what the game is given:
+    // a difficulty ticked while the introduction is open counts once the
+    // introduction is answered; Escape does nothing before the script runs
+    // (the box stays open, answered as the page takes it over).
+    const EARLY_INPUTS = [
+        {
+            done: "a difficulty ticked, then OK",
+            inputs: ["select Hlavni.Option2", "acknowledge"],
+            given: { 0: ["acknowledge", "select Hlavni.Option2"] },
+        },
+        { done: "OK, then a difficulty ticked", inputs: ["acknowledge", "select Hlavni.Option1"], given: { 0: "inputs", 1: "inputs" } },
+        {
+            done: "OK, a difficulty and Nová hra",
+            inputs: ["acknowledge", "select Hlavni.Option2", "click Hlavni.mnuNová"],
+            given: { 1: "inputs" },
+        },
+        // The game's refusal, a box of its own, is shown and waits.
+        { done: "OK, then Nová hra without a difficulty", inputs: ["acknowledge", "click Hlavni.mnuNová"], given: { 1: "inputs" } },
+        { done: "Escape on the introduction", inputs: ["Escape"], given: { 0: [], 1: ["acknowledge"] } },
+        // A menu's shortcut key: the help window.
+        { done: "OK, then F2", inputs: ["acknowledge", "F2"], given: { 1: ["acknowledge", "click Hlavni.mnunápověda"] } },
+    ];
+    test("what the player does before the engine is ready counts, once", async (t) => {
+        if (!can.slowCpu) await t.test("with a slow processor", needs("slowCpu"), () => {});
+        for (const [at, { moment, held, drawn }] of EARLY_MOMENTS.entries())
+            for (const { done, inputs, given: givenAt } of EARLY_INPUTS.filter((row) => at in row.given))
+                await t.test(`${moment}: ${done}`, async () => {
+                    const page = await browser.newPage();
+                    if (can.slowCpu) await page.emulateCPUThrottling(6);
+                    let release;
+                    const holding = new Promise((resolve) => (release = resolve));
+                    server.link = { latency: 40 };
+                    server.answer = (path) => (path.endsWith(held) ? holding.then(() => true) : true);
+                    let loading;
+                    const game = new engine.Game(quiet);
+                    game.start();
+                    try {
+                        loading = page.goto(`${address}/`, { waitUntil: "domcontentloaded" }).catch((error) => error);
+                        await page.waitForSelector(drawn);
+                        const ran = await page.evaluate(() => performance.getEntriesByName("kvelbar-script").length > 0);
+                        assert.equal(ran, at > 0, "the page's script has run");
+                        for (const given of inputs) {
+                            if (given === "acknowledge") await clickElement(page, "#message-box button[value=ok]");
+                            else if (given === "Escape" || given === "F2") await page.keyboard.press(given);
+                            else if (at === 0) {
+                                // The first frame's radio, under the introduction on a desktop.
+                                const ref = given.split(".")[1];
+                                await page.$eval(`[data-window="Hlavni"] [data-control="${ref}"] input`, (radio) => radio.click());
+                            } else await input(page, designs, ...given.split(" "));
+                            await nextFrame(page);
+                        }
+                        assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), undefined, "the engine waits");
+                    } finally {
+                        release();
+                        server.answer = null;
+                        server.link = null;
+                    }
+                    await loading;
+                    await page.waitForSelector("html[data-engine=ready]");
+                    for (const given of givenAt[at] === "inputs" ? inputs : givenAt[at]) {
+                        const [verb, rest] = given.split(" ");
+                        if (verb === "acknowledge") game.acknowledge();
+                        else game[verb](...rest.split("."));
+                    }
+                    await agree(page, game, `${done} ${moment}`);
+                    // What the page's game holds shows in what it does next:
+                    // a box answered, and Nová hra.
+                    const answerAnyBox = async () => {
+                        const box = game.pendingBox();
+                        if (!box) return;
+                        await answerBox(page, box.kind);
+                        game.acknowledge();
+                        await agree(page, game, `OK on "${box.text}"`);
+                    };
+                    await answerAnyBox();
+                    if (game.windows().Hlavni?.shown) {
+                        await input(page, designs, "click", "Hlavni.mnuNová");
+                        game.click("Hlavni", "mnuNová");
+                        await agree(page, game, "click Hlavni.mnuNová");
+                        await answerAnyBox();
+                    }
+                    assert.deepEqual(await page.errors(), []);
+                    game.delete();
+                    await page.close();
+                });
+    });
+
+    // Without JavaScript the line that says so is in view at once, on a
+    // desktop and on phones, in every language it is written in.
+    test("without JavaScript the page says it needs it, in view", needs("scriptOff"), async (t) => {
+        for (const [width, height] of [
+            [1280, 800],
+            [360, 740],
+            [320, 568],
+        ])
+            await t.test(`${width}x${height}`, async () => {
+                const page = await browser.newPage();
+                await page.setJavaScriptEnabled(false);
+                await page.setViewport({ width, height });
+                await page.goto(`${address}/`);
+                const lines = await page.$$eval(".no-script", (all) =>
+                    all.map((line) => {
+                        const box = line.getBoundingClientRect();
+                        return {
+                            lang: line.lang,
+                            inView: box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight && box.right <= innerWidth,
+                        };
+                    }),
+                );
+                assert.deepEqual(
+                    lines.map(({ lang }) => lang),
+                    ["cs", ...Object.keys(translations)],
+                );
+                assert.deepEqual(
+                    lines.filter(({ inView }) => !inView),
+                    [],
+                    "out of view",
+                );
+                await page.close();
+            });
+    });
+
+    // A page with nothing to scroll has no scrollbar: the main window on a
+    // desktop's screen, in every engine.
+    test("no scrollbar on the main window's page", async (t) => {
+        for (const [width, height] of [
+            [1280, 800],
+            [1920, 1080],
+        ])
+            await t.test(`${width}x${height}`, async () => {
+                const opened = await openGame();
+                const { page } = opened;
+                await page.setViewport({ width, height });
+                await page.keyboard.press("Escape");
+                await nextFrame(page);
+                const overflow = await page.evaluate(() => {
+                    const { scrollWidth, scrollHeight, clientWidth, clientHeight } = document.documentElement;
+                    return { scrollWidth, scrollHeight, clientWidth, clientHeight, innerWidth, innerHeight };
+                });
+                assert.ok(overflow.scrollHeight <= overflow.clientHeight, `no vertical scrollbar: ${JSON.stringify(overflow)}`);
+                assert.ok(overflow.scrollWidth <= overflow.clientWidth, `no horizontal scrollbar: ${JSON.stringify(overflow)}`);
+                assert.equal(overflow.innerHeight, overflow.clientHeight, `no space kept for a scrollbar: ${JSON.stringify(overflow)}`);
+                opened.game.acknowledge();
+                await closeGame(opened);
+            });
+    });
+
     test("Escape answers a message with OK and a question with the empty text", async () => {
         const opened = await openGame();
         const { page, game } = opened;

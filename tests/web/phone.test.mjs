@@ -19,7 +19,9 @@ import { PHONES, emulatePhone, lookProblems, looked, screenProblems, tapAnswer, 
 import { disagreement, drawnElements, frameDifferences, nextFrame, pageState, reachable } from "../../testing/web/player.mjs";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
-const webSource = fileURLToPath(new URL("../../web", import.meta.url));
+// The page's own files, and the scripts of the site's build.
+const pageSource = fileURLToPath(new URL("../../web/page", import.meta.url));
+const siteMaker = fileURLToPath(new URL("../../web/make", import.meta.url));
 // What a static host tells browsers of its files: kept for ten minutes.
 const HOST_CACHING = "max-age=600";
 
@@ -527,6 +529,44 @@ describe("the page on phones", () => {
         await closeOnPhone(opened);
     });
 
+    // Opened offline in a language whose table this browser never kept, the
+    // page is whole in a language it has: the game's own, every text and
+    // every name a screen reader reads, with no error; and the reverse
+    // (Czech offline after an English visit) whole in Czech.
+    otherTest("offline in a language never kept, every text in one language", async (t) => {
+        for (const { visited, asked } of [
+            { visited: "/", asked: "/?lang=en" },
+            { visited: "/?lang=en", asked: "/" },
+        ])
+            await t.test(`${asked} after a visit to ${visited}`, async () => {
+                const own = await serve({ "/": siteDir }, { cacheControl: HOST_CACHING });
+                const opened = await openOnPhone(PHONES[0], `${own.address}${visited}`);
+                const { page } = opened;
+                await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+                own.server.close();
+                own.server.closeAllConnections();
+                await page.setOfflineMode(true);
+                const drawnAt = async (where) => {
+                    await page.goto(`${own.address}${where}`);
+                    await page.waitForSelector("html[data-engine=ready] #message-box[open]");
+                    await nextFrame(page);
+                    const drawn = await drawnElements(page);
+                    const pageTexts = await page.$$eval("[data-page-text]", (all) => all.map((node) => node.textContent));
+                    return {
+                        lang: await page.evaluate(() => document.documentElement.lang),
+                        pageTexts,
+                        // (The introduction modal either way: kept open from
+                        // the first frame, marked so, or opened anew.)
+                        drawn: drawn.map(({ tag, attributes, text }) => `${tag} ${attributes.replace("aria-modal=true ", "")} ${text}`),
+                    };
+                };
+                const czech = await drawnAt("/");
+                assert.equal(czech.lang, "cs");
+                assert.deepEqual(await drawnAt(asked), czech);
+                await closeOnPhone(opened);
+            });
+    });
+
     // A new build is a new worker with a new cache: the next visit after it
     // has taken over gets the new files, and the old cache is gone.
     otherTest("a new build replaces the files the worker keeps", async () => {
@@ -544,7 +584,7 @@ describe("the page on phones", () => {
             // and the worker written for it as the build writes it.
             const changed = path.join(copy, "browsercheck.js");
             writeFileSync(changed, `${readFileSync(changed, "utf8")}\n// the next build\n`);
-            const written = spawnSync(process.execPath, [path.join(webSource, "worker.mjs"), webSource, copy], { encoding: "utf8" });
+            const written = spawnSync(process.execPath, [path.join(siteMaker, "worker.mjs"), pageSource, copy], { encoding: "utf8" });
             assert.equal(written.status, 0, written.stderr);
             await page.reload();
             await page.waitForFunction(

@@ -15,7 +15,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "../../testing/web/browser.mjs";
-import { engine as browserEngine, engineName } from "../../testing/web/engines.mjs";
+import { engine as browserEngine } from "../../testing/web/engines.mjs";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
 const ORCA_LOG = process.env.ORCA_LOG;
@@ -156,7 +156,6 @@ class Player {
         this.spoken = [];
         this.sinceInput = [];
         this.problems = [];
-        this.known = [];
         // The story and box texts heard so far, by their bare form.
         this.heardTexts = new Map();
         // The texts the input being played brings on screen: its boxes'.
@@ -294,12 +293,7 @@ class Player {
             const times = timesSpoken(withoutNames, text, brought);
             const wanted = brought.filter((other) => other === text).length;
             const said = `after ${after}: ${JSON.stringify(text)} spoken ${times} times (spoke ${JSON.stringify(this.sinceInput)})`;
-            // A known fault, said as such: Firefox reads the introduction
-            // again when the page, taking over the first frame that
-            // index.html drew, opens its box again as a modal one (see the
-            // first visit's test).
-            if (times > wanted && text === this.introduction && engineName === "firefox") this.known.push(said);
-            else if (times > wanted) this.problems.push(said);
+            if (times > wanted) this.problems.push(said);
             this.heardTexts.set(bare(text), text);
         }
     }
@@ -324,7 +318,7 @@ for (const { language, query } of LANGUAGES) {
         // A first visit as a player makes it: a fresh profile, the address
         // typed into the browser's address bar. The introduction is read,
         // once, and after it the main window's control that has the focus.
-        test("the introduction on a first visit, the address typed", async (t) => {
+        test("the introduction on a first visit, the address typed", async () => {
             const fresh = await launch({ languages: language, screenReader: true });
             try {
                 const page = (await fresh.pages())[0] ?? (await fresh.newPage());
@@ -344,19 +338,14 @@ for (const { language, query } of LANGUAGES) {
                 const spoken = await speech.settledUntil((said) => heard(said, introduction), 1000, 15000);
                 const times = timesSpoken(spoken, introduction, [introduction]);
                 const problem = times === 1 ? null : `the introduction spoken ${times} times (spoke ${JSON.stringify(spoken)})`;
-                // A known fault, said as such: in Firefox the page's takeover
-                // of the first frame that index.html drew, which opens its
-                // box again as a modal one, is read in place of the first
-                // reading, or after it.
-                if (problem && engineName === "firefox") t.todo(problem);
-                else assert.equal(problem, null);
+                assert.equal(problem, null);
             } finally {
                 await fresh.close();
             }
         });
 
         for (const name of ROADS) {
-            test(name, async (t) => {
+            test(name, async () => {
                 const road = roads.find((r) => r.name === name);
                 assert.ok(road, name);
                 const tr = translator(language);
@@ -418,7 +407,6 @@ for (const { language, query } of LANGUAGES) {
                 }
                 game.delete();
                 await page.close();
-                if (player.known.length) t.todo(player.known.join("; "));
                 assert.deepEqual(player.problems, []);
             });
         }

@@ -63,7 +63,7 @@ describe("the site", () => {
     });
 
     // The game's first frame, drawn before any file but the page has come
-    // (web/record.mjs): a template of the main window for every language
+    // (web/make/record.mjs): a template of the main window for every language
     // and both screens, in that language's words, the style inline.
     test("the first frame is in the page, in every language, for a desktop and a small screen", () => {
         for (const language of ["cs", ...Object.keys(translations)]) {
@@ -122,9 +122,9 @@ describe("the site", () => {
             const made = spawnSync(
                 "/usr/bin/python3",
                 [
-                    path.join(root, "web/fonts.py"),
+                    path.join(root, "web/make/fonts.py"),
                     folder,
-                    path.join(root, "web/index.html"),
+                    path.join(root, "web/page/index.html"),
                     folder,
                     "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf=out.woff2=Kvelbar Sans",
                 ],

@@ -1,4 +1,4 @@
-// The small screen's layout (web/viewport.js) on the game's own fifteen
+// The small screen's layout (web/page/viewport.js) on the game's own fifteen
 // designs, as the engine gives them: every control in exactly one block; a
 // scene window's blocks its quadrants in quadrant order, each control where
 // it lay to the others of its quadrant; the other windows' pieces keeping
@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { before, test } from "node:test";
 import { loadEngine } from "../../testing/web/script.mjs";
-import { GAP, hasQuadrants, smallScreenBlocks } from "../../web/viewport.js";
+import { GAP, hasQuadrants, smallScreenBlocks } from "../../web/page/viewport.js";
 
 let designs;
 

@@ -49,12 +49,12 @@ export default [
     // The check that runs first in every browser, however old: written as
     // the oldest scripts are, it must parse as ECMAScript 5.
     {
-        files: ["web/browsercheck.js"],
+        files: ["web/page/browsercheck.js"],
         languageOptions: { ecmaVersion: 5, sourceType: "script" },
     },
     // The service worker: the build fills in its two constants.
     {
-        files: ["web/sw.js"],
+        files: ["web/page/sw.js"],
         languageOptions: { globals: { ...globals.serviceworker } },
     },
     // The build's, the tests' and the benchmark's scripts run under Node, and

@@ -4,7 +4,7 @@
 // decides everything; the page only draws and listens. This module puts the
 // others together and is the only one that runs anything.
 //
-// recorded.js is written when the site is built (web/record.mjs): what the
+// recorded.js is written when the site is built (web/make/record.mjs): what the
 // game does at its start, as the game itself gave it, with the designs of
 // the windows it shows and the texts they need in every language. The page
 // draws the main window and the introduction at once, in whatever face is
@@ -16,7 +16,7 @@ import { Boxes } from "./boxes.js";
 import { Desktop } from "./desktop.js";
 import { afterNextPaint, layoutQueue, takingOver } from "./dom.js";
 import { GameWindow } from "./gamewindow.js";
-import { SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
+import { PAGE, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
 import { Session } from "./session.js";
 import { SMALL_SCREEN } from "./viewport.js";
 import { WindowList } from "./windowlist.js";
@@ -27,19 +27,41 @@ import { registerWorker } from "./offline.js";
 // ready, and the game taking input ("kvelbar-input").
 performance.mark("kvelbar-script");
 
-const language = chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
+let language = chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
 // The start's texts first; the whole table once it has loaded.
 const tr = translator(recorded.startTexts[language] ?? {});
-const loadTable = () =>
-    language !== SOURCE_LANGUAGE &&
-    fetch(`lang/${language}.json`)
-        .then((response) => response.json())
-        .then((table) => tr.use(table))
-        // Without its table the page stays in the game's own words.
-        .catch(() => {});
+// Without its whole table (offline, in a language this browser never
+// fetched online) the page is in the game's own language throughout,
+// never half in one language and half in the other: whether it is.
+let tableMissing = false;
+const loadTable = async () => {
+    if (language === SOURCE_LANGUAGE) return;
+    const file = `lang/${language}.json`;
+    // Offline, a table not kept is not asked for (a failed fetch is an error on the console).
+    const kept = navigator.onLine || ((await self.caches?.match(file, { ignoreSearch: true })) ?? null) !== null;
+    const table = kept
+        ? await fetch(file).then(
+              (response) => (response.ok ? response.json() : null),
+              () => null,
+          )
+        : null;
+    if (table) tr.use(table);
+    else tableMissing = true;
+};
+
+// The page in the game's own language from here on: its own texts, which
+// index.html's script put in the player's language, back in Czech.
+function speakSourceLanguage() {
+    const czech = Object.fromEntries(Object.entries(recorded.startTexts[language]?.[PAGE] ?? {}).map(([text, shown]) => [shown, text]));
+    for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = czech[node.textContent] ?? node.textContent;
+    language = SOURCE_LANGUAGE;
+    tr.use({});
+    document.documentElement.lang = language;
+    document.querySelector("link[rel=manifest]").href = "manifest.webmanifest";
+}
 
 // The page's own texts in index.html are in the player's language already
-// (its inline script put them so, web/record.mjs), but for its manifest.
+// (its inline script put them so, web/make/record.mjs), but for its manifest.
 if (language !== SOURCE_LANGUAGE) document.querySelector("link[rel=manifest]").href = `lang/${language}.webmanifest`;
 
 // The engine's wasm, asked for by index.html with the page's first files,
@@ -97,7 +119,7 @@ const screen = {
     scrollTo: (top) => window.scrollTo({ left: 0, top, behavior: "instant" }),
 };
 
-// The windows of the first frame that index.html drew (web/record.mjs),
+// The windows of the first frame that index.html drew (web/make/record.mjs),
 // each taken over by the first window of its name that the page makes.
 const firstFrame = new Map([...document.querySelectorAll("#desktop > .window")].map((root) => [root.dataset.window, root]));
 
@@ -236,6 +258,11 @@ async function play() {
         return;
     }
     if (session !== starting) return;
+    // The start drawn in a language the page cannot go on in: drawn anew.
+    if (tableMissing && language !== SOURCE_LANGUAGE) {
+        speakSourceLanguage();
+        starting.previewed = null;
+    }
     starting.start(engine);
     // For whoever waits on the page: the game now takes input.
     document.documentElement.dataset.engine = "ready";
@@ -254,6 +281,8 @@ smallScreen.addEventListener("change", () => {
     session?.desktop.setSmall(smallScreen.matches);
 });
 addEventListener("resize", () => session?.desktop.fit());
+// A face that arrives after the labels were centred changes their widths.
+document.fonts?.addEventListener("loadingdone", () => session?.desktop.centreLabels());
 
 // browsercheck.js has said already when the browser is too old.
 if (!document.documentElement.hasAttribute("data-too-old")) play();

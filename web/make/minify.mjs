@@ -4,7 +4,7 @@
 // through terser, the style sheet through clean-css (both Debian's, found
 // through NODE_PATH=/usr/share/nodejs). A developer who wants the readable
 // files builds with -DKVELBAR_WEB_MINIFY=OFF.
-//   node web/minify.mjs [--script] SOURCE [DESTINATION]
+//   node web/make/minify.mjs [--script] SOURCE [DESTINATION]
 // --script: a plain script for every browser, however old (browsercheck.js),
 // kept to the oldest script's syntax; otherwise an ES module. Without a
 // DESTINATION the file is minified where it is.

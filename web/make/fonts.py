@@ -3,7 +3,7 @@
 
 Every text a player can read on the page is in the translation files (the
 Czech source of each text and its translation in every language) or in the
-page itself (web/index.html); with printable ASCII, which the answers are
+page itself (web/page/index.html); with printable ASCII, which the answers are
 typed in, that is the alphabet every face gets. A face that lacks a glyph
 for one of them fails the build, naming the characters, so a new language
 or text cannot show a missing glyph.

@@ -161,12 +161,16 @@ export const scaleFor = (width, room) => Math.min(MAX_SCALE, room / width);
 // (the story's next text), or null. A window that comes to the front shows
 // its top; what was revealed is then scrolled into view as little as it
 // takes, its top before its bottom, even where the two cannot share the
-// screen. Anything else leaves the page where the player left it.
-export function scrollFor(view, front, revealed) {
+// screen. Anything else leaves the page where the player left it. With
+// `topFirst` (a window with a menu bar, where the player goes on from its
+// menus: the main window back at a storyline's end) the window's top stays
+// on the screen, what was revealed below it as far as the screen reaches.
+export function scrollFor(view, front, revealed, topFirst = false) {
     let top = front === null ? view.top : front - view.covered;
     if (revealed) {
         if (revealed.bottom > top + view.height) top = revealed.bottom - view.height;
         if (revealed.top - view.covered < top) top = revealed.top - view.covered;
     }
+    if (topFirst && front !== null) top = Math.min(top, front - view.covered);
     return Math.max(0, Math.round(top));
 }

@@ -1,12 +1,12 @@
 // A window on the page for one game window, built from its design: a title
 // bar to move it by and to close it with, the menu bar, the client area with
 // its lines and controls; Tab and Shift+Tab go round its tab order.
+import { buildColumn, fitColumn, removeColumn, shiftInColumn, showBlocks, widenForTexts } from "./column.js";
 import { buildControl, buildLines, centreLabel, focusTargetOf, isCentredAutoLabel } from "./controls.js";
-import { element, visible } from "./dom.js";
+import { element, roundStep, visible } from "./dom.js";
 import { pictureSources } from "./geometry.js";
 import { PAGE, PAGE_TEXTS } from "./language.js";
 import { MenuBar } from "./menubar.js";
-import { MAX_SCALE, MIN_TEXT_SCALE, scaleFor, smallScreenBlocks } from "./viewport.js";
 
 // A window's frame round its client area on a desktop, in pixels, as the
 // style sheet sizes it: both sides' border, and above the client area the
@@ -149,105 +149,39 @@ export class GameWindow {
         this.fitWideTexts(widths);
     }
 
-    // A label sized to its text can be wider than its design box (a
-    // translation longer than the game's words): its block is then scaled
-    // to the text, so that the text still fits the screen. `widths`: those
-    // of the labels sized to their texts that are shown.
-    fitWideTexts(widths) {
-        if (!this.blocks) return;
-        let changed = false;
-        for (const block of this.blocks) {
-            const over = Math.max(
-                0,
-                ...block.members
-                    .filter((index) => widths.has(index))
-                    .map((index) => widths.get(index) - this.design.controls[index].box.width),
-            );
-            if (over === (block.over ?? 0)) continue;
-            block.over = over;
-            changed = true;
-        }
-        if (changed) this.fitToScreen();
-    }
-
-    // How far left of its design place control `index` lies in its block.
-    shiftOf(index) {
-        const block = this.blocks?.find((candidate) => candidate.members.includes(index));
-        if (!block) return 0;
-        return this.design.controls[index].box.left - block.at(index).left;
-    }
-
-    // The window laid out for a small screen (a column of blocks,
-    // viewport.js) or as designed.
-    layOut(small) {
-        if (small === Boolean(this.blocks)) return;
-        if (!small) {
-            for (const block of this.blocks) block.root.remove();
-            this.blocks = null;
-            this.client.classList.remove("column");
-            this.design.controls.forEach((control, index) => {
-                const made = this.controls[index];
-                if (control.container) return;
-                made.classList.remove("flowing");
-                made.style.minHeight = "";
-                made.style.left = `${control.box.left}px`;
-                made.style.top = `${control.box.top}px`;
-                this.client.append(made);
-            });
-            this.deps.whenLaidOut(this.centring);
-            return;
-        }
-        this.client.classList.add("column");
-        this.blocks = smallScreenBlocks(this.design).map((block) => {
-            const root = element("div", block.quadrant === undefined ? "block" : "block quadrant");
-            root.style.width = `${block.box.width}px`;
-            root.style.height = `${block.box.height}px`;
-            // Its share of the window's lines, drawn as the window's are.
-            if (block.lines.length)
-                root.append(buildLines({ clientWidth: block.box.width, clientHeight: block.box.height, lines: block.lines }));
-            for (const index of block.members) {
-                const made = this.controls[index];
-                const at = block.at(index);
-                made.style.left = `${at.left}px`;
-                made.style.top = `${at.top}px`;
-                if (block.flows) {
-                    made.classList.add("flowing");
-                    made.style.minHeight = `${block.box.height}px`;
-                }
-                root.append(made);
-            }
-            this.client.append(root);
-            return { ...block, root };
-        });
-        this.fitToScreen();
-        this.showBlocks();
+    // The labels centred again once the page is next laid out.
+    centreSoon() {
         this.deps.whenLaidOut(this.centring);
     }
 
-    // Each block as large as the screen allows (viewport.js); a text that
-    // flows wraps at the screen's width at the smallest size that reads.
-    fitToScreen() {
-        if (!this.blocks) return;
-        // The window's border and the block's.
-        const room = this.deps.desktop.room().width - 4;
-        const quadrants = this.blocks.filter((block) => block.quadrant !== undefined);
-        // A scene window's quadrants all at one size, that of the widest.
-        const widest = Math.max(0, ...quadrants.map((block) => block.box.width));
-        for (const block of this.blocks) {
-            let scale = scaleFor((block.quadrant !== undefined ? widest : block.box.width) + (block.over ?? 0), room);
-            if (block.flows && scale < MAX_SCALE) {
-                scale = Math.max(MIN_TEXT_SCALE, scale);
-                block.root.style.width = `${Math.min(block.box.width, Math.floor(room / scale))}px`;
-                block.root.style.height = "auto";
-                block.root.style.minHeight = `${block.box.height}px`;
-            }
-            block.root.style.zoom = scale;
-        }
+    fitWideTexts(widths) {
+        if (this.blocks && widenForTexts(this.blocks, this.design, widths)) this.fitToScreen();
     }
 
-    // A block is on the page while one of its controls is shown.
+    shiftOf(index) {
+        return this.blocks ? shiftInColumn(this.blocks, this.design, index) : 0;
+    }
+
+    // The window laid out for a small screen (column.js) or as designed.
+    layOut(small) {
+        if (small === Boolean(this.blocks)) return;
+        if (small) {
+            this.blocks = buildColumn(this);
+            this.fitToScreen();
+            this.showBlocks();
+        } else {
+            removeColumn(this, this.blocks);
+            this.blocks = null;
+        }
+        this.deps.whenLaidOut(this.centring);
+    }
+
+    fitToScreen() {
+        if (this.blocks) fitColumn(this.blocks, this.deps.desktop.room().width);
+    }
+
     showBlocks() {
-        for (const block of this.blocks ?? []) block.root.hidden = block.members.every((index) => this.controls[index].hidden);
+        if (this.blocks) showBlocks(this.blocks, this.controls);
     }
 
     closeMenu() {
@@ -325,17 +259,22 @@ export class GameWindow {
 
     moveFocus(step) {
         const stops = this.tabStops();
-        if (!stops.length) return;
-        const at = stops.indexOf(document.activeElement);
-        const next = at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length;
-        stops[next].focus({ focusVisible: true });
+        if (stops.length) stops[roundStep(stops.length, stops.indexOf(document.activeElement), step)].focus({ focusVisible: true });
+    }
+
+    // The control the game gives the focus to when the window's own has
+    // none to keep: its first shown in the tab order; null before the game
+    // is there.
+    firstStop() {
+        const index = this.deps.input.focusAfterHiding(this.name);
+        return index >= 0 ? this.focusTarget(index) : null;
     }
 
     // The focus given by the page, not by the player: on a small screen it
     // leaves the page where it is (the desktop scrolls it to the window's top).
     focusFirst() {
-        const [first] = this.tabStops();
-        this.lastFocus = first ?? null;
+        const first = this.firstStop();
+        this.lastFocus = first;
         (first ?? this.root).focus({ preventScroll: this.deps.desktop.small });
     }
 
@@ -348,7 +287,7 @@ export class GameWindow {
     // The control focusRemembered() gives the focus to: the last one
     // focused while it is shown, else the first in the tab order.
     rememberedFocus() {
-        return this.lastFocus && visible(this.lastFocus) ? this.lastFocus : (this.tabStops()[0] ?? null);
+        return this.lastFocus && visible(this.lastFocus) ? this.lastFocus : this.firstStop();
     }
 
     // The captions of design controls, as the page shows them.
@@ -382,6 +321,13 @@ export class GameWindow {
     syncOptions() {
         const values = this.deps.input.optionValues(this.name);
         this.design.controls.forEach((_, index) => this.setOption(index, Boolean(values?.[index])));
+    }
+
+    // The option buttons ticked on the page, by their references.
+    tickedOptions() {
+        return this.design.controls
+            .filter((control, index) => control.kind === "OptionButton" && this.controls[index].querySelector("input")?.checked)
+            .map((control) => control.ref);
     }
 
     setOption(index, value) {
@@ -437,10 +383,7 @@ export class GameWindow {
     // After an input: a focused control that has been hidden gives the focus
     // to the one the game names.
     mendFocus() {
-        if (this.lastFocus && !visible(this.lastFocus)) {
-            const index = this.deps.input.focusAfterHiding(this.name);
-            this.lastFocus = index >= 0 ? this.focusTarget(index) : null;
-        }
+        if (this.lastFocus && !visible(this.lastFocus)) this.lastFocus = this.firstStop();
     }
 
     remove() {

@@ -233,6 +233,7 @@ std::string design(const std::string& name) {
     return json.text();
 }
 
+#ifdef KVELBAR_WEB_TEST_BINDINGS
 // The left edge of a centred label of the window's design `width` pixels
 // wide (engine/design.h). The page reckons it itself, to draw the start
 // before the engine has loaded; its tests hold that reckoning to this.
@@ -242,6 +243,7 @@ int centredLabelLeft(const std::string& window, int control, int width) {
         return 0;
     return centredLeft(found->controls[control].box, width);
 }
+#endif
 
 // The caption of every message and input box.
 std::string boxTitle() {
@@ -252,7 +254,7 @@ std::string boxTitle() {
 // it, as the page keeps its engine to itself; read once the bindings are
 // complete, as a game is made.
 void offerTestBinding() {
-#ifdef KVELBAR_WEB_TESTS
+#ifdef KVELBAR_WEB_TEST_BINDINGS
     val::global("globalThis").set("kvelbarStageWindow", val::module_property("stageWindow"));
 #endif
 }
@@ -287,11 +289,24 @@ public:
     bool answer(const std::string& text) { return game_.answer(text); }
 
     bool takesInput() const { return game_.takesInput(); }
-    bool ended() const { return game_.ended(); }
+#ifdef KVELBAR_WEB_TEST_BINDINGS
+    // What only the tests ask, of a game played alongside the page.
+    bool ended() const {
+        return game_.ended();
+    }
     val pendingBox() const {
         const auto& box = game_.pendingBox();
         return box ? pendingObject(*box) : val::null();
     }
+    bool isControlShown(const std::string& window, int control) const {
+        return game_.isControlShown(window, control);
+    }
+    // The configuration's name ("Q1+Q2"), or "-" for a window that does not exist.
+    std::string configuration(const std::string& window) const {
+        const WindowState* state = game_.find(window);
+        return state ? configurationName(*state) : "-";
+    }
+#endif
 
     // The existing windows by name: shown, and per control its Visible and
     // (option buttons) its Value, as in the design's order.
@@ -305,9 +320,6 @@ public:
             result.set(name, window);
         }
         return result;
-    }
-    bool isControlShown(const std::string& window, int control) const {
-        return game_.isControlShown(window, control);
     }
     // The control that takes the focus when the focused one goes off
     // screen, or -1 (none, or no such window).
@@ -354,11 +366,6 @@ public:
             result.call<void>("push", window);
         }
         return result;
-    }
-    // The configuration's name ("Q1+Q2"), or "-" for a window that does not exist.
-    std::string configuration(const std::string& window) const {
-        const WindowState* state = game_.find(window);
-        return state ? configurationName(*state) : "-";
     }
 
     // The game made last that still exists: the page's, or a test's own.
@@ -448,7 +455,7 @@ private:
     val listener_;
 };
 
-#ifdef KVELBAR_WEB_TESTS
+#ifdef KVELBAR_WEB_TEST_BINDINGS
 // The tests' binding: WebGame::stage() on the game made last (the page's
 // own, in a browser); false without one.
 bool stageWindow(const std::string& name, val visible, val value) {
@@ -464,9 +471,8 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
     emscripten::function("design", &design);
     emscripten::function("windowNames", &windowNames);
     emscripten::function("boxTitle", &boxTitle);
-    emscripten::function("centredLabelLeft", &centredLabelLeft);
-    emscripten::class_<WebGame>("Game")
-        .constructor<val>()
+    const auto game = emscripten::class_<WebGame>("Game");
+    game.constructor<val>()
         .function("start", &WebGame::start)
         .function("click", &WebGame::click)
         .function("select", &WebGame::select)
@@ -475,15 +481,16 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
         .function("answer", &WebGame::answer)
         .function("answerFor", &WebGame::answerFor)
         .function("takesInput", &WebGame::takesInput)
-        .function("ended", &WebGame::ended)
-        .function("pendingBox", &WebGame::pendingBox)
         .function("windows", &WebGame::windows)
-        .function("isControlShown", &WebGame::isControlShown)
         .function("focusAfterHiding", &WebGame::focusAfterHiding)
         .function("told", &WebGame::told)
-        .function("nameText", &WebGame::nameText)
+        .function("nameText", &WebGame::nameText);
+#ifdef KVELBAR_WEB_TEST_BINDINGS
+    emscripten::function("centredLabelLeft", &centredLabelLeft);
+    game.function("ended", &WebGame::ended)
+        .function("pendingBox", &WebGame::pendingBox)
+        .function("isControlShown", &WebGame::isControlShown)
         .function("configuration", &WebGame::configuration);
-#ifdef KVELBAR_WEB_TESTS
     emscripten::function("stageWindow", &stageWindow);
 #endif
 }

@@ -1,5 +1,5 @@
 // Offline play: the service worker (sw.js, written at the site's build by
-// web/worker.mjs) keeps the site's own files, and nothing else, so that the
+// web/make/worker.mjs) keeps the site's own files, and nothing else, so that the
 // game loads and plays with the network gone; a new build replaces them.
 // It is registered once the game takes input, so that it never delays the
 // first window, and once every face of the style sheet has loaded, from the

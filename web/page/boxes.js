@@ -2,6 +2,7 @@
 // to, the page's own, one pair for the page whatever game is on it.
 // Closing a box in any way answers the game through `answer` (set by the
 // session on the page), which is handed what to do with the game.
+import { roundStep } from "./dom.js";
 
 export class Boxes {
     // How long a box that opens over a window holds the focus itself.
@@ -17,11 +18,23 @@ export class Boxes {
         this.message = document.getElementById("message-box");
         this.input = document.getElementById("input-box");
         this.field = document.getElementById("input-text");
-        this.discarded = 0;
+        // The boxes open and waiting for their answer: a close event of any
+        // other (one the page closed itself, or one opened again since it
+        // was closed, whose event comes a task later) answers nothing.
+        this.waiting = new Set();
+        // The first frame's box (index.html's, open but not modal) until the
+        // page opens the start's box: answered before that, the answer is
+        // given then, once; still open, it stays as it is, with the focus
+        // where the player has it, and the page behind is inert as behind
+        // a modal box.
+        this.firstFrame = this.message.classList.contains("first") ? { dialog: this.message, answered: !this.message.open } : null;
+        this.inertBehind = [];
+        if (this.message.open) this.makeInertBehind(this.message);
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
             dialog.addEventListener("close", () => this.closed(dialog));
             dialog.addEventListener("keydown", (event) => {
+                this.escapeFirstFrame(dialog, event);
                 this.keyWhileOpening(dialog, event);
                 this.keepFocusIn(dialog, event);
             });
@@ -38,6 +51,31 @@ export class Boxes {
             dialog.addEventListener("focusout", (event) => {
                 if (dialog.open && !this.isControlOf(dialog, event.relatedTarget)) queueMicrotask(() => this.refocus(dialog));
             });
+    }
+
+    // The page behind `dialog`, which is open but not modal, as a modal
+    // box leaves it: inert.
+    makeInertBehind(dialog) {
+        this.inertBehind = [...this.document.body.children].filter((child) => child !== dialog && !child.inert);
+        for (const child of this.inertBehind) child.inert = true;
+        // Above the windows, as the top layer puts a modal box, and told
+        // to a screen reader as modal.
+        dialog.style.zIndex = "2147483647";
+        dialog.setAttribute("aria-modal", "true");
+    }
+
+    endInertBehind(dialog) {
+        for (const child of this.inertBehind) child.inert = false;
+        this.inertBehind = [];
+        dialog.style.zIndex = "";
+        dialog.removeAttribute("aria-modal");
+    }
+
+    // Escape answers a box that is not modal as it answers a modal one.
+    escapeFirstFrame(dialog, event) {
+        if (event.key !== "Escape" || !dialog.open || (dialog !== this.keptOpen && dialog !== this.firstFrame?.dialog)) return;
+        event.preventDefault();
+        dialog.close();
     }
 
     // Whether `node` is one of the controls of `dialog` that take the focus.
@@ -116,9 +154,7 @@ export class Boxes {
         if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) return;
         event.preventDefault();
         const stops = [...dialog.querySelectorAll("input, button")];
-        const at = stops.indexOf(this.document.activeElement);
-        const step = event.shiftKey ? stops.length - 1 : 1;
-        stops[at < 0 ? 0 : (at + step) % stops.length].focus();
+        stops[roundStep(stops.length, stops.indexOf(this.document.activeElement), event.shiftKey ? -1 : 1)].focus();
     }
 
     // Opens the game's box over `over`, the root of its window on the page
@@ -136,19 +172,8 @@ export class Boxes {
             this.question = box;
         }
         dialog.returnValue = "";
-        // The first frame's box, open as index.html drew it (not modal), is
-        // opened again as a modal one, unanswered, where it is until the
-        // page places it; closed, the player answered it before the page
-        // was there, and that is the answer.
-        if (dialog.classList.contains("first")) {
-            if (!dialog.open) {
-                dialog.classList.remove("first");
-                this.closed(dialog);
-                return;
-            }
-            this.discarded += 1;
-            dialog.close();
-        }
+        if (this.takeOverFirstFrame(dialog, over)) return;
+        dialog.classList.remove("first");
         const fromWindow = Boolean(this.document.activeElement?.closest(".window"));
         // The focus leaves the window's control before the box opens, so
         // that closing the box does not put it back there by itself (the
@@ -159,9 +184,30 @@ export class Boxes {
         if (fromWindow) this.document.activeElement.blur();
         this.fromWindow = fromWindow;
         dialog.showModal();
+        this.waiting.add(dialog);
         if (fromWindow) this.focusAfterAWhile(dialog);
         else if (box.kind === "ask") this.field.focus();
         this.whenLaidOut(() => dialog.open && this.placeOver(dialog, over));
+    }
+
+    // The start's box is the first frame's: answered already, the answer is
+    // given now; still open, it is kept open as it is (not modal), and only
+    // placed. Whether it was.
+    takeOverFirstFrame(dialog, over) {
+        const first = this.firstFrame;
+        if (first?.dialog !== dialog) return false;
+        this.firstFrame = null;
+        if (first.answered) {
+            dialog.classList.remove("first");
+            this.answer((game) => game.acknowledge());
+            return true;
+        }
+        this.returnTo = null;
+        this.fromWindow = false;
+        this.keptOpen = dialog;
+        this.waiting.add(dialog);
+        this.whenLaidOut(() => dialog.open && this.placeOver(dialog, over));
+        return true;
     }
 
     // Centred over its window, as the desktop's boxes are; on the page when
@@ -182,9 +228,17 @@ export class Boxes {
     }
 
     closed(dialog) {
-        if (this.discarded > 0) {
-            this.discarded -= 1;
+        // The first frame's box answered before the page took it over: the
+        // answer is given as the page does (takeOverFirstFrame()).
+        if (this.firstFrame?.dialog === dialog) {
+            this.firstFrame.answered = true;
+            this.endInertBehind(dialog);
             return;
+        }
+        if (dialog.open || !this.waiting.delete(dialog)) return;
+        if (this.keptOpen === dialog) {
+            this.keptOpen = null;
+            this.endInertBehind(dialog);
         }
         this.giveFocusBack();
         this.answer(dialog === this.message ? (game) => game.acknowledge() : this.answerOf(dialog));
@@ -216,12 +270,14 @@ export class Boxes {
     // Closes whatever box is open without answering it.
     discard() {
         this.returnTo = null;
+        this.waiting.clear();
+        const kept = this.keptOpen ?? this.firstFrame?.dialog;
+        if (kept) this.endInertBehind(kept);
+        this.keptOpen = null;
+        this.firstFrame = null;
         for (const dialog of [this.message, this.input]) {
             dialog.classList.remove("first");
-            if (dialog.open) {
-                this.discarded += 1;
-                dialog.close();
-            }
+            if (dialog.open) dialog.close();
         }
     }
 }

@@ -4,7 +4,7 @@
 // ones once it takes over. Nothing the player does is kept: the game stores
 // nothing, and this keeps only what the site sent. The build fills in the
 // cache's name and the site's files, each with the SHA-256 of its content
-// and who needs it (web/worker.mjs).
+// and who needs it (web/make/worker.mjs).
 const CACHE = "@CACHE@";
 const FILES = "@FILES@";
 const PREFIX = "kvelbar2-";

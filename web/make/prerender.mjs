@@ -190,7 +190,9 @@ class Document {
 // `customProperties`: the style sheet's lengths by name ("--titlebar-height": "22px").
 export async function prerenderer(sourceDir, customProperties) {
     const module = (file) => import(pathToFileURL(path.join(sourceDir, file)).href);
-    const [{ Desktop }, { GameWindow }, { Session }] = await Promise.all(["desktop.js", "gamewindow.js", "session.js"].map(module));
+    const [{ Desktop }, { GameWindow }, { Session }, { BLOCK_INSET }] = await Promise.all(
+        ["desktop.js", "gamewindow.js", "session.js", "column.js"].map(module),
+    );
     // What the page's modules ask of the browser itself.
     globalThis.getComputedStyle = () => ({ getPropertyValue: (name) => customProperties[name] ?? "" });
 
@@ -205,19 +207,20 @@ export async function prerenderer(sourceDir, customProperties) {
         const root = document.createElement("main");
         document.made.length = 0;
         let box = null;
+        let session = null;
         const desktop = new Desktop({
             root,
             // A room one pixel wide: each block's scale then tells its width (rules()).
-            room: () => ({ width: 5, height: 1 }),
+            room: () => ({ width: 1 + BLOCK_INSET, height: 1 }),
             document,
             small,
             makeWindow: (name, on) =>
                 new GameWindow(
                     designs.find((design) => design.name === name),
-                    { tr, pictureBorder, whenLaidOut: (task) => laidOut.add(task), input: {}, desktop: on },
+                    { tr, pictureBorder, whenLaidOut: (task) => laidOut.add(task), input: session, desktop: on },
                 ),
         });
-        const session = new Session({
+        session = new Session({
             desktop,
             boxes: { open: (opened) => (box = opened), discard: () => {} },
             onEnded: () => {},
@@ -241,9 +244,10 @@ export async function prerenderer(sourceDir, customProperties) {
 // sets it, but for what the page measures once it runs: a block's scale
 // (zoom) as the screen's width (--room, index.html sets it) allows, and a
 // centred label on its centre (the page then puts its left edge there).
-export function declarations(style, element) {
+// `maxScale`: the largest a block is drawn (viewport.js' MAX_SCALE).
+export function declarations(style, element, maxScale) {
     const rule = style.map(([name, value]) => {
-        if (name === "zoom" && value < 1.25) return `zoom:min(1.25,calc(var(--room)/${Math.round(1 / value)}))`;
+        if (name === "zoom" && value < maxScale) return `zoom:min(${maxScale},calc(var(--room)/${Math.round(1 / value)}))`;
         return `${kebab(name)}:${value}`;
     });
     if (element.classList.contains("centred") && element.classList.contains("auto-size")) rule.push("translate:-50%");

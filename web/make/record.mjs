@@ -10,7 +10,8 @@
 // joined into the site's one script, kvelbar.js.
 // STYLE_SHEET is the style sheet the page holds inline (kvelbar.css as the
 // site's build made it: minified), WEB_SOURCE_DIR/kvelbar.css unless given.
-//   node web/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR [STYLE_SHEET]
+//   node web/make/record.mjs ENGINE.js WEB_SOURCE_DIR TRANSLATIONS_DIR SITE_DIR [STYLE_SHEET]
+// (WEB_SOURCE_DIR: web/page, beside which web/pagetexts.h lies)
 import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -23,7 +24,8 @@ const [enginePath, sourceDir, translationsDir, siteDir, styleSheetPath = path.jo
 const { PAGE, PAGE_TEXTS, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } = await import(
     pathToFileURL(path.join(sourceDir, "language.js")).href
 );
-const { SMALL_SCREEN } = await import(pathToFileURL(path.join(sourceDir, "viewport.js")).href);
+const { MAX_SCALE, SMALL_SCREEN } = await import(pathToFileURL(path.join(sourceDir, "viewport.js")).href);
+const { BLOCK_INSET } = await import(pathToFileURL(path.join(sourceDir, "column.js")).href);
 const { default: createEngine } = await import(pathToFileURL(enginePath).href);
 const engine = await createEngine({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, ".wasm")) });
 
@@ -121,7 +123,9 @@ writeFileSync(path.join(siteDir, "kvelbar.js"), joinModules(sourceDir, "main.js"
 
 // Every text the page shows of its own must be marked in pagetexts.h, or
 // lupdate never collects it and it stays untranslated.
-const marked = new Set([...page("pagetexts.h").matchAll(/KV_TR\("Web", "([^"]*)"\)/g)].map((m) => m[1]));
+const marked = new Set(
+    [...readFileSync(path.join(sourceDir, "..", "pagetexts.h"), "utf8").matchAll(/KV_TR\("Web", "([^"]*)"\)/g)].map((m) => m[1]),
+);
 const pageTexts = [
     ...[...page("index.html").matchAll(/data-page-text[^>]*>([^<]*)</g)].map((m) => m[1]),
     ...[...page("index.html").matchAll(/<p class="(?:no-script|too-old)">([^<]*)</g)].map((m) => m[1]),
@@ -163,7 +167,7 @@ function allowInline(html) {
 function withFirstFrame(html) {
     const classes = new Map();
     const classFor = (style, element) => {
-        const rule = declarations(style, element);
+        const rule = declarations(style, element, MAX_SCALE);
         if (!classes.has(rule)) classes.set(rule, `f${classes.size}`);
         return classes.get(rule);
     };
@@ -212,7 +216,7 @@ const root = document.documentElement;
 root.lang = language;
 if (small) {
     root.classList.add("small");
-    root.style.setProperty("--room", innerWidth - 4);
+    root.style.setProperty("--room", innerWidth - ${BLOCK_INSET});
 }
 const byId = (id) => document.getElementById(id);
 byId("desktop").append(byId(\`first-\${language}-\${small ? "small" : "wide"}\`).content.cloneNode(true));
@@ -224,7 +228,8 @@ if (texts) {
 })();`;
     const filled = html
         .replace('<link rel="stylesheet" href="kvelbar.css">', () => `<style>${styleSheet}${rules.join("\n")}</style>`)
-        .replace('<dialog id="message-box" class="box"', '<dialog id="message-box" class="box first" open')
+        // Modal as the page makes it, which keeps it open as it is (boxes.js).
+        .replace('<dialog id="message-box" class="box"', '<dialog id="message-box" class="box first" open aria-modal="true"')
         .replace(
             /(<span id="(?:message|input)-title" class="caption">)(<\/span>)/g,
             (_, open, close) => `${open}${escapeHtml(boxTitle)}${close}`,

@@ -12,28 +12,41 @@ export class Session {
         this.boxes = boxes;
         this.onEnded = onEnded;
         this.game = null;
-        this.deferred = null;
+        // What the player does before the engine is there, given to the
+        // game in the same order once it is (whenReady()).
+        this.early = [];
+        // A difficulty ticked while the first frame's box was open, given
+        // once the box is answered.
+        this.heldChoice = null;
         this.previewed = null;
-        // An answer given before the engine is there is given once it is.
         boxes.answer = (give) => {
-            if (!this.game) {
-                this.deferred = give;
-                return;
-            }
             // The focus goes back to a window it was taken from (boxes.js).
-            this.afterBox = Boolean(this.boxes.fromWindow);
-            try {
-                give(this.game);
-            } finally {
-                this.afterBox = false;
-            }
+            const afterBox = Boolean(this.boxes.fromWindow);
+            this.whenReady((game) => {
+                this.afterBox = afterBox;
+                try {
+                    give(game);
+                } finally {
+                    this.afterBox = false;
+                }
+                this.giveHeldChoice(game);
+            });
         };
     }
 
+    // `give(game)` at once, or as soon as the engine is there.
+    whenReady(give) {
+        if (this.game) give(this.game);
+        else this.early.push(give);
+    }
+
     // Draws the game's start as it was recorded, before the engine is here.
+    // An option the player ticked on the first frame before the page was
+    // there is the game's choice too.
     preview(events) {
         for (const [method, ...args] of events) this[method](...args);
         this.previewed = events;
+        for (const window of this.desktop.windows.values()) for (const ref of window.tickedOptions()) this.select(window.name, ref);
     }
 
     // Starts the game of `engine`. Events the preview has drawn already are
@@ -62,17 +75,18 @@ export class Session {
         if (following && heard.length !== expected.length) redraw();
         following = false; // from here on the game speaks to the page alone
         heard.length = 0;
-        const deferred = this.deferred;
-        this.deferred = null;
-        deferred?.(this.game);
+        const early = this.early;
+        this.early = [];
+        for (const give of early) give(this.game);
     }
 
     // Every window and box off the page.
     clear() {
         this.boxes.discard();
         this.desktop.clear();
-        // An answer given to a box of the start as drawn goes with it.
-        this.deferred = null;
+        // What was given to the start as drawn goes with it.
+        this.early = [];
+        this.heldChoice = null;
     }
 
     dispose() {
@@ -81,16 +95,31 @@ export class Session {
         this.game = null;
     }
 
-    // The player's inputs, for the windows: each is refused while there is
-    // no game yet.
+    // The player's inputs, for the windows: those given before the engine
+    // is there are given to it once it is. An option ticked meanwhile stays
+    // ticked (the game is told), one ticked while the first frame's box was
+    // open is given once the box is answered; one the game refuses goes
+    // back to what the game holds.
     click(window, ref) {
-        this.game?.click(window, ref);
+        this.whenReady((game) => game.click(window, ref));
     }
     select(window, ref) {
-        return Boolean(this.game?.select(window, ref));
+        if (this.game) return Boolean(this.game.select(window, ref));
+        this.early.push((game) => {
+            if (game.select(window, ref)) return;
+            if (!game.takesInput()) this.heldChoice = { window, ref };
+            else this.desktop.windows.get(window)?.syncOptions();
+        });
+        return true;
+    }
+    giveHeldChoice(game) {
+        const held = this.heldChoice;
+        if (!held || !game.takesInput()) return;
+        this.heldChoice = null;
+        if (!game.select(held.window, held.ref)) this.desktop.windows.get(held.window)?.syncOptions();
     }
     close(window) {
-        this.game?.closeBox(window);
+        this.whenReady((game) => game.closeBox(window));
     }
     optionValues(window) {
         return this.game?.windows()[window]?.value;
@@ -109,10 +138,12 @@ export class Session {
         if (!found) return;
         event.preventDefault();
         const { window, item } = found;
-        if (window === this.desktop.active && !window.root.hidden && this.game?.takesInput()) {
+        if (window !== this.desktop.active || window.root.hidden) return;
+        this.whenReady((game) => {
+            if (!game.takesInput()) return;
             window.closeMenu();
-            this.game.click(window.name, item.name);
-        }
+            game.click(window.name, item.name);
+        });
     }
 
     // The game's view.
@@ -147,6 +178,6 @@ export class Session {
     programEnded() {
         this.boxes.discard();
         this.desktop.leaveEverySoon(() => this.onEnded());
-        this.deferred = null;
+        this.early = [];
     }
 }

@@ -87,6 +87,11 @@ export class Desktop {
         for (const window of this.everyWindow()) window.layOut(small);
     }
 
+    // Every centred label put on its centre again (a face has loaded).
+    centreLabels() {
+        for (const window of this.everyWindow()) window.centreSoon();
+    }
+
     // The screen's size changed: the columns fitted to it again.
     fit() {
         for (const window of this.everyWindow()) window.fitToScreen();
@@ -330,7 +335,7 @@ export class Desktop {
         const view = this.screen.view();
         const onPage = (box) => box && { top: box.top + view.top, bottom: box.bottom + view.top };
         const top = fronted ? front.root.getBoundingClientRect().top + view.top : null;
-        const scroll = scrollFor(view, top, onPage(revealed.get(front)));
+        const scroll = scrollFor(view, top, onPage(revealed.get(front)), front.design.menus.length > 0);
         if (scroll !== Math.round(view.top)) this.screen.scrollTo(scroll);
     }
 

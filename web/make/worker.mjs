@@ -1,7 +1,7 @@
-// Writes the site's service worker (sw.js, from web/sw.js): the list of the
+// Writes the site's service worker (sw.js, from web/page/sw.js): the list of the
 // site's files it keeps and a cache named by their content, so that a new
 // build, and only a new build, replaces what players have kept.
-//   node web/worker.mjs WEB_SOURCE_DIR SITE_DIR
+//   node web/make/worker.mjs WEB_SOURCE_DIR SITE_DIR
 import { createHash } from "node:crypto";
 import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";

@@ -1,8 +1,8 @@
-// Every window of the game, each defined in its own unit as data: its lines,
-// then one control a line (kind, reference, caption, box in twips,
-// visibility, font; engine/builders.h), its tab order, and per button or
-// menu item its click action as a list of steps (engine/steps.h). Each unit
-// opens with what its window is in the story.
+// Every window of the game, each defined in its own unit as constant tables
+// (engine/tables.h): its lines, then one control a line (kind, reference,
+// caption, box in twips, visibility, font), its tab order, and per button
+// or menu item its click action as a list of steps. Each unit opens with
+// what its window is in the story.
 #pragma once
 
 #include "engine/design.h"

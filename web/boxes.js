@@ -20,9 +20,13 @@ export class Boxes {
         this.discarded = 0;
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
-            dialog.addEventListener("close", () => this.closed(dialog));
+            dialog.addEventListener("close", () => {
+                this.setPageInert(false);
+                this.closed(dialog);
+            });
             dialog.addEventListener("keydown", (event) => {
                 this.keyWhileOpening(dialog, event);
+                this.cancelWhileAsking(dialog, event);
                 this.keepFocusIn(dialog, event);
             });
             dialog.addEventListener("focusin", (event) => (this.focused = event.target));
@@ -66,23 +70,56 @@ export class Boxes {
     // Showing a modal box makes the window's focused control behind it
     // inert before the box's control has the focus, and the screen reader
     // then moves there by itself and takes the focus event for no change:
-    // Chromium's Orca reads nothing, Firefox's stays in browse mode in the
-    // field, taking typed letters for its own commands. The box itself
-    // holds the focus first, its button or field a moment later, a change
-    // of focus that is read (and that puts a field in focus mode). The
-    // field is inert meanwhile: Firefox would put its caret there as the
-    // box takes the focus, and Orca would move there with it, silently.
-    // Meanwhile the box's text is hidden from the screen reader, which
-    // would read it with the box and again with the button or field that
-    // it describes or labels.
+    // Chromium's Orca reads nothing. The message box itself holds the
+    // focus first, its button a moment later, a change of focus that is
+    // read. Meanwhile the box's text is hidden from the screen reader,
+    // which would read it with the box and again with the button that it
+    // describes. (A question opens otherwise: askAtOnce.)
     focusAfterAWhile(dialog) {
         dialog.tabIndex = -1;
         this.opening = dialog;
-        this.field.inert = dialog === this.input;
         this.textOf(dialog).setAttribute("aria-hidden", "true");
         dialog.classList.add("opening");
         dialog.focus();
         setTimeout(() => this.opened(dialog), Boxes.OPENING_MS);
+    }
+
+    // A question asked by a window's button has the focus in its field at
+    // once: a player who knows it types the answer straight after the key
+    // (the button said that it opens a box, and the screen reader let the
+    // letters through). A modal box would make the window behind it inert
+    // in the same moment, and Firefox's Orca, seeing the control it was on
+    // leave with its window, would move to the field silently, the
+    // question unread; so the box opens as a plain one, and the page behind
+    // it is made inert a frame later, after the field's focus has been told.
+    askAtOnce(dialog) {
+        dialog.show();
+        // Above every window, as a modal box is (the windows' stacking grows).
+        dialog.style.zIndex = "2147483647";
+        dialog.classList.add("asking");
+        this.field.focus();
+        requestAnimationFrame(() => setTimeout(() => dialog.open && this.setPageInert(true)));
+    }
+
+    // What the page shows besides the boxes: inert while a box is open.
+    setPageInert(inert) {
+        if (!inert) {
+            for (const part of this.inertParts ?? []) part.inert = false;
+            this.inertParts = null;
+            this.input.classList.remove("asking");
+            this.input.style.zIndex = "";
+            return;
+        }
+        const boxes = [this.message, this.input];
+        this.inertParts = [...this.document.body.children].filter((part) => !boxes.includes(part) && !part.inert);
+        for (const part of this.inertParts) part.inert = true;
+    }
+
+    // Escape cancels the question, as in a modal box.
+    cancelWhileAsking(dialog, event) {
+        if (event.key !== "Escape" || !dialog.classList.contains("asking")) return;
+        event.preventDefault();
+        dialog.close("");
     }
 
     // The message, or the question.
@@ -93,7 +130,6 @@ export class Boxes {
     opened(dialog) {
         if (this.opening !== dialog) return;
         this.opening = null;
-        this.field.inert = false;
         this.textOf(dialog).removeAttribute("aria-hidden");
         dialog.classList.remove("opening");
         dialog.removeAttribute("tabindex");
@@ -158,9 +194,12 @@ export class Boxes {
         this.returnTo = fromWindow ? this.document.activeElement : null;
         if (fromWindow) this.document.activeElement.blur();
         this.fromWindow = fromWindow;
-        dialog.showModal();
-        if (fromWindow) this.focusAfterAWhile(dialog);
-        else if (box.kind === "ask") this.field.focus();
+        if (fromWindow && box.kind === "ask") this.askAtOnce(dialog);
+        else {
+            dialog.showModal();
+            if (fromWindow) this.focusAfterAWhile(dialog);
+            else if (box.kind === "ask") this.field.focus();
+        }
         this.whenLaidOut(() => dialog.open && this.placeOver(dialog, over));
     }
 

@@ -137,12 +137,39 @@ const KEYSYMS = {
     ť: "tcaron",
     ž: "zcaron",
 };
-function typeText(text) {
-    for (const letter of text) {
+function keysymsOf(text) {
+    return [...text].map((letter) => {
         const keysym = KEYSYMS[letter] ?? (/^[a-z0-9]$/i.test(letter) ? letter : null);
         if (!keysym) throw new Error(`no key known for ${JSON.stringify(letter)} of ${JSON.stringify(text)}`);
-        execFileSync("xdotool", ["key", "--clearmodifiers", keysym]);
-    }
+        return keysym;
+    });
+}
+// The key that opens a question, and the answer typed straight after it
+// (xdotool's 12 ms between keys), as a player who knows the question types.
+function keyAndType(name, text) {
+    execFileSync("xdotool", ["key", "--clearmodifiers", KEYS[name] ?? name, ...keysymsOf(text)]);
+}
+
+// Which of a road's inputs open a question, by their place among its
+// inputs, and the answer the road types into it.
+async function questionsOf(script) {
+    const scratch = new engine.Game(Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}])));
+    scratch.start();
+    const answers = new Map();
+    let inputs = 0;
+    let first = false;
+    await playScript(scratch, script, {
+        input: () => {
+            inputs += 1;
+            first = true;
+        },
+        box: (box, word) => {
+            if (first && box.kind === "ask" && word !== undefined) answers.set(inputs - 1, word);
+            first = false;
+        },
+    });
+    scratch.delete();
+    return answers;
 }
 
 // --- One game ----------------------------------------------------------------
@@ -199,10 +226,12 @@ class Player {
         });
     }
 
-    // A key, and what Orca spoke after it, once quiet.
-    async press(name) {
+    // A key, and what Orca spoke after it, once quiet; with `typed`, the
+    // letters of a question's answer straight after the key.
+    async press(name, typed = null) {
         this.speech.mark();
-        key(name);
+        if (typed === null) key(name);
+        else keyAndType(name, typed);
         this.spoken = await this.speech.settled();
         this.sinceInput.push(...this.spoken);
         if (TRACE) console.log(`${name} -> ${await this.focused()}: ${JSON.stringify(this.spoken)}`);
@@ -235,7 +264,7 @@ class Player {
 
     // One input of the script, with keys: a menu item through F10 and the
     // arrows, a control by Tab and then Space or Enter.
-    async input({ verb, rest }) {
+    async input({ verb, rest }, typed = null) {
         this.sinceInput = [];
         this.boxTexts = [];
         const [window, control] = rest.split(".");
@@ -254,10 +283,10 @@ class Player {
                 if (moves > 10) throw new Error(`Down never reached ${rest}`);
                 key("Down");
             }
-            return this.press("Enter");
+            return this.press("Enter", typed);
         }
         await this.reach(rest);
-        return this.press(verb === "select" ? " " : "Enter");
+        return this.press(verb === "select" ? " " : "Enter", typed);
     }
 
     // What the input brought on screen (its boxes' texts, and what the game
@@ -374,12 +403,21 @@ for (const { language, query } of LANGUAGES) {
                 let after = "the page's load";
                 player.sinceInput = [...player.spoken];
                 let first = true;
+                // A question's answer is typed at once after the key that
+                // opens it: every letter must reach the field, none the
+                // screen reader's own commands.
+                const questions = await questionsOf(road.script);
+                let inputs = 0;
+                let typedAtOnce = null;
                 const boxes = await playScript(game, road.script, {
                     input: async (item) => {
                         // The introduction, once, and the focus after it.
                         if (first) await player.expectTold(after);
                         first = false;
-                        await player.input(item);
+                        const word = questions.get(inputs);
+                        inputs += 1;
+                        typedAtOnce = word === undefined ? null : tr(item.rest.split(".")[0], word);
+                        await player.input(item, typedAtOnce);
                         after = `${item.verb} ${item.rest}`;
                     },
                     async box(box, word) {
@@ -394,13 +432,23 @@ for (const { language, query } of LANGUAGES) {
                             assert.equal(await player.focused(), ".input-text", `the field has the focus for "${box.text}"`);
                             if (shown === null) await player.press("Escape");
                             else {
-                                typeText(shown);
+                                if (typedAtOnce === null) execFileSync("xdotool", ["key", "--clearmodifiers", ...keysymsOf(shown)]);
                                 // Letters that missed the field went to the screen
                                 // reader's own commands: the road is lost from here.
-                                const typed = await page.$eval("#input-text", (field) => field.value);
+                                const typed = await page
+                                    .waitForFunction(
+                                        (word) => document.getElementById("input-text").value === word,
+                                        { timeout: 3000 },
+                                        shown,
+                                    )
+                                    .then(
+                                        () => shown,
+                                        () => page.$eval("#input-text", (field) => field.value),
+                                    );
                                 assert.equal(typed, shown, `"${shown}" typed into the field (spoke ${JSON.stringify(player.spoken)})`);
                                 await player.press("Enter");
                             }
+                            typedAtOnce = null;
                         }
                         await player.expectFocusAnnounced(`the box "${box.text}"`);
                         after = `the box "${box.text}"`;

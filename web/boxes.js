@@ -110,6 +110,7 @@ export class Boxes {
             this.input.style.zIndex = "";
             return;
         }
+        if (this.inertParts) return;
         const boxes = [this.message, this.input];
         this.inertParts = [...this.document.body.children].filter((part) => !boxes.includes(part) && !part.inert);
         for (const part of this.inertParts) part.inert = true;
@@ -136,7 +137,7 @@ export class Boxes {
         if (dialog.open) this.firstControl(dialog).focus();
     }
 
-    // A key pressed meanwhile is the button's or the field's: Enter
+    // A key pressed meanwhile is the button's: Enter
     // answers at once.
     keyWhileOpening(dialog, event) {
         if (this.opening !== dialog) return;

@@ -8,8 +8,10 @@
 // what Orca spoke after that key and before the next: a window's texts as
 // it opens, a reveal's, every box's text; a typed answer must reach the
 // field; the end must be spoken; no story text heard before may be read
-// again unless the input brought it back. The page is only asked where its focus is,
-// to know how many Tabs reach a control.
+// again unless the input brought it back; once the first scene window has
+// opened, the page read through in say-all reads each of its texts once. The
+// page is only asked where its focus is, to know how many Tabs reach a
+// control.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -252,6 +254,40 @@ class Player {
             this.problems.push(`after ${after}: ${JSON.stringify(text)} not spoken (spoke ${JSON.stringify(this.spoken)})`);
     }
 
+    // Once a window has opened: the whole page read from its top in
+    // say-all (Orca's KP_Add in browse mode) reads each story text the
+    // window shows once, its title aside (the window's name, said as the
+    // reading enters it).
+    async expectReadThroughOnce(after) {
+        if (this.readThrough || this.game.ended()) return;
+        const opened = this.game.told().find((news) => news.opened && news.window !== "Hlavni");
+        if (!opened || this.game.pendingBox()) return;
+        this.readThrough = true;
+        const design = designs.find((d) => d.name === opened.window);
+        const texts = opened.texts.map((index) => this.tr(opened.window, design.controls[index].caption));
+        await this.speech.settled();
+        this.speech.mark();
+        key("ctrl+Home");
+        await this.speech.settled();
+        this.speech.mark();
+        key("KP_Add");
+        const spoken = await this.speech.settledUntil((said) => texts.every((text) => heard(said, text)), 1500, 20000);
+        const name = await this.page.$eval(`[data-window="${opened.window}"]`, (window) => window.getAttribute("aria-label") ?? "");
+        const read = [
+            bare(spoken.join(" "))
+                .split(bare(`${name} dialog`))
+                .join("dialog"),
+        ];
+        for (const text of texts) {
+            const times = timesSpoken(read, text, texts);
+            if (times !== 1 && bare(text) !== bare(name))
+                this.problems.push(
+                    `after ${after}: read through, ${JSON.stringify(text)} spoken ${times} times (spoke ${JSON.stringify(spoken)})`,
+                );
+        }
+        if (TRACE) console.log(`say-all -> ${JSON.stringify(spoken)}`);
+    }
+
     // Tab (without a word) until the control has the focus.
     async reach(where) {
         for (let tabs = 0; tabs < 30; tabs += 1) {
@@ -455,7 +491,10 @@ for (const { language, query } of LANGUAGES) {
                     },
                     typed: (_, word) => word,
                     // At the end every window leaves: only the boxes to tell.
-                    after: () => player.expectTold(after),
+                    after: async () => {
+                        await player.expectTold(after);
+                        await player.expectReadThroughOnce(after);
+                    },
                 });
                 assert.equal(outcomeMismatch(game, designs, road, boxes.slice(1)), null);
                 if (road.ended) {

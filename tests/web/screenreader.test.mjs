@@ -254,10 +254,10 @@ class Player {
             this.problems.push(`after ${after}: ${JSON.stringify(text)} not spoken (spoke ${JSON.stringify(this.spoken)})`);
     }
 
-    // Once a window has opened: the whole page read from its top in
-    // say-all (Orca's KP_Add in browse mode) reads each story text the
-    // window shows once, its title aside (the window's name, said as the
-    // reading enters it).
+    // Once a window has opened: the page read from its top (Ctrl+Home,
+    // then Orca's say-all, KP_Add, in browse mode) reads each story text
+    // the window shows once, its title aside (the window's name, said as
+    // the reading enters it).
     async expectReadThroughOnce(after) {
         if (this.readThrough || this.game.ended()) return;
         const opened = this.game.told().find((news) => news.opened && news.window !== "Hlavni");
@@ -267,25 +267,37 @@ class Player {
         const texts = opened.texts.map((index) => this.tr(opened.window, design.controls[index].caption));
         await this.speech.settled();
         this.speech.mark();
+        // (Ctrl+Home says where the reading starts: Firefox reads the
+        // window's name and description there.)
         key("ctrl+Home");
         await this.speech.settled();
-        this.speech.mark();
         key("KP_Add");
-        const spoken = await this.speech.settledUntil((said) => texts.every((text) => heard(said, text)), 1500, 20000);
         const name = await this.page.$eval(`[data-window="${opened.window}"]`, (window) => window.getAttribute("aria-label") ?? "");
-        const read = [
-            bare(spoken.join(" "))
-                .split(bare(`${name} dialog`))
-                .join("dialog"),
-        ];
-        for (const text of texts) {
-            const times = timesSpoken(read, text, texts);
-            if (times !== 1 && bare(text) !== bare(name))
-                this.problems.push(
-                    `after ${after}: read through, ${JSON.stringify(text)} spoken ${times} times (spoke ${JSON.stringify(spoken)})`,
-                );
+        const check = (how, spoken) => {
+            const read = [
+                bare(spoken.join(" "))
+                    .split(bare(`${name} dialog`))
+                    .join("dialog"),
+            ];
+            for (const text of texts) {
+                const times = timesSpoken(read, text, texts);
+                if (times !== 1 && bare(text) !== bare(name))
+                    this.problems.push(
+                        `after ${after}: read ${how}, ${JSON.stringify(text)} spoken ${times} times (spoke ${JSON.stringify(spoken)})`,
+                    );
+            }
+            if (TRACE) console.log(`${how} -> ${JSON.stringify(spoken)}`);
+        };
+        check("in say-all", await this.speech.settledUntil((said) => texts.every((text) => heard(said, text)), 1500, 20000));
+        // Line by line with the arrow keys, from the top to the status bar.
+        this.speech.mark();
+        key("ctrl+Home");
+        await this.speech.settled();
+        for (let lines = 0; lines < 20 && !heard(this.speech.spoken(), "statusbar"); lines += 1) {
+            key("Down");
+            await this.speech.settled(500);
         }
-        if (TRACE) console.log(`say-all -> ${JSON.stringify(spoken)}`);
+        check("by line", this.speech.spoken());
     }
 
     // Tab (without a word) until the control has the focus.

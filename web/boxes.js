@@ -4,7 +4,8 @@
 // session on the page), which is handed what to do with the game.
 
 export class Boxes {
-    // How long a box that opens over a window holds the focus itself.
+    // How long a box that opens over a window holds the focus itself (a
+    // message), or leaves the page behind it as it was (a question).
     static OPENING_MS = 200;
     // `page`: { document, tr, whenLaidOut, room() (the page's size), title
     // (the boxes' caption, the game's) }.
@@ -91,14 +92,15 @@ export class Boxes {
     // in the same moment, and Firefox's Orca, seeing the control it was on
     // leave with its window, would move to the field silently, the
     // question unread; so the box opens as a plain one, and the page behind
-    // it is made inert a frame later, after the field's focus has been told.
+    // it is made inert a while later, after the field's focus has been told
+    // (Chromium, busy, told a change made a frame later first).
     askAtOnce(dialog) {
         dialog.show();
         // Above every window, as a modal box is (the windows' stacking grows).
         dialog.style.zIndex = "2147483647";
         dialog.classList.add("asking");
         this.field.focus();
-        requestAnimationFrame(() => setTimeout(() => dialog.open && this.setPageInert(true)));
+        requestAnimationFrame(() => setTimeout(() => dialog.open && this.setPageInert(true), Boxes.OPENING_MS));
     }
 
     // What the page shows besides the boxes: inert while a box is open.

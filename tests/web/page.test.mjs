@@ -168,22 +168,30 @@ async function heardState(page) {
     let box = null;
     const controlsDescribed = [];
     const textOf = (node) => [node.name ?? "", ...(node.children ?? []).map(textOf)].join(" ");
-    const walk = async (node) => {
+    const walk = async (node, window) => {
         if (node.role === "status") news = textOf(node);
         if (node.role === "dialog" || node.role === "alertdialog") {
             const handle = await node.elementHandle();
             const name = await handle?.evaluate((element) => element.dataset.window ?? element.id);
             if (name === "message-box" || name === "input-box") box = { description: node.description ?? "", field: "" };
-            // A window is read by its name (its first quadrant's title) and its description.
-            else if (name) windows[name] = `${node.name ?? ""} ${node.description ?? ""}`;
+            // A window is read by its name (its first quadrant's title) and
+            // its description, and then the control the focus takes there.
+            else if (name) {
+                windows[name] = `${node.name ?? ""} ${node.description ?? ""}`;
+                window = name;
+            }
         }
         if (node.role === "textbox" && box) box.field = node.name;
         if (node.role === "button" && box && node.description) box.description = node.description;
-        // A window's control described by what the input revealed (after a box).
-        else if (node.description && !box && node.role !== "dialog" && node.role !== "radio") controlsDescribed.push(node.description);
-        for (const child of node.children ?? []) await walk(child);
+        // A window's control described by what the input brought (the
+        // opened window's texts, or after a box what it revealed).
+        else if (node.description && !box && node.role !== "dialog") {
+            controlsDescribed.push(node.description);
+            if (window) windows[window] += ` ${node.description}`;
+        }
+        for (const child of node.children ?? []) await walk(child, window);
     };
-    await walk(tree);
+    await walk(tree, null);
     const described = Object.entries(windows).map(([name, description]) => [name, squeeze(description)]);
     return {
         labels,
@@ -679,10 +687,15 @@ describe(`the page in ${browserEngine.title}`, () => {
             else if (presses && control?.kind === "CommandButton") game.click(here.window, here.name);
             else if (key === "Space" && control?.kind === "OptionButton") game.select(here.window, here.name);
             if (answer !== undefined) {
+                // Typed straight after the key that asks, as a player who
+                // knows the question types: the field has the focus from
+                // the first moment, and every letter is the field's.
+                assert.equal((await focused()).name, "input-text", "the field has the focus as the box opens");
+                await page.keyboard.type(answer);
                 await agree(page, game, `${key} on ${where}`);
                 questions.push((await pageState(page)).box.text);
                 assert.equal((await focused()).name, "input-text", "the input box's field has the focus");
-                await page.keyboard.type(answer);
+                assert.equal(await page.$eval("#input-text", (field) => field.value), answer, "every letter in the field");
                 await page.keyboard.press("Enter");
                 game.answer(answer);
             }
@@ -775,16 +788,18 @@ describe(`the page in ${browserEngine.title}`, () => {
             [menu.role, menu.name, ...menu.children.map((item) => `${item.role} ${item.name} ${item.keyshortcuts ?? ""}`)],
             ["menu", "Soubor", "menuitem Nová hra ", "menuitem Konec Control+K"],
         );
-        // A scene window named by its first shown quadrant's title, and
-        // described by the rest of what it shows.
+        // A scene window named by its first shown quadrant's title; the
+        // rest of what it shows describes the control the focus takes as
+        // the window opens, not the window, which a screen reader reads
+        // through with its texts.
         await playAlongside(opened, "select Hlavni.Option1; click Hlavni.mnuNová");
         assert.deepEqual(await tree("Form1"), [
-            "dialog Po příchodu... description=Hned u vchodu si potkal svýho kámoše(oslavence)Tvoje gorily zmlátily nějakýho typa na schodech...Co uděláš?",
+            "dialog Po příchodu...",
             "  StaticText Kvelbar 2",
             "  button Zavřít",
             "  StaticText Po příchodu...",
             "  StaticText Hned u vchodu si potkal svýho kámoše(oslavence)Tvoje gorily zmlátily nějakýho typa na schodech...Co uděláš?",
-            "  button Dar 5000 Kč",
+            "  button Dar 5000 Kč description=Hned u vchodu si potkal svýho kámoše(oslavence)Tvoje gorily zmlátily nějakýho typa na schodech...Co uděláš?",
             "  button Flašku Vína(1880)",
             "  button nic",
         ]);

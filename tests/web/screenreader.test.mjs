@@ -8,8 +8,10 @@
 // what Orca spoke after that key and before the next: a window's texts as
 // it opens, a reveal's, every box's text; a typed answer must reach the
 // field; the end must be spoken; no story text heard before may be read
-// again unless the input brought it back. The page is only asked where its focus is,
-// to know how many Tabs reach a control.
+// again unless the input brought it back; once the first scene window has
+// opened, the page read through in say-all reads each of its texts once. The
+// page is only asked where its focus is, to know how many Tabs reach a
+// control.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -137,12 +139,39 @@ const KEYSYMS = {
     ť: "tcaron",
     ž: "zcaron",
 };
-function typeText(text) {
-    for (const letter of text) {
+function keysymsOf(text) {
+    return [...text].map((letter) => {
         const keysym = KEYSYMS[letter] ?? (/^[a-z0-9]$/i.test(letter) ? letter : null);
         if (!keysym) throw new Error(`no key known for ${JSON.stringify(letter)} of ${JSON.stringify(text)}`);
-        execFileSync("xdotool", ["key", "--clearmodifiers", keysym]);
-    }
+        return keysym;
+    });
+}
+// The key that opens a question, and the answer typed straight after it
+// (xdotool's 12 ms between keys), as a player who knows the question types.
+function keyAndType(name, text) {
+    execFileSync("xdotool", ["key", "--clearmodifiers", KEYS[name] ?? name, ...keysymsOf(text)]);
+}
+
+// Which of a road's inputs open a question, by their place among its
+// inputs, and the answer the road types into it.
+async function questionsOf(script) {
+    const scratch = new engine.Game(Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}])));
+    scratch.start();
+    const answers = new Map();
+    let inputs = 0;
+    let first = false;
+    await playScript(scratch, script, {
+        input: () => {
+            inputs += 1;
+            first = true;
+        },
+        box: (box, word) => {
+            if (first && box.kind === "ask" && word !== undefined) answers.set(inputs - 1, word);
+            first = false;
+        },
+    });
+    scratch.delete();
+    return answers;
 }
 
 // --- One game ----------------------------------------------------------------
@@ -198,10 +227,12 @@ class Player {
         });
     }
 
-    // A key, and what Orca spoke after it, once quiet.
-    async press(name) {
+    // A key, and what Orca spoke after it, once quiet; with `typed`, the
+    // letters of a question's answer straight after the key.
+    async press(name, typed = null) {
         this.speech.mark();
-        key(name);
+        if (typed === null) key(name);
+        else keyAndType(name, typed);
         this.spoken = await this.speech.settled();
         this.sinceInput.push(...this.spoken);
         if (TRACE) console.log(`${name} -> ${await this.focused()}: ${JSON.stringify(this.spoken)}`);
@@ -222,6 +253,52 @@ class Player {
             this.problems.push(`after ${after}: ${JSON.stringify(text)} not spoken (spoke ${JSON.stringify(this.spoken)})`);
     }
 
+    // Once a window has opened: the page read from its top (Ctrl+Home,
+    // then Orca's say-all, KP_Add, in browse mode) reads each story text
+    // the window shows once, its title aside (the window's name, said as
+    // the reading enters it).
+    async expectReadThroughOnce(after) {
+        if (this.readThrough || this.game.ended()) return;
+        const opened = this.game.told().find((news) => news.opened && news.window !== "Hlavni");
+        if (!opened || this.game.pendingBox()) return;
+        this.readThrough = true;
+        const design = designs.find((d) => d.name === opened.window);
+        const texts = opened.texts.map((index) => this.tr(opened.window, design.controls[index].caption));
+        await this.speech.settled();
+        this.speech.mark();
+        // (Ctrl+Home says where the reading starts: Firefox reads the
+        // window's name and description there.)
+        key("ctrl+Home");
+        await this.speech.settled();
+        key("KP_Add");
+        const name = await this.page.$eval(`[data-window="${opened.window}"]`, (window) => window.getAttribute("aria-label") ?? "");
+        const check = (how, spoken) => {
+            const read = [
+                bare(spoken.join(" "))
+                    .split(bare(`${name} dialog`))
+                    .join("dialog"),
+            ];
+            for (const text of texts) {
+                const times = timesSpoken(read, text, texts);
+                if (times !== 1 && bare(text) !== bare(name))
+                    this.problems.push(
+                        `after ${after}: read ${how}, ${JSON.stringify(text)} spoken ${times} times (spoke ${JSON.stringify(spoken)})`,
+                    );
+            }
+            if (TRACE) console.log(`${how} -> ${JSON.stringify(spoken)}`);
+        };
+        check("in say-all", await this.speech.settledUntil((said) => texts.every((text) => heard(said, text)), 1500, 20000));
+        // Line by line with the arrow keys, from the top to the status bar.
+        this.speech.mark();
+        key("ctrl+Home");
+        await this.speech.settled();
+        for (let lines = 0; lines < 20 && !heard(this.speech.spoken(), "statusbar"); lines += 1) {
+            key("Down");
+            await this.speech.settled(500);
+        }
+        check("by line", this.speech.spoken());
+    }
+
     // Tab (without a word) until the control has the focus.
     async reach(where) {
         for (let tabs = 0; tabs < 30; tabs += 1) {
@@ -234,7 +311,7 @@ class Player {
 
     // One input of the script, with keys: a menu item through F10 and the
     // arrows, a control by Tab and then Space or Enter.
-    async input({ verb, rest }) {
+    async input({ verb, rest }, typed = null) {
         this.sinceInput = [];
         this.boxTexts = [];
         const [window, control] = rest.split(".");
@@ -253,10 +330,10 @@ class Player {
                 if (moves > 10) throw new Error(`Down never reached ${rest}`);
                 key("Down");
             }
-            return this.press("Enter");
+            return this.press("Enter", typed);
         }
         await this.reach(rest);
-        return this.press(verb === "select" ? " " : "Enter");
+        return this.press(verb === "select" ? " " : "Enter", typed);
     }
 
     // What the input brought on screen (its boxes' texts, and what the game
@@ -363,12 +440,21 @@ for (const { language, query } of LANGUAGES) {
                 let after = "the page's load";
                 player.sinceInput = [...player.spoken];
                 let first = true;
+                // A question's answer is typed at once after the key that
+                // opens it: every letter must reach the field, none the
+                // screen reader's own commands.
+                const questions = await questionsOf(road.script);
+                let inputs = 0;
+                let typedAtOnce = null;
                 const boxes = await playScript(game, road.script, {
                     input: async (item) => {
                         // The introduction, once, and the focus after it.
                         if (first) await player.expectTold(after);
                         first = false;
-                        await player.input(item);
+                        const word = questions.get(inputs);
+                        inputs += 1;
+                        typedAtOnce = word === undefined ? null : tr(item.rest.split(".")[0], word);
+                        await player.input(item, typedAtOnce);
                         after = `${item.verb} ${item.rest}`;
                     },
                     async box(box, word) {
@@ -383,20 +469,33 @@ for (const { language, query } of LANGUAGES) {
                             assert.equal(await player.focused(), ".input-text", `the field has the focus for "${box.text}"`);
                             if (shown === null) await player.press("Escape");
                             else {
-                                typeText(shown);
+                                if (typedAtOnce === null) execFileSync("xdotool", ["key", "--clearmodifiers", ...keysymsOf(shown)]);
                                 // Letters that missed the field went to the screen
                                 // reader's own commands: the road is lost from here.
-                                const typed = await page.$eval("#input-text", (field) => field.value);
+                                const typed = await page
+                                    .waitForFunction(
+                                        (word) => document.getElementById("input-text").value === word,
+                                        { timeout: 3000 },
+                                        shown,
+                                    )
+                                    .then(
+                                        () => shown,
+                                        () => page.$eval("#input-text", (field) => field.value),
+                                    );
                                 assert.equal(typed, shown, `"${shown}" typed into the field (spoke ${JSON.stringify(player.spoken)})`);
                                 await player.press("Enter");
                             }
+                            typedAtOnce = null;
                         }
                         await player.expectFocusAnnounced(`the box "${box.text}"`);
                         after = `the box "${box.text}"`;
                     },
                     typed: (_, word) => word,
                     // At the end every window leaves: only the boxes to tell.
-                    after: () => player.expectTold(after),
+                    after: async () => {
+                        await player.expectTold(after);
+                        await player.expectReadThroughOnce(after);
+                    },
                 });
                 assert.equal(outcomeMismatch(game, designs, road, boxes.slice(1)), null);
                 if (road.ended) {

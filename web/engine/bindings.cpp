@@ -120,7 +120,20 @@ void writeBox(Json& json, const Box& box) {
     json.close('}');
 }
 
-void writeControl(Json& json, const ControlDesign& control) {
+// Whether clicking the control opens a question box before any message:
+// the page tells a screen reader so, which then lets typed letters through
+// to the page from the click on (they are the answer's).
+bool asksFirst(const WindowDesign& design, const ControlDesign& control) {
+    const Action* action = design.clickAction(control.id.name);
+    if (!action)
+        return false;
+    const auto box = std::find_if(action->begin(), action->end(), [](const Step& step) {
+        return step.op == Op::Ask || step.op == Op::Message;
+    });
+    return box != action->end() && box->op == Op::Ask;
+}
+
+void writeControl(Json& json, const ControlDesign& control, bool asks) {
     json.open('{');
     json.member("ref", control.id.text()).member("kind", kindName(control.kind));
     json.member("caption", control.caption);
@@ -137,7 +150,7 @@ void writeControl(Json& json, const ControlDesign& control) {
         json.member("centre", centreColumn(control.box));
     json.member("autoSize", control.autoSize).member("container", control.container);
     json.member("picture", control.picture).member("description", control.description);
-    json.member("quadrant", control.quadrant);
+    json.member("quadrant", control.quadrant).member("asks", asks);
     json.close('}');
 }
 
@@ -150,7 +163,7 @@ void writeDesign(Json& json, const WindowDesign& design) {
     json.member("clientHeight", toPixels(design.clientHeight));
     json.key("controls").open('[');
     for (const ControlDesign& control : design.controls)
-        writeControl(json, control);
+        writeControl(json, control, asksFirst(design, control));
     json.close(']').key("lines").open('[');
     for (const LineDesign& line : design.lines) {
         json.open('{').member("x1", toPixels(line.x1)).member("y1", toPixels(line.y1));

@@ -5,7 +5,8 @@
 import { roundStep } from "./dom.js";
 
 export class Boxes {
-    // How long a box that opens over a window holds the focus itself.
+    // How long a box that opens over a window holds the focus itself (a
+    // message), or leaves the page behind it as it was (a question).
     static OPENING_MS = 200;
     // `page`: { document, tr, whenLaidOut, room() (the page's size), title
     // (the boxes' caption, the game's) }.
@@ -29,12 +30,15 @@ export class Boxes {
         // a modal box.
         this.firstFrame = this.message.classList.contains("first") ? { dialog: this.message, answered: !this.message.open } : null;
         this.inertBehind = [];
-        if (this.message.open) this.makeInertBehind(this.message);
+        if (this.message.open) {
+            this.makeInertBehind(this.message);
+            this.message.setAttribute("aria-modal", "true");
+        }
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
             dialog.addEventListener("close", () => this.closed(dialog));
             dialog.addEventListener("keydown", (event) => {
-                this.escapeFirstFrame(dialog, event);
+                this.escapeWhileKeptOpen(dialog, event);
                 this.keyWhileOpening(dialog, event);
                 this.keepFocusIn(dialog, event);
             });
@@ -56,12 +60,15 @@ export class Boxes {
     // The page behind `dialog`, which is open but not modal, as a modal
     // box leaves it: inert.
     makeInertBehind(dialog) {
+        if (this.inertBehind.length) return;
         this.inertBehind = [...this.document.body.children].filter((child) => child !== dialog && !child.inert);
         for (const child of this.inertBehind) child.inert = true;
-        // Above the windows, as the top layer puts a modal box, and told
-        // to a screen reader as modal.
+        this.raise(dialog);
+    }
+
+    // Above the windows, as the top layer puts a modal box.
+    raise(dialog) {
         dialog.style.zIndex = "2147483647";
-        dialog.setAttribute("aria-modal", "true");
     }
 
     endInertBehind(dialog) {
@@ -71,11 +78,12 @@ export class Boxes {
         dialog.removeAttribute("aria-modal");
     }
 
-    // Escape answers a box that is not modal as it answers a modal one.
-    escapeFirstFrame(dialog, event) {
+    // Escape answers a box that is not modal as it answers a modal one:
+    // a question is cancelled.
+    escapeWhileKeptOpen(dialog, event) {
         if (event.key !== "Escape" || !dialog.open || (dialog !== this.keptOpen && dialog !== this.firstFrame?.dialog)) return;
         event.preventDefault();
-        dialog.close();
+        dialog.close("");
     }
 
     // Whether `node` is one of the controls of `dialog` that take the focus.
@@ -104,23 +112,37 @@ export class Boxes {
     // Showing a modal box makes the window's focused control behind it
     // inert before the box's control has the focus, and the screen reader
     // then moves there by itself and takes the focus event for no change:
-    // Chromium's Orca reads nothing, Firefox's stays in browse mode in the
-    // field, taking typed letters for its own commands. The box itself
-    // holds the focus first, its button or field a moment later, a change
-    // of focus that is read (and that puts a field in focus mode). The
-    // field is inert meanwhile: Firefox would put its caret there as the
-    // box takes the focus, and Orca would move there with it, silently.
-    // Meanwhile the box's text is hidden from the screen reader, which
-    // would read it with the box and again with the button or field that
-    // it describes or labels.
+    // Chromium's Orca reads nothing. The message box itself holds the
+    // focus first, its button a moment later, a change of focus that is
+    // read. Meanwhile the box's text is hidden from the screen reader,
+    // which would read it with the box and again with the button that it
+    // describes. (A question opens otherwise: askAtOnce.)
     focusAfterAWhile(dialog) {
         dialog.tabIndex = -1;
         this.opening = dialog;
-        this.field.inert = dialog === this.input;
         this.textOf(dialog).setAttribute("aria-hidden", "true");
         dialog.classList.add("opening");
         dialog.focus();
         setTimeout(() => this.opened(dialog), Boxes.OPENING_MS);
+    }
+
+    // A question asked by a window's button has the focus in its field at
+    // once: a player who knows it types the answer straight after the key
+    // (the button said that it opens a box, and the screen reader let the
+    // letters through). A modal box would make the window behind it inert
+    // in the same moment, and Firefox's Orca, seeing the control it was on
+    // leave with its window, would move to the field silently, the
+    // question unread; so the box opens as a plain one, and the page behind
+    // it is made inert a while later, after the field's focus has been told
+    // (Chromium, busy, told a change made a frame later first).
+    askAtOnce(dialog) {
+        dialog.show();
+        this.raise(dialog);
+        this.keptOpen = dialog;
+        this.field.focus();
+        requestAnimationFrame(() =>
+            setTimeout(() => this.keptOpen === dialog && dialog.open && this.makeInertBehind(dialog), Boxes.OPENING_MS),
+        );
     }
 
     // The message, or the question.
@@ -131,14 +153,13 @@ export class Boxes {
     opened(dialog) {
         if (this.opening !== dialog) return;
         this.opening = null;
-        this.field.inert = false;
         this.textOf(dialog).removeAttribute("aria-hidden");
         dialog.classList.remove("opening");
         dialog.removeAttribute("tabindex");
         if (dialog.open) this.firstControl(dialog).focus();
     }
 
-    // A key pressed meanwhile is the button's or the field's: Enter
+    // A key pressed meanwhile is the button's: Enter
     // answers at once.
     keyWhileOpening(dialog, event) {
         if (this.opening !== dialog) return;
@@ -183,10 +204,13 @@ export class Boxes {
         this.returnTo = fromWindow ? this.document.activeElement : null;
         if (fromWindow) this.document.activeElement.blur();
         this.fromWindow = fromWindow;
-        dialog.showModal();
+        if (fromWindow && box.kind === "ask") this.askAtOnce(dialog);
+        else {
+            dialog.showModal();
+            if (fromWindow) this.focusAfterAWhile(dialog);
+            else if (box.kind === "ask") this.field.focus();
+        }
         this.waiting.add(dialog);
-        if (fromWindow) this.focusAfterAWhile(dialog);
-        else if (box.kind === "ask") this.field.focus();
         this.whenLaidOut(() => dialog.open && this.placeOver(dialog, over));
     }
 

@@ -39,7 +39,10 @@ function buildElement(control, context) {
         case "Label":
             return buildLabel(control, context);
         case "CommandButton": {
-            const button = element("button", "button", { type: "button" });
+            // A button that asks says that it opens a box: a screen reader
+            // then passes the answer's letters, typed straight after the
+            // click, to the page rather than taking them for its own keys.
+            const button = element("button", "button", { type: "button", ...(control.asks ? { "aria-haspopup": "dialog" } : {}) });
             button.textContent = tr(window, control.caption);
             place(button, control.box);
             button.addEventListener("click", () => input.click(window, control.ref));

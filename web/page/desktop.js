@@ -196,27 +196,63 @@ export class Desktop {
         this.changed();
     }
 
-    // What an input brought on screen (the game's told()): a window that
-    // opened is described by its story texts, which a screen reader reads
-    // as the focus enters it; the texts revealed in a window already shown
-    // go to the live region, which reads them once the reader is idle.
-    // Descriptions last until the next input.
+    // What an input brought on screen (the game's told()): the story texts
+    // of a window that opened describe the control the focus takes there,
+    // read with it as the focus enters the window; the texts revealed in a
+    // window already shown go to the live region, which reads them once
+    // the reader is idle. Descriptions last until the next input, or until
+    // the focus leaves their control. Not the window's own description
+    // where a button takes the focus: a screen reader reads a window's
+    // description again with its texts wherever it reads the window
+    // through (say-all, the arrow keys).
     // A window is named as the game says (`nameText(window)`): by the text
-    // that names what it shows now, which an opened window's description
-    // then leaves out.
+    // that names what it shows now, which an opened window's news then
+    // leaves out.
     tell(told, nameText = () => -1) {
         const revealed = [];
+        this.undescribe();
         for (const window of this.windows.values()) {
             const news = told.find((entry) => entry.window === window.name);
             window.nameBy(nameText(window.name));
-            window.describe(news?.opened ? window.texts(news.besidesName) : "");
+            const opened = news?.opened ? window.texts(news.besidesName) : "";
+            // (Orca reads no description with a focused picture: the
+            // main window, which gives its first picture the focus, is
+            // described itself.)
+            const control = window.rememberedFocus();
+            const onControl = control?.matches("button");
+            window.describe(onControl ? "" : opened);
+            if (onControl) this.describe(control, opened);
             if (news && !news.opened) revealed.push(window.texts(news.texts));
         }
         this.quiet();
-        this.described?.removeAttribute("aria-description");
-        this.described = null;
         // Said once the focus has settled (settleFocus()).
         this.toSay = revealed.filter(Boolean).join(" ");
+    }
+
+    // The news read with `control` as it takes the focus, before its own
+    // description (an option's group).
+    describe(control, news) {
+        if (!news) return;
+        this.described ??= new Map();
+        let told = this.described.get(control);
+        if (!told) {
+            told = { own: control.getAttribute("aria-description"), news: [], forget: () => this.undescribe(control) };
+            control.addEventListener("focusout", told.forget, { once: true });
+            this.described.set(control, told);
+        }
+        told.news.push(news);
+        control.setAttribute("aria-description", [...told.news, told.own].filter(Boolean).join(" "));
+    }
+
+    // Every control's news forgotten, or `only` that one's.
+    undescribe(only = null) {
+        for (const [control, { own, forget }] of this.described ?? []) {
+            if (only && control !== only) continue;
+            this.described.delete(control);
+            control.removeEventListener("focusout", forget);
+            if (own) control.setAttribute("aria-description", own);
+            else control.removeAttribute("aria-description");
+        }
     }
 
     // What the input revealed: in the live region, or, where the focus is
@@ -229,8 +265,7 @@ export class Desktop {
         this.toSay = "";
         if (!said) return;
         if (control) {
-            control.setAttribute("aria-description", said);
-            this.described = control;
+            this.describe(control, said);
         } else if (this.news) {
             // A new paragraph each time: the same words twice are read twice.
             const paragraph = this.document.createElement("p");

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/answers.h"
+#include "engine/fonts.h"
 #include "engine/game.h"
 #include "scenes/catalog.h"
 #include "testing/configurations.h"
@@ -369,7 +370,9 @@ public:
     }
 
     // The game made last that still exists: the page's, or a test's own.
-    static WebGame* latest() { return latest_; }
+    static WebGame* latest() {
+        return latest_;
+    }
 
     // For the tests (bound in the tests' engine alone, stageWindow() below):
     // window `name` shown in the local state given (its controls' Visible
@@ -466,6 +469,7 @@ bool stageWindow(const std::string& name, val visible, val value) {
 
 EMSCRIPTEN_BINDINGS(kvelbar) {
     emscripten::constant("pictureBorder", kPictureBorderPixels);
+    emscripten::constant("dialogPoints", kDialogFont.points);
     emscripten::function("viewEvents", &viewEvents);
     emscripten::function("designs", &designs);
     emscripten::function("design", &design);

@@ -159,6 +159,7 @@ function newSession() {
                     new GameWindow(designOf(name), {
                         tr,
                         pictureBorder: recorded.pictureBorder,
+                        dialogPoints: recorded.dialogPoints,
                         whenLaidOut,
                         input: session,
                         desktop: on,

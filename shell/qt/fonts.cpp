@@ -6,14 +6,22 @@
 
 namespace kvelbar::qt {
 
+namespace {
+
+QString qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
 void installFonts() {
-    // Liberation Sans has the metrics of the face the boxes were sized for;
-    // DejaVu Sans, the usual Linux default, is wider and loses lines.
-    QFont::insertSubstitutions(QString::fromStdString(kDialogFont.face),
-                               {"Liberation Sans", "Arimo", "Arial", "Helvetica"});
-    // A calligraphic face for the big title, then any serif. TeX Gyre Chorus
-    // is free to ship with a web page too, so the web edition uses the same.
-    QFont::insertSubstitutions("Papyrus", {"TeX Gyre Chorus", "Z003", "URW Chancery L", "Serif"});
+    for (const StandIns& standIns : kStandIns) {
+        QStringList faces;
+        for (std::string_view face : standIns.faces)
+            faces.append(qstring(face));
+        faces.append(qstring(standIns.generic));
+        QFont::insertSubstitutions(qstring(standIns.face), faces);
+    }
     QApplication::setFont(fontFor(kDialogFont));
 }
 

@@ -246,6 +246,21 @@ int centredLabelLeft(const std::string& window, int control, int width) {
 }
 #endif
 
+// The faces drawn in place of the designs' faces, as JSON: [{ face, faces,
+// generic }], for the style sheet the site's build writes.
+std::string standIns() {
+    Json json;
+    json.open('[');
+    for (const StandIns& standIns : kStandIns) {
+        json.open('{').member("face", standIns.face).key("faces").open('[');
+        for (std::string_view face : standIns.faces)
+            json.value(face);
+        json.close(']').member("generic", standIns.generic).close('}');
+    }
+    json.close(']');
+    return json.text();
+}
+
 // The caption of every message and input box.
 std::string boxTitle() {
     return gameCatalog().boxTitle;
@@ -475,6 +490,7 @@ EMSCRIPTEN_BINDINGS(kvelbar) {
     emscripten::function("design", &design);
     emscripten::function("windowNames", &windowNames);
     emscripten::function("boxTitle", &boxTitle);
+    emscripten::function("standIns", &standIns);
     const auto game = emscripten::class_<WebGame>("Game");
     game.constructor<val>()
         .function("start", &WebGame::start)

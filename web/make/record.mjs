@@ -17,6 +17,7 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { joinModules } from "./join.mjs";
+import { fontFaces } from "./fontfaces.mjs";
 import { declarations, prerenderer } from "./prerender.mjs";
 import { readTranslations } from "./translations.mjs";
 
@@ -89,9 +90,13 @@ const colour = (name) => {
 // desktop and on a small screen; index.html holds each as a template, and
 // its inline script puts the one for the player's language and screen on
 // the page before it is first painted (firstFrame()).
-// The style sheet gets the dialog font's size from the engine, which the
-// desktop draws with too.
-const styleSheet = `:root{--dialog-size:${engine.dialogPoints}pt}${readFileSync(styleSheetPath, "utf8").trim()}`;
+// The style sheet gets the dialog font's size and the faces from the
+// engine, which the desktop draws with too.
+const styleSheet = [
+    fontFaces(JSON.parse(engine.standIns())),
+    `:root{--dialog-size:${engine.dialogPoints}pt}`,
+    readFileSync(styleSheetPath, "utf8").trim(),
+].join("");
 const lengths = Object.fromEntries(
     [...page("kvelbar.css").matchAll(/^\s*(--[a-z-]+):\s*(\d+px);/gm)].map(([, name, value]) => [name, value]),
 );

@@ -2,32 +2,34 @@
 
 #include <QApplication>
 
+#include "engine/fonts.h"
+
 namespace kvelbar::qt {
 
 namespace {
 
-// Every box of the designs was sized for an 8 pt sans-serif dialog face.
-const char* const kDialogFace = "MS Sans Serif";
-constexpr int kDialogPoints = 8;
+QString qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 } // namespace
 
 void installFonts() {
-    // Liberation Sans has the metrics of the face the boxes were sized for;
-    // DejaVu Sans, the usual Linux default, is wider and loses lines.
-    QFont::insertSubstitutions(kDialogFace, {"Liberation Sans", "Arimo", "Arial", "Helvetica"});
-    // A calligraphic face for the big title, then any serif. TeX Gyre Chorus
-    // is free to ship with a web page too, so the web edition uses the same.
-    QFont::insertSubstitutions("Papyrus", {"TeX Gyre Chorus", "Z003", "URW Chancery L", "Serif"});
-    QApplication::setFont(QFont(kDialogFace, kDialogPoints));
+    for (const StandIns& standIns : kStandIns) {
+        QStringList faces;
+        for (std::string_view face : standIns.faces)
+            faces.append(qstring(face));
+        faces.append(qstring(standIns.generic));
+        QFont::insertSubstitutions(qstring(standIns.face), faces);
+    }
+    QApplication::setFont(fontFor(kDialogFont));
 }
 
 QFont fontFor(const std::optional<FontSpec>& wanted) {
-    if (!wanted)
-        return QFont(kDialogFace, kDialogPoints);
-    QFont font(QString::fromStdString(wanted->face));
-    font.setPointSizeF(wanted->points);
-    font.setBold(wanted->bold);
+    const FontSpec& spec = wanted ? *wanted : kDialogFont;
+    QFont font(QString::fromStdString(spec.face));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
     return font;
 }
 

@@ -231,6 +231,27 @@ describe("the page on phones", () => {
             }
     });
 
+    // On a screen of two pixels a pixel every picture shown is its file at
+    // that density, once the page's script has taken over the first frame
+    // that index.html drew and chose the files for.
+    otherTest("the pictures stay at the screen's density when the page takes the first frame over", async () => {
+        const phone = { ...PHONES[0], viewport: { ...PHONES[0].viewport, deviceScaleFactor: 2 } };
+        const opened = await openOnPhone(phone);
+        const { page } = opened;
+        await page.waitForFunction(() => [...document.images].every((image) => image.complete));
+        const shown = await page.evaluate(() =>
+            [...document.querySelectorAll("#desktop img, #message-box img")]
+                .filter((image) => !image.closest("[hidden]"))
+                .map((image) => ({
+                    picture: image.getAttribute("src"),
+                    file: new URL(image.currentSrc || "none:", location.href).pathname,
+                })),
+        );
+        assert.ok(shown.length > 0, "the first frame shows pictures");
+        for (const { picture, file } of shown) assert.equal(file, `/${picture?.replace(/\.png$/, "@2x.png")}`, picture);
+        await closeOnPhone(opened);
+    });
+
     otherTest("the layout follows the screen as it turns", async () => {
         const opened = await openOnPhone(PHONES[2]);
         const { page, game } = opened;

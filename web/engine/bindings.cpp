@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/answers.h"
+#include "engine/fonts.h"
 #include "engine/game.h"
 #include "scenes/catalog.h"
 #include "testing/configurations.h"
@@ -258,6 +259,21 @@ int centredLabelLeft(const std::string& window, int control, int width) {
 }
 #endif
 
+// The faces drawn in place of the designs' faces, as JSON: [{ face, faces,
+// generic }], for the style sheet the site's build writes.
+std::string standIns() {
+    Json json;
+    json.open('[');
+    for (const StandIns& standIns : kStandIns) {
+        json.open('{').member("face", standIns.face).key("faces").open('[');
+        for (std::string_view face : standIns.faces)
+            json.value(face);
+        json.close(']').member("generic", standIns.generic).close('}');
+    }
+    json.close(']');
+    return json.text();
+}
+
 // The caption of every message and input box.
 std::string boxTitle() {
     return gameCatalog().boxTitle;
@@ -382,7 +398,9 @@ public:
     }
 
     // The game made last that still exists: the page's, or a test's own.
-    static WebGame* latest() { return latest_; }
+    static WebGame* latest() {
+        return latest_;
+    }
 
     // For the tests (bound in the tests' engine alone, stageWindow() below):
     // window `name` shown in the local state given (its controls' Visible
@@ -479,11 +497,13 @@ bool stageWindow(const std::string& name, val visible, val value) {
 
 EMSCRIPTEN_BINDINGS(kvelbar) {
     emscripten::constant("pictureBorder", kPictureBorderPixels);
+    emscripten::constant("dialogPoints", kDialogFont.points);
     emscripten::function("viewEvents", &viewEvents);
     emscripten::function("designs", &designs);
     emscripten::function("design", &design);
     emscripten::function("windowNames", &windowNames);
     emscripten::function("boxTitle", &boxTitle);
+    emscripten::function("standIns", &standIns);
     const auto game = emscripten::class_<WebGame>("Game");
     game.constructor<val>()
         .function("start", &WebGame::start)

@@ -200,7 +200,7 @@ export async function prerenderer(sourceDir, customProperties) {
     // (`small`) a small screen: { windows: [{ name, root }], box (the box
     // the start opens), made(root) (the order the page makes its elements
     // in, as indices into root.inOrder()) }.
-    return function prerender({ start, designs, tr, pictureBorder, small }) {
+    return function prerender({ start, designs, tr, pictureBorder, dialogPoints, small }) {
         const document = new Document();
         globalThis.document = document;
         const laidOut = new Set();
@@ -217,7 +217,7 @@ export async function prerenderer(sourceDir, customProperties) {
             makeWindow: (name, on) =>
                 new GameWindow(
                     designs.find((design) => design.name === name),
-                    { tr, pictureBorder, whenLaidOut: (task) => laidOut.add(task), input: session, desktop: on },
+                    { tr, pictureBorder, dialogPoints, whenLaidOut: (task) => laidOut.add(task), input: session, desktop: on },
                 ),
         });
         session = new Session({

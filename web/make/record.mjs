@@ -17,6 +17,7 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { joinModules } from "./join.mjs";
+import { fontFaces } from "./fontfaces.mjs";
 import { declarations, prerenderer } from "./prerender.mjs";
 import { readTranslations } from "./translations.mjs";
 
@@ -89,7 +90,13 @@ const colour = (name) => {
 // desktop and on a small screen; index.html holds each as a template, and
 // its inline script puts the one for the player's language and screen on
 // the page before it is first painted (firstFrame()).
-const styleSheet = readFileSync(styleSheetPath, "utf8").trim();
+// The style sheet gets the dialog font's size and the faces from the
+// engine, which the desktop draws with too.
+const styleSheet = [
+    fontFaces(JSON.parse(engine.standIns())),
+    `:root{--dialog-size:${engine.dialogPoints}pt}`,
+    readFileSync(styleSheetPath, "utf8").trim(),
+].join("");
 const lengths = Object.fromEntries(
     [...page("kvelbar.css").matchAll(/^\s*(--[a-z-]+):\s*(\d+px);/gm)].map(([, name, value]) => [name, value]),
 );
@@ -100,7 +107,7 @@ const madeOrder = {};
 for (const language of languages)
     for (const [layout, small] of Object.entries(LAYOUTS)) {
         const tr = translator(startTexts[language] ?? {});
-        const drawn = prerender({ start, designs, tr, pictureBorder: engine.pictureBorder, small });
+        const drawn = prerender({ start, designs, tr, pictureBorder: engine.pictureBorder, dialogPoints: engine.dialogPoints, small });
         frames[`${language}-${layout}`] = { ...drawn, tr };
         const made = Object.fromEntries(drawn.windows.map(({ name, made }) => [name, made]));
         if (madeOrder[layout] && JSON.stringify(madeOrder[layout]) !== JSON.stringify(made))
@@ -112,6 +119,7 @@ const boxTitle = engine.boxTitle();
 const recorded = {
     boxTitle,
     pictureBorder: engine.pictureBorder,
+    dialogPoints: engine.dialogPoints,
     designs,
     start,
     languages,

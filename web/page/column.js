@@ -3,7 +3,7 @@
 // screen allows. `window` is the GameWindow: { design, controls, client }.
 import { buildLines } from "./controls.js";
 import { element } from "./dom.js";
-import { MAX_SCALE, MIN_TEXT_SCALE, scaleFor, smallScreenBlocks } from "./viewport.js";
+import { MAX_SCALE, minTextScale, scaleFor, smallScreenBlocks } from "./viewport.js";
 
 // The window's controls moved into their blocks: the blocks, each with its
 // element (`root`).
@@ -51,8 +51,9 @@ export function removeColumn({ design, controls, client }, blocks) {
 export const BLOCK_INSET = 4;
 
 // Each block as large as a screen `width` pixels wide allows; a text that
-// flows wraps at the screen's width at the smallest size that reads.
-export function fitColumn(blocks, width) {
+// flows wraps at the screen's width at the smallest size that reads (text
+// in the dialog font, `dialogPoints` large).
+export function fitColumn(blocks, width, dialogPoints) {
     const room = width - BLOCK_INSET;
     const quadrants = blocks.filter((block) => block.quadrant !== undefined);
     // A scene window's quadrants all at one size, that of the widest.
@@ -60,7 +61,7 @@ export function fitColumn(blocks, width) {
     for (const block of blocks) {
         let scale = scaleFor((block.quadrant !== undefined ? widest : block.box.width) + (block.over ?? 0), room);
         if (block.flows && scale < MAX_SCALE) {
-            scale = Math.max(MIN_TEXT_SCALE, scale);
+            scale = Math.max(minTextScale(dialogPoints), scale);
             block.root.style.width = `${Math.min(block.box.width, Math.floor(room / scale))}px`;
             block.root.style.height = "auto";
             block.root.style.minHeight = `${block.box.height}px`;

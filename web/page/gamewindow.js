@@ -26,7 +26,7 @@ function frameOf(document) {
 }
 
 export class GameWindow {
-    // `deps`: { tr, pictureBorder, whenLaidOut, input (the game's inputs:
+    // `deps`: { tr, pictureBorder, dialogPoints, whenLaidOut, input (the game's inputs:
     // click, select, close, optionValues, focusAfterHiding), desktop (activate, menuOpened,
     // placeNew, small: whether the screen is small, room(): its size) }.
     constructor(design, deps) {
@@ -177,7 +177,7 @@ export class GameWindow {
     }
 
     fitToScreen() {
-        if (this.blocks) fitColumn(this.blocks, this.deps.desktop.room().width);
+        if (this.blocks) fitColumn(this.blocks, this.deps.desktop.room().width, this.deps.dialogPoints);
     }
 
     showBlocks() {

@@ -11,7 +11,7 @@ export function place(node, box, withSize = true) {
     }
 }
 
-// The designs' faces as the page names them (kvelbar.css), each with the
+// The designs' faces as the page names them (web/make/fontfaces.mjs), each with the
 // faces adjusted to it behind. The title face has one weight and is asked
 // for in it: asked for bold, WebKitGTK draws an emboldened copy of an
 // installed one, whatever font-synthesis says.

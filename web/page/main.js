@@ -159,6 +159,7 @@ function newSession() {
                     new GameWindow(designOf(name), {
                         tr,
                         pictureBorder: recorded.pictureBorder,
+                        dialogPoints: recorded.dialogPoints,
                         whenLaidOut,
                         input: session,
                         desktop: on,
@@ -203,8 +204,10 @@ function prepareWindows(game) {
 
 // The page cannot play: a browser too old for the engine (one that does not
 // know the policy that lets it compile WebAssembly refuses to), or an engine
-// that could not load (a host's stricter policy refusing it among others). Said plainly in the player's language, with no game
-// controls left on the page.
+// that could not load (a host's stricter policy refusing it, among other
+// causes). Said plainly in the player's language, with no game controls
+// left on the page.
+
 // The policy that refused to compile the engine, as the browser reports it.
 let refusedBy = null;
 document.addEventListener("securitypolicyviolation", (event) => (refusedBy ??= event.originalPolicy));

@@ -13,9 +13,10 @@
 // with a margin, or when it is as low as a phone held sideways.
 export const SMALL_SCREEN = "(max-width: 699px), (max-height: 499px)";
 
-// Text of the designs (8 pt, 10.7 px) is drawn at least at 12 px where the
-// screen is wide enough for that, and at most this much larger.
-export const MIN_TEXT_SCALE = 12 / (8 * (96 / 72));
+// Text of the designs (the dialog font's points, 8 pt: 10.7 px) is drawn at
+// least at 12 px where the screen is wide enough for that, and at most this
+// much larger.
+export const minTextScale = (dialogPoints) => 12 / (dialogPoints * (96 / 72));
 export const MAX_SCALE = 1.25;
 // A band's empty gaps are closed up to this.
 export const GAP = 16;

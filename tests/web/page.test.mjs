@@ -1035,6 +1035,27 @@ describe(`the page in ${browserEngine.title}`, () => {
         await closeGame(opened);
     });
 
+    // The focus dropped to nothing while a box is open (the focused element
+    // blurred: no focusin follows, so only the box's own focusout sees it)
+    // comes back to the box: the very next Enter answers it.
+    test("a box that loses the focus to nothing takes it back", async () => {
+        const opened = await openGame();
+        const { page, game } = opened;
+        await playAlongside(opened, named.form1Q1);
+        await page.evaluate(() => document.querySelector('[data-window="Form1"] [data-control="Command4"]').focus());
+        await page.keyboard.press("Enter");
+        await page.waitForSelector("#message-box[open]");
+        game.click("Form1", "Command4");
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        await page.evaluate(() => document.activeElement.blur());
+        await nextFrame(page);
+        await page.keyboard.press("Enter");
+        await page.waitForSelector("#message-box:not([open])", { timeout: 2000 });
+        game.acknowledge();
+        await agree(page, game, "the box answered after its focus was dropped");
+        await closeGame(opened);
+    });
+
     // The menus with the keyboard: F10 on the menu bar, the arrow keys along
     // the titles and down a list and round, Escape back up and out.
     test("the menus answer the arrow keys", async () => {

@@ -7,6 +7,7 @@
 
 #include "engine/builders.h"
 #include "engine/languages.h"
+#include "engine/tabwalk.h"
 #include "engine/validate.h"
 #include "testing/script.h"
 
@@ -764,6 +765,32 @@ private slots:
             return result;
         };
         QCOMPARE(QString::fromStdString(chooseLanguage(toStd(asked), toStd(available))), chosen);
+    }
+
+    // The round Tab walk, along the table of cases the web page's copy of
+    // it is held to as well (testing/tabwalk.json).
+    void tabWalksAsTheTableSays_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("to");
+        QFile file(KVELBAR_TESTING_DIR "/tabwalk.json");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray cases = QJsonDocument::fromJson(file.readAll())["cases"].toArray();
+        QVERIFY(!cases.isEmpty());
+        for (const QJsonValue& entry : cases) {
+            const int count = entry["count"].toInt(), at = entry["at"].toInt();
+            const int step = entry["step"].toInt();
+            QTest::addRow("%d stops, from %d, step %d", count, at, step)
+                << count << at << step << entry["to"].toInt();
+        }
+    }
+    void tabWalksAsTheTableSays() {
+        QFETCH(int, count);
+        QFETCH(int, at);
+        QFETCH(int, step);
+        QFETCH(int, to);
+        QCOMPARE(roundStep(count, at, step), to);
     }
 };
 

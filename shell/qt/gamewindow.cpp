@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "engine/tabwalk.h"
 #include "shell/qt/fonts.h"
 #include "shell/qt/language.h"
 #include "shell/qt/screenreader.h"
@@ -228,9 +229,10 @@ bool GameWindow::focusNextPrevChild(bool next) {
     if (stops.empty())
         return QMainWindow::focusNextPrevChild(next);
     const int count = int(stops.size());
-    const int at = int(std::find(stops.begin(), stops.end(), focusWidget()) - stops.begin());
-    const int target = at == count ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
-    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    const auto found = std::find(stops.begin(), stops.end(), focusWidget());
+    const int at = found == stops.end() ? -1 : int(found - stops.begin());
+    stops[roundStep(count, at, next ? 1 : -1)]->setFocus(next ? Qt::TabFocusReason
+                                                              : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -12,6 +12,7 @@ import { runInNewContext } from "node:vm";
 import { Cascade } from "../../web/page/desktop.js";
 import { askedLanguages, chooseLanguage, translator } from "../../web/page/language.js";
 import { ariaShortcut, matchesShortcut } from "../../web/page/menubar.js";
+import { roundStep } from "../../web/page/dom.js";
 import { Session } from "../../web/page/session.js";
 
 // Runs web/browsercheck.js as a browser without modules would, on a page
@@ -30,6 +31,13 @@ function tooOldNoticeLanguage(asked, available) {
     assert.equal(root.lang, shown[0].getAttribute("lang"));
     return root.lang;
 }
+
+describe("the round Tab walk", () => {
+    // The same table of cases the desktop's rule is held to.
+    const { cases } = JSON.parse(readFileSync(new URL("../../testing/tabwalk.json", import.meta.url), "utf8"));
+    for (const { count, at, step, to } of cases)
+        test(`${count} stops, from ${at}, step ${step}: ${to}`, () => assert.equal(roundStep(count, at, step), to));
+});
 
 describe("the page's language", () => {
     // The same table of cases the engine's rule is held to.

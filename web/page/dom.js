@@ -46,7 +46,8 @@ export const visible = (node) => node.isConnected && !node.closest("[hidden]");
 
 // Tab and Shift+Tab (`step` 1 or -1) go round `count` stops from stop
 // `at`, or from before the first or after the last when none has the focus
-// (-1), as on the desktop: the stop they give the focus to.
+// (-1): the stop they give the focus to. The desktop's rule
+// (engine/tabwalk.h), held to the same cases (testing/tabwalk.json).
 export const roundStep = (count, at, step) => (at < 0 ? (step > 0 ? 0 : count - 1) : (at + step + count) % count);
 
 // One frame drawn, and the task after it.

@@ -26,10 +26,10 @@ void installFonts() {
 }
 
 QFont fontFor(const std::optional<FontSpec>& wanted) {
-    const FontSpec& spec = wanted ? *wanted : kDialogFont;
-    QFont font(QString::fromStdString(spec.face));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    const FontSpec& chosen = wanted ? *wanted : kDialogFont;
+    QFont font(QString::fromStdString(chosen.face));
+    font.setPointSizeF(chosen.points);
+    font.setBold(chosen.bold);
     return font;
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 #endif
@@ -30,10 +31,6 @@ Session::~Session() {
     // The windows the game destroyed, should the event loop not have come
     // round to them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void Session::start() {
-    game_.start();
 }
 
 GameWindow* Session::window(const std::string& name) const {
@@ -141,6 +138,17 @@ bool windowsGetActivated() {
 
 } // namespace
 
+// Whether windows get activated is asked once, before the first window is
+// shown: the display's answer then costs no wait, whereas asked for each box,
+// with the window manager busy taking over the window just shown, every
+// question waits for it. A window manager started or stopped while the game
+// runs is not noticed (the guard still opens the box).
+void Session::start() {
+    if (boxes_ == Boxes::Shown)
+        activates_ = windowsGetActivated();
+    game_.start();
+}
+
 // A box for a window that has just been shown opens once that window has
 // been painted and, where something activates windows, has become the
 // active window: the player sees the window at once and the box over it
@@ -156,19 +164,28 @@ void Session::boxOpened(const PendingBox& box) {
         return;
     GameWindow* over = window(box.over);
     if (!over || !over->isVisible() || over->surface()->painted()) {
-        showBox(box, Opener::AtOnce);
+        showBox(makeBox(box), Opener::AtOnce);
         return;
     }
-    const bool activates = windowsGetActivated();
+    // Built, with its own window on the display, while the window manager
+    // takes the window over: once the window is ready, only the showing is
+    // left. Taken by the first opener; a later one builds afresh.
+    auto built = std::make_shared<QPointer<QDialog>>(makeBox(box));
+    (*built)->ensurePolished();
+    (*built)->winId();
+    const bool activates = activates_;
     auto ready = [over = QPointer<GameWindow>(over), activates] {
         return over && over->surface()->painted() && (!activates || over->isActiveWindow());
     };
     constexpr int kGuardMilliseconds = 1500;
     // Whichever comes last of the paint and the activation opens the box,
     // or the guard; the others find it open, or answered and gone.
-    auto openOnce = [this, box](Opener opener) {
-        if (!box_ && game_.pendingBox() == box)
-            showBox(box, opener);
+    auto openOnce = [this, box, built](Opener opener) {
+        if (box_ || !(game_.pendingBox() == box))
+            return;
+        QDialog* dialog = *built ? built->data() : makeBox(box);
+        built->clear();
+        showBox(dialog, opener);
     };
     auto openWhenReady = [this, ready, openOnce] {
         QTimer::singleShot(0, this, [ready, openOnce] {
@@ -213,8 +230,7 @@ QInputDialog* makeInputBox(const PendingBox& box, QWidget* parent) {
 
 // The box is modal to the whole application and opens without a nested
 // event loop; closing it in any way answers the game, which resumes.
-void Session::showBox(const PendingBox& box, Opener opener) {
-    opener_ = opener;
+QDialog* Session::makeBox(const PendingBox& box) {
     // A box always has a parent: without one, Qt quits the application when
     // the box closes while every window is hidden.
     QWidget* parent = window(box.over);
@@ -239,6 +255,11 @@ void Session::showBox(const PendingBox& box, Opener opener) {
     dialog->setWindowTitle(QString::fromStdString(game_.catalog().boxTitle));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
+}
+
+void Session::showBox(QDialog* dialog, Opener opener) {
+    opener_ = opener;
     box_ = dialog;
     dialog->show();
 }

@@ -60,13 +60,16 @@ private:
     void inputHandled() override;
     void programEnded() override;
 
-    void showBox(const PendingBox& box, Opener opener);
+    QDialog* makeBox(const PendingBox& box);
+    void showBox(QDialog* dialog, Opener opener);
 
     Game game_;
     Boxes boxes_;
     std::map<std::string, std::unique_ptr<GameWindow>> windows_;
     QPointer<QDialog> box_;
     Opener opener_ = Opener::AtOnce;
+    // Whether something activates a window newly shown (start() asks).
+    bool activates_ = true;
     // The windows a box has been over during the input being handled.
     std::set<std::string> boxedOver_;
 };

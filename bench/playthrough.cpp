@@ -15,11 +15,13 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench/firstpaint.h"
+#include "shell/qt/fonts.h"
 #include "shell/qt/session.h"
 #include "testing/onscreen.h"
 #include "testing/roads.h"
@@ -101,7 +103,10 @@ const std::vector<std::pair<const char*, std::string>>& legs() {
 
 int main(int argc, char* argv[]) {
     PlayClock clock;
+    // As the game starts (kvelbar::qt::runGame).
+    std::optional<kvelbar::qt::FontConfigurationRead> fontConfiguration(std::in_place);
     QApplication app(argc, argv);
+    fontConfiguration.reset();
     kvelbar::qt::setUpApplication();
     app.installEventFilter(&clock);
     clock.endLeg("qt");

@@ -24,6 +24,7 @@ kvelbar_packages=(
     qt6-translations-l10n           # Qt's own texts (the boxes' buttons) in Czech
     groff-base                      # preconv, for the man pages
     libxcb1-dev                     # whether an X11 window manager runs
+    libfontconfig-dev               # the font configuration read while the display opens
     libbdd-dev                      # BuDDy, the decision diagrams the story's proof is made of
 )
 

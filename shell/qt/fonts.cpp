@@ -1,6 +1,7 @@
 #include "shell/qt/fonts.h"
 
 #include <QApplication>
+#include <fontconfig/fontconfig.h>
 
 #include "engine/fonts.h"
 
@@ -13,6 +14,13 @@ QString qstring(std::string_view text) {
 }
 
 } // namespace
+
+// Fontconfig may be read from any thread; Qt's later call finds it read.
+FontConfigurationRead::FontConfigurationRead() : reader_([] { FcInit(); }) {}
+
+FontConfigurationRead::~FontConfigurationRead() {
+    reader_.join();
+}
 
 void installFonts() {
     for (const StandIns& standIns : kStandIns) {

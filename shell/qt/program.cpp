@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shell/qt/commandline.h"
+#include "shell/qt/fonts.h"
 #include "shell/qt/language.h"
 #include "shell/qt/qtinternals.h"
 #include "shell/qt/session.h"
@@ -247,7 +249,9 @@ int runGame(const Catalog& catalog, int& argc, char** argv,
     const Request request = readCommandLine(argumentsOf(argc, argv));
     if (request.refusal || request.help || request.version)
         return answerWithoutDisplay(argc, argv, request);
+    std::optional<FontConfigurationRead> fontConfiguration(std::in_place);
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv, request);
+    fontConfiguration.reset();
     setUpApplication();
     useLanguage(request.language);
     Session session(catalog);

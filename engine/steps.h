@@ -1,10 +1,10 @@
 // The vocabulary of click actions: an action is an ordered list of steps.
 //
-// Scene units write their actions with the builders below, in the words of
-// the story script: show("Label3(1)", ...), hideWindow("Form1"), ask(...).
+// Scene units write their actions as constant tables (engine/tables.h), in
+// the words of the story script: show({"Label3(1)", ...}), hideWindow("Form1"),
+// ask(...).
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,17 +61,5 @@ struct Step {
     Action then;
     Action otherwise;
 };
-
-Step show(std::initializer_list<std::string_view> refs);
-Step hide(std::initializer_list<std::string_view> refs);
-Step showWindow(std::string_view window);
-Step hideWindow(std::string_view window);
-Step closeWindow(std::string_view window);
-Step message(std::string_view text, Icon icon = Icon::None);
-Step ask(std::string_view prompt);
-Step ifAnswerIs(std::string_view word, Action then, Action otherwise = {});
-Step ifSelected(std::string_view option, Action then);
-Step ifNoneSelected(std::initializer_list<std::string_view> options, Action then);
-Step endProgram();
 
 } // namespace kvelbar

@@ -23,6 +23,8 @@ Step build(const StepRow& row) {
     return step;
 }
 
+} // namespace
+
 ControlDesign build(const ControlRow& row) {
     ControlDesign control{.id = Ref::parse(row.ref).control,
                           .kind = row.kind,
@@ -39,8 +41,6 @@ ControlDesign build(const ControlRow& row) {
         control.font = FontSpec{std::string(row.font.face), row.font.points, row.font.bold};
     return control;
 }
-
-} // namespace
 
 Action build(Rows<StepRow> steps) {
     Action action;

@@ -101,6 +101,7 @@ struct WindowRows {
 };
 
 WindowDesign build(const WindowRows& rows);
+ControlDesign build(const ControlRow& row);
 Action build(Rows<StepRow> steps);
 
 // Controls, one a line.

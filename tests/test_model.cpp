@@ -5,8 +5,8 @@
 // the typed-answer comparison and when the program ends.
 #include <QtTest>
 
-#include "engine/builders.h"
 #include "engine/languages.h"
+#include "engine/tables.h"
 #include "engine/tabwalk.h"
 #include "engine/validate.h"
 #include "testing/script.h"
@@ -49,89 +49,161 @@ struct TracingView : GameView {
     void programEnded() override { trace << "ended"; }
 };
 
-std::vector<ControlId> mainTabOrder() {
-    return tabOrder({"Open", "Poke", "Quiet", "Self", "Leave", "Vanish", "Lose", "Quiz", "Twice",
-                     "Nested", "Away", "A", "B", "C", "Reveal", "Inside"});
-}
+// The fixture's two windows, written as the story's windows are.
+namespace fixtures {
+
+using namespace kvelbar::rows;
+
+constexpr Box kSmall = {0, 0, 300, 300};
+constexpr Box kLarge = {0, 0, 900, 900};
+
+constexpr ControlRow kMainControls[] = {
+    button("Open", "Open", kSmall),
+    button("Poke", "Poke", kSmall),
+    button("Quiet", "Quiet", kSmall),
+    button("Self", "Self", kSmall),
+    button("Leave", "Leave", kSmall),
+    button("Vanish", "Vanish", kSmall),
+    button("Lose", "Lose", kSmall),
+    button("Quiz", "Quiz", kSmall),
+    button("Twice", "Twice", kSmall),
+    button("Nested", "Nested", kSmall),
+    button("Away", "Away", kSmall),
+    hiddenAtStart(label("Done", "Done", kSmall)),
+    hiddenAtStart(label("Right", "Right", kSmall)),
+    hiddenAtStart(label("Wrong", "Wrong", kSmall)),
+    option("A", "A", kSmall),
+    option("B", "B", kSmall),
+    frame("Box", "Box", kLarge),
+    inFrame("Box", option("C", "C", kSmall)),
+    button("Reveal", "Reveal", kSmall),
+    // Shown controls in a hidden frame: off screen until the frame is shown.
+    hiddenAtStart(frame("Hider", "Hider", kLarge)),
+    inFrame("Hider", button("Inside", "Inside", kSmall)),
+    inFrame("Hider", label("Note", "Note", kSmall)),
+};
+constexpr Text kMainTabOrder[] = {"Open", "Poke", "Quiet",  "Self",   "Leave", "Vanish",
+                                  "Lose", "Quiz", "Twice",  "Nested", "Away",  "A",
+                                  "B",    "C",    "Reveal", "Inside"};
+constexpr MenuRow kMainMenus[] = {{"Soubor", "Soubor", "", ""},
+                                  {"Konec", "Konec", "Ctrl+K", "Soubor"}};
+
+constexpr StepRow kOpen[] = {showWindow("Other")};
+constexpr StepRow kPoke[] = {show({"Other.Label(1)"}), hide({"Other.Array(2)"})};
+constexpr StepRow kQuiet[] = {hide({"Done"}), show({"Open"}), hideWindow("Other")};
+constexpr StepRow kSelf[] = {hide({"Self"}), show({"Done"})};
+constexpr StepRow kLeave[] = {hideWindow("Main"), showWindow("Other")};
+constexpr StepRow kVanish[] = {hideWindow("Main")};
+constexpr StepRow kLose[] = {message("lost"), endProgram(), show({"Done"})};
+constexpr StepRow kShowRight[] = {show({"Right"})};
+constexpr StepRow kShowWrong[] = {show({"Wrong"})};
+constexpr StepRow kShowDone[] = {show({"Done"})};
+constexpr StepRow kQuiz[] = {ask("word?"), ifAnswerIs("word", kShowRight, kShowWrong)};
+constexpr StepRow kTwice[] = {message("one"), show({"Done"}), message("two"), show({"Right"})};
+constexpr StepRow kNo[] = {message("no")};
+constexpr StepRow kYes[] = {message("yes"), show({"Right"}), ask("again?"),
+                            ifAnswerIs("again", kShowDone, kNo)};
+constexpr StepRow kNested[] = {ask("word?"), ifAnswerIs("word", kYes, kShowWrong),
+                               hide({"Vanish"})};
+// The box opens while its own window is hidden.
+constexpr StepRow kAway[] = {hideWindow("Main"), showWindow("Other"), message("elsewhere"),
+                             showWindow("Main")};
+constexpr StepRow kReveal[] = {show({"Hider"})};
+constexpr StepRow kKonec[] = {closeWindow("Main")};
+constexpr ClickRow kMainClicks[] = {
+    {"Open", kOpen},       {"Poke", kPoke},     {"Quiet", kQuiet}, {"Self", kSelf},
+    {"Leave", kLeave},     {"Vanish", kVanish}, {"Lose", kLose},   {"Quiz", kQuiz},
+    {"Twice", kTwice},     {"Nested", kNested}, {"Away", kAway},   {"Reveal", kReveal},
+    {"Inside", kShowDone}, {"Konec", kKonec},
+};
+constexpr WindowRows kMain = {.name = "Main",
+                              .caption = "Main",
+                              .clientWidth = 1500,
+                              .clientHeight = 1500,
+                              .controls = kMainControls,
+                              .tabOrder = kMainTabOrder,
+                              .menus = kMainMenus,
+                              .clicks = kMainClicks,
+                              .closeBoxRuns = "Konec"};
+
+constexpr ControlRow kOtherControls[] = {
+    hiddenAtStart(label("Label(1)", "one", kSmall)),
+    button("Array(0)", "zero", kSmall),
+    button("Array(2)", "two", kSmall),
+    hiddenAtStart(label("Mark", "mark", kSmall)),
+    button("Back", "Back", kSmall),
+};
+constexpr Text kOtherTabOrder[] = {"Array(0)", "Array(2)", "Back"};
+constexpr StepRow kMark[] = {show({"Mark"})};
+constexpr StepRow kBack[] = {showWindow("Main"), hideWindow("Other")};
+constexpr ClickRow kOtherClicks[] = {{"Array", kMark}, {"Back", kBack}};
+constexpr WindowRows kOther = {.name = "Other",
+                               .caption = "Other",
+                               .clientWidth = 1500,
+                               .clientHeight = 1500,
+                               .controls = kOtherControls,
+                               .tabOrder = kOtherTabOrder,
+                               .clicks = kOtherClicks};
+
+constexpr StepRow kStartMain[] = {showWindow("Main")};
+constexpr StepRow kStartBoth[] = {showWindow("Main"), showWindow("Other")};
+// A start that names a window the catalog lacks.
+constexpr StepRow kStartMisspelt[] = {showWindow("Mian")};
+
+// What the check of the data must find: a click action of a control that
+// is not there, steps that name nothing, a window step without its window.
+constexpr StepRow kStrayPoke[] = {show({"Other.Label(7)"}), showWindow("Elsewhere"),
+                                  ifSelected("Open", {}), StepRow{.op = Op::HideWindow}};
+constexpr ControlRow kStrayControls[] = {inFrame("Nowhere", label("Lost", "Lost", kSmall)),
+                                         inFrame("Loop", frame("Loop", "Loop", kSmall))};
+
+// Other's array reading Main's options.
+constexpr StepRow kShowLabel1[] = {show({"Label(1)"})};
+constexpr StepRow kReadsMain[] = {ifSelected("Main.A", kMark),
+                                  ifNoneSelected({"Main.A", "Main.B"}, kShowLabel1)};
+
+// Questions and the words their tests expect.
+constexpr StepRow kTestB[] = {ifAnswerIs("b", {})};
+constexpr StepRow kTestC[] = {ifAnswerIs("c", {})};
+constexpr StepRow kAskB[] = {ask("?"), ifAnswerIs("b", {})};
+constexpr StepRow kAskOne[] = {ask("?"), ifAnswerIs("a", {})};
+constexpr StepRow kAskTwo[] = {ask("?"), ifAnswerIs("a", {}), ifAnswerIs("b", {})};
+constexpr StepRow kAskNested[] = {ask("?"), ifAnswerIs("a", kTestB, kTestC), ifAnswerIs("d", {})};
+constexpr StepRow kAskAgain[] = {ask("?"), ifAnswerIs("a", {}), ask("?"), ifAnswerIs("b", {})};
+constexpr StepRow kAskInner[] = {ask("?"), ifAnswerIs("a", kAskB)};
+constexpr StepRow kAskNone[] = {ask("?"), message("!")};
+constexpr ControlRow kQuizControls[] = {
+    button("One", "One", kSmall),       button("Two", "Two", kSmall),
+    button("Nested", "Nested", kSmall), button("Again", "Again", kSmall),
+    button("Inner", "Inner", kSmall),   button("None", "None", kSmall),
+};
+constexpr ClickRow kQuizClicks[] = {
+    {"One", kAskOne},     {"Two", kAskTwo},     {"Nested", kAskNested},
+    {"Again", kAskAgain}, {"Inner", kAskInner}, {"None", kAskNone},
+};
+constexpr WindowRows kQuizWindow = {
+    .name = "Quiz", .caption = "Quiz", .controls = kQuizControls, .clicks = kQuizClicks};
+constexpr StepRow kStartQuiz[] = {showWindow("Quiz")};
+
+} // namespace fixtures
 
 WindowDesign mainDesign() {
-    WindowDesign d{.name = "Main", .caption = "Main", .clientWidth = 1500, .clientHeight = 1500};
-    d.controls = {
-        button("Open", "Open", {0, 0, 300, 300}),
-        button("Poke", "Poke", {0, 0, 300, 300}),
-        button("Quiet", "Quiet", {0, 0, 300, 300}),
-        button("Self", "Self", {0, 0, 300, 300}),
-        button("Leave", "Leave", {0, 0, 300, 300}),
-        button("Vanish", "Vanish", {0, 0, 300, 300}),
-        button("Lose", "Lose", {0, 0, 300, 300}),
-        button("Quiz", "Quiz", {0, 0, 300, 300}),
-        button("Twice", "Twice", {0, 0, 300, 300}),
-        button("Nested", "Nested", {0, 0, 300, 300}),
-        button("Away", "Away", {0, 0, 300, 300}),
-        hiddenAtStart(label("Done", "Done", {0, 0, 300, 300})),
-        hiddenAtStart(label("Right", "Right", {0, 0, 300, 300})),
-        hiddenAtStart(label("Wrong", "Wrong", {0, 0, 300, 300})),
-        option("A", "A", {0, 0, 300, 300}),
-        option("B", "B", {0, 0, 300, 300}),
-        frame("Box", "Box", {0, 0, 900, 900}),
-        inFrame("Box", option("C", "C", {0, 0, 300, 300})),
-        button("Reveal", "Reveal", {0, 0, 300, 300}),
-        // Shown controls in a hidden frame: off screen until the frame is shown.
-        hiddenAtStart(frame("Hider", "Hider", {0, 0, 900, 900})),
-        inFrame("Hider", button("Inside", "Inside", {0, 0, 300, 300})),
-        inFrame("Hider", label("Note", "Note", {0, 0, 300, 300})),
-    };
-    d.clicks = {
-        {"Open", {showWindow("Other")}},
-        {"Poke", {show({"Other.Label(1)"}), hide({"Other.Array(2)"})}},
-        {"Quiet", {hide({"Done"}), show({"Open"}), hideWindow("Other")}},
-        {"Self", {hide({"Self"}), show({"Done"})}},
-        {"Leave", {hideWindow("Main"), showWindow("Other")}},
-        {"Vanish", {hideWindow("Main")}},
-        {"Lose", {message("lost"), endProgram(), show({"Done"})}},
-        {"Quiz", {ask("word?"), ifAnswerIs("word", {show({"Right"})}, {show({"Wrong"})})}},
-        {"Twice", {message("one"), show({"Done"}), message("two"), show({"Right"})}},
-        {"Nested",
-         {ask("word?"),
-          ifAnswerIs("word",
-                     {message("yes"), show({"Right"}), ask("again?"),
-                      ifAnswerIs("again", {show({"Done"})}, {message("no")})},
-                     {show({"Wrong"})}),
-          hide({"Vanish"})}},
-        // The box opens while its own window is hidden.
-        {"Away",
-         {hideWindow("Main"), showWindow("Other"), message("elsewhere"), showWindow("Main")}},
-        {"Reveal", {show({"Hider"})}},
-        {"Inside", {show({"Done"})}},
-        {"Konec", {closeWindow("Main")}},
-    };
-    d.tabOrder = mainTabOrder();
-    d.menus = {{"Soubor", "Soubor", "", ""}, {"Konec", "Konec", "Ctrl+K", "Soubor"}};
-    d.closeBoxRuns = "Konec";
-    return d;
+    return rows::build(fixtures::kMain);
 }
 
 WindowDesign otherDesign() {
-    WindowDesign d{.name = "Other", .caption = "Other", .clientWidth = 1500, .clientHeight = 1500};
-    d.controls = {
-        hiddenAtStart(label("Label(1)", "one", {0, 0, 300, 300})),
-        button("Array(0)", "zero", {0, 0, 300, 300}),
-        button("Array(2)", "two", {0, 0, 300, 300}),
-        hiddenAtStart(label("Mark", "mark", {0, 0, 300, 300})),
-        button("Back", "Back", {0, 0, 300, 300}),
-    };
-    d.clicks = {
-        {"Array", {show({"Mark"})}},
-        {"Back", {showWindow("Main"), hideWindow("Other")}},
-    };
-    d.tabOrder = tabOrder({"Array(0)", "Array(2)", "Back"});
-    return d;
+    return rows::build(fixtures::kOther);
+}
+
+// The start action of a catalog of the main window.
+Action startMain() {
+    return rows::build(fixtures::kStartMain);
 }
 
 const Catalog& fixture() {
     static const WindowDesign main = mainDesign();
     static const WindowDesign other = otherDesign();
-    static const Catalog catalog{.windows = {&main, &other}, .startAction = {showWindow("Main")}};
+    static const Catalog catalog{.windows = {&main, &other}, .startAction = startMain()};
     return catalog;
 }
 
@@ -251,24 +323,10 @@ private slots:
     }
     void questionsNameTheirExpectedWords() {
         QFETCH(QString, button);
-        static const WindowDesign quiz = [] {
-            WindowDesign d{.name = "Quiz", .caption = "Quiz"};
-            for (const char* name : {"One", "Two", "Nested", "Again", "Inner", "None"})
-                d.controls.push_back(kvelbar::button(name, name, {0, 0, 300, 300}));
-            d.clicks = {
-                {"One", {ask("?"), ifAnswerIs("a", {})}},
-                {"Two", {ask("?"), ifAnswerIs("a", {}), ifAnswerIs("b", {})}},
-                {"Nested",
-                 {ask("?"), ifAnswerIs("a", {ifAnswerIs("b", {})}, {ifAnswerIs("c", {})}),
-                  ifAnswerIs("d", {})}},
-                {"Again", {ask("?"), ifAnswerIs("a", {}), ask("?"), ifAnswerIs("b", {})}},
-                {"Inner", {ask("?"), ifAnswerIs("a", {ask("?"), ifAnswerIs("b", {})})}},
-                {"None", {ask("?"), message("!")}},
-            };
-            return d;
-        }();
-        static const Catalog catalog{
-            .windows = {&quiz}, .startAction = {showWindow("Quiz")}, .startWindow = "Quiz"};
+        static const WindowDesign quiz = rows::build(fixtures::kQuizWindow);
+        static const Catalog catalog{.windows = {&quiz},
+                                     .startAction = rows::build(fixtures::kStartQuiz),
+                                     .startWindow = "Quiz"};
         ScriptedGame game(catalog);
         game.answers = {"a", "a"};
         game.start();
@@ -585,7 +643,7 @@ private slots:
         WindowDesign design = mainDesign();
         design.clicks = {{"Open", {Step{.op = Op::Show, .targets = {ref}}}}};
         design.tabOrder = {ref.control};
-        Catalog catalog{.windows = {&design}, .startAction = {showWindow("Main")}};
+        Catalog catalog{.windows = {&design}, .startAction = startMain()};
         Game game(catalog);
         game.start();
         const Game::Snapshot before = game.snapshot();
@@ -598,16 +656,13 @@ private slots:
     void unresolvedReferencesAreFound() {
         QCOMPARE(unresolvedReferences(fixture()), std::vector<std::string>{});
         WindowDesign main = mainDesign();
-        main.controls.push_back(inFrame("Nowhere", label("Lost", "Lost", {0, 0, 300, 300})));
-        main.controls.push_back(inFrame("Loop", frame("Loop", "Loop", {0, 0, 300, 300})));
-        main.tabOrder = mainTabOrder();
+        for (const rows::ControlRow& stray : fixtures::kStrayControls)
+            main.controls.push_back(rows::build(stray));
         std::erase(main.tabOrder, ControlId{"Poke"});
         main.tabOrder.push_back({"Opne"});
         main.tabOrder.push_back({"Done"});
-        main.clicks.push_back({"Ghost", {show({"Done"})}});
-        main.clicks.push_back({"Poke",
-                               {show({"Other.Label(7)"}), showWindow("Elsewhere"),
-                                ifSelected("Open", {}), Step{.op = Op::HideWindow}}});
+        main.clicks.push_back({"Ghost", rows::build(fixtures::kShowDone)});
+        main.clicks.push_back({"Poke", rows::build(fixtures::kStrayPoke)});
         main.closeBoxRuns = "Gone";
         main.menus.insert(main.menus.begin(), {"Early", "Early", "", "Late"});
         main.menus.push_back({"Late", "Late", "F2", ""});
@@ -615,7 +670,8 @@ private slots:
         main.menus.push_back({"Within", "Within", "", "Konec"});
         main.menus.push_back({"Again", "Again", "Ctrl+K", "Soubor"});
         WindowDesign other = otherDesign();
-        Catalog catalog{.windows = {&main, &other}, .startAction = {showWindow("Mian")}};
+        Catalog catalog{.windows = {&main, &other},
+                        .startAction = rows::build(fixtures::kStartMisspelt)};
         QCOMPARE(unresolvedReferences(catalog),
                  (std::vector<std::string>{
                      "Main: container of Lost names nothing: \"Nowhere\"",
@@ -708,7 +764,7 @@ private slots:
         WindowDesign main = mainDesign();
         main.menus.back().shortcut = shortcut.toStdString();
         const WindowDesign other = otherDesign();
-        const Catalog catalog{.windows = {&main, &other}, .startAction = {showWindow("Main")}};
+        const Catalog catalog{.windows = {&main, &other}, .startAction = startMain()};
         const std::vector<std::string> expected{"Main: the shortcut of Konec is no key: \"" +
                                                 shortcut.toStdString() + "\""};
         QCOMPARE(unresolvedReferences(catalog), read ? std::vector<std::string>{} : expected);
@@ -719,11 +775,9 @@ private slots:
     void anotherWindowsOptionIsReadWhereItIs() {
         const WindowDesign main = mainDesign();
         WindowDesign other = otherDesign();
-        other.clicks = {{"Array",
-                         {ifSelected("Main.A", {show({"Mark"})}),
-                          ifNoneSelected({"Main.A", "Main.B"}, {show({"Label(1)"})})}}};
+        other.clicks = {{"Array", rows::build(fixtures::kReadsMain)}};
         const Catalog catalog{.windows = {&main, &other},
-                              .startAction = {showWindow("Main"), showWindow("Other")}};
+                              .startAction = rows::build(fixtures::kStartBoth)};
         QCOMPARE(unresolvedReferences(catalog), std::vector<std::string>{});
         for (bool chosen : {false, true}) {
             Game game(catalog);

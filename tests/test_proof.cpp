@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/tables.h"
 #include "scenes/catalog.h"
 #include "tools/prover/prover.h"
 
@@ -77,7 +78,30 @@ void hideTheTitle(Game& game, const Game::Snapshot& before, const explore::Input
     game.restore(changed);
 }
 
-const Action& form8ToForm7 = {showWindow("Form7"), hideWindow("Form8")};
+// The steps the faults write into the copy, in the form the story's own are
+// written in.
+namespace faults {
+
+using namespace kvelbar::rows;
+
+constexpr StepRow kGreeting[] = {show({"Hlavni.Label8"})};
+constexpr StepRow kQuadrant1[] = {show({"Label1(1)"})};
+constexpr StepRow kReadsHlavni[] = {ifSelected("Hlavni.Option2", kQuadrant1)};
+constexpr StepRow kForm8Again[] = {hideWindow("Form8"), showWindow("Form8")};
+constexpr StepRow kForm8ToForm7[] = {showWindow("Form7"), hideWindow("Form8")};
+constexpr StepRow kForm7ToForm6[] = {hideWindow("Form7"), showWindow("Form6")};
+constexpr StepRow kEvaluationFirst[] = {showWindow("Hlavni"),
+                                        show({"Hlavni.Frame1", "Hlavni.Label8"})};
+constexpr StepRow kHideForm1[] = {hideWindow("Form1")};
+constexpr StepRow kShowForm1[] = {showWindow("Form1")};
+constexpr StepRow kEasyEvaluation[] = {showWindow("Hlavni"), hideWindow("Form12"),
+                                       show({"Hlavni.Frame1", "Hlavni.Label8"})};
+constexpr StepRow kHideForm12[] = {hideWindow("Form12")};
+// Asked again; the otherwise branch is the step's own, set where it is used.
+constexpr StepRow kAskAgain[] = {ask("Opravdu?"), ifAnswerIs("", kHideForm12)};
+constexpr StepRow kNoEvaluation[] = {showWindow("Hlavni"), hideWindow("Form12")};
+
+} // namespace faults
 
 const std::vector<FaultCase> kFaults = {
     {"the engine changes a hidden window no step names",
@@ -91,7 +115,7 @@ const std::vector<FaultCase> kFaults = {
          // The frame stands from the start; a greeting fills it.
          WindowDesign& main = story.window("Hlavni");
          main.controls[main.indexOf({"Frame1"})].visibleAtStart = true;
-         story.click("Form1", "Command1").push_back(show({"Hlavni.Label8"}));
+         story.click("Form1", "Command1").push_back(rows::build(faults::kGreeting)[0]);
      },
      {"an evaluation frame appeared without a win (Frame1) after click Form1.Command1(0)"}},
     {"a dead end",
@@ -105,26 +129,26 @@ const std::vector<FaultCase> kFaults = {
      // The close boxes still move there: play on finds the player stuck.
      {"stuck: no win and no loss can be reached by playing on"}},
     {"a configuration no list names",
-     [](StoryCopy& story) { story.click("Form1", "Command1").push_back(show({"Label1(1)"})); },
+     [](StoryCopy& story) {
+         story.click("Form1", "Command1").push_back(rows::build(faults::kQuadrant1)[0]);
+     },
      {"Form1 reaches Q1+Q3[Label1(1)], a configuration no list names"}},
     // Seen in the data, and in the runs that put Hlavni through its states.
     {"a guard that reads another window",
-     [](StoryCopy& story) {
-         story.click("Form1", "Command4") = {ifSelected("Hlavni.Option2", {show({"Label1(1)"})})};
-     },
+     [](StoryCopy& story) { story.click("Form1", "Command4") = rows::build(faults::kReadsHlavni); },
      {"click Form1.Command4 tests Hlavni.Option2: a guard reads another window",
       "the effect on Form1 of click Form1.Command4 in Q1 shown depends on Hlavni"}},
     {"the easy win loops back to its own window",
-     [](StoryCopy& story) {
-         story.click("Form8", "Command1") = {hideWindow("Form8"), showWindow("Form8")};
-     },
+     [](StoryCopy& story) { story.click("Form8", "Command1") = rows::build(faults::kForm8Again); },
      {"stuck: no win and no loss can be reached by playing on"}},
     {"the easy win goes back to the chase, a loop with no way out",
-     [](StoryCopy& story) { story.click("Form8", "Command1") = form8ToForm7; },
+     [](StoryCopy& story) {
+         story.click("Form8", "Command1") = rows::build(faults::kForm8ToForm7);
+     },
      {"stuck: no win and no loss can be reached by playing on"}},
     {"the chase's last escapes lead back into the story, a trap",
      [](StoryCopy& story) {
-         const Action toForm6 = {hideWindow("Form7"), showWindow("Form6")};
+         const Action toForm6 = rows::build(faults::kForm7ToForm6);
          story.click("Form7", "Command6") = toForm6;
          story.click("Form7", "Command2") = toForm6;
      },
@@ -132,8 +156,8 @@ const std::vector<FaultCase> kFaults = {
     {"a losing input that shows the evaluation before its message",
      [](StoryCopy& story) {
          Action& lose = story.click("Form7", "Command1");
-         lose.insert(lose.begin(),
-                     {showWindow("Hlavni"), show({"Hlavni.Frame1", "Hlavni.Label8"})});
+         const Action first = rows::build(faults::kEvaluationFirst);
+         lose.insert(lose.begin(), first.begin(), first.end());
      },
      {"the losing input click Form7.Command1(1) changed the screen before its message",
       "the evaluation frame Frame1 stood behind the message \"Tak tos to teda pos... musíš hrát "
@@ -141,8 +165,8 @@ const std::vector<FaultCase> kFaults = {
     {"a message over no window of its own",
      [](StoryCopy& story) {
          Action& slotMachine = story.click("Form1", "Command4");
-         slotMachine.insert(slotMachine.begin(), hideWindow("Form1"));
-         slotMachine.push_back(showWindow("Form1"));
+         slotMachine.insert(slotMachine.begin(), rows::build(faults::kHideForm1)[0]);
+         slotMachine.push_back(rows::build(faults::kShowForm1)[0]);
      },
      {"of click Form1.Command4 did not open over the shown window that asked"}},
     {"a losing message that does not end the program",
@@ -150,8 +174,7 @@ const std::vector<FaultCase> kFaults = {
      {"a losing input did not end the program after click Form9.Command3(0)"}},
     {"the hard win by Kvíz 3 shows the easy evaluation",
      [](StoryCopy& story) {
-         story.click("Form12", "Command5")[1].then = {showWindow("Hlavni"), hideWindow("Form12"),
-                                                      show({"Hlavni.Frame1", "Hlavni.Label8"})};
+         story.click("Form12", "Command5")[1].then = rows::build(faults::kEasyEvaluation);
      },
      {"the win did not show its evaluation frame Frame2 after click Form12.Command5 [zaplatim]",
       "the win showed Frame1, not only its own Frame2 after click Form12.Command5 [zaplatim]"}},
@@ -164,13 +187,15 @@ const std::vector<FaultCase> kFaults = {
     {"a second question whose Cancel puts away the last window",
      [](StoryCopy& story) {
          Step& right = story.click("Form12", "Command2")[1];
-         right.then = {ask("Opravdu?"), ifAnswerIs("", {hideWindow("Form12")}, right.then)};
+         Action again = rows::build(faults::kAskAgain);
+         again[1].otherwise = right.then;
+         right.then = again;
      },
      {"an unlisted ending: no window was left on screen after click Form12.Command2 "
       "[nastartovat][]"}},
     {"the hard win by Kvíz 3 without its evaluation frame",
      [](StoryCopy& story) {
-         story.click("Form12", "Command5")[1].then = {showWindow("Hlavni"), hideWindow("Form12")};
+         story.click("Form12", "Command5")[1].then = rows::build(faults::kNoEvaluation);
      },
      {"the win did not show its evaluation frame Frame2 after click Form12.Command5 [zaplatim]"}},
 };

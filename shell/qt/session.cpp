@@ -289,6 +289,10 @@ void setUpApplicationNames() {
 
 void setUpApplication() {
     QApplication::setStyle(new GameStyle);
+    // A box's own window is made before it is shown (winId()); the other
+    // widgets of the window it belongs to are drawn in that window's, as
+    // ever, not given windows of their own too.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication::setQuitOnLastWindowClosed(false);
     setUpApplicationNames();
     // Lets the desktop match the windows to the installed desktop entry.

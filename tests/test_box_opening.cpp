@@ -2,11 +2,13 @@
 // manager once the main window has been painted and activated, as before;
 // on a display without one (nothing will ever activate the window) as soon
 // as the window has been painted, not by the guard that keeps a window that
-// never gets activated from holding its box back.
+// never gets activated from holding its box back. The box, built while the
+// window is taken over, gives none of the window's widgets a window of its own.
 #include <QDialog>
 #include <QtTest>
 #include <cstdlib>
 
+#include "shell/qt/widgets.h"
 #include "testing/onscreen.h"
 
 using namespace kvelbar;
@@ -60,6 +62,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(screen.session.openBox(), 10000);
         qApp->removeEventFilter(&happenings);
         QCOMPARE(screen.session.boxOpener(), qt::Session::Opener::WindowReady);
+        // The box, built ahead with its own window, left the main window's
+        // widgets drawn in the main window's.
+        QVERIFY(!screen.window("Hlavni")->surface()->windowHandle());
         if (manager)
             QCOMPARE(happenings.seen.mid(0, 3), QStringList({"painted", "activated", "box"}));
         else

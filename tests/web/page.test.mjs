@@ -970,14 +970,14 @@ describe(`the page in ${browserEngine.title}`, () => {
         }
     });
 
-    test("a recorded start the engine does not confirm is drawn anew", async () => {
+    // The first frame's box as the page's script has it, not as the
+    // engine's start opens it: the engine's box takes its place.
+    test("a first frame whose box the engine does not open gives way to the engine's", async () => {
         const page = await browser.newPage();
         const script = readFileSync(path.join(siteDir, "kvelbar.js"), "utf8");
-        const intro = '"boxOpened",{"kind":"message","text":"';
-        const created = '"start":[["windowCreated","Hlavni"]';
-        assert.ok(script.includes(intro) && script.includes(created), "the recorded start is in the script");
-        const frame = designs[0].controls.findIndex((control) => control.ref === "Frame1");
-        const altered = script.replace(intro, `${intro}Byl pátek. `).replace(created, `${created},["controlShown","Hlavni",${frame},true]`);
+        const intro = '"box":{"kind":"message","text":"';
+        assert.ok(script.includes(intro), "the first frame's box is in the script");
+        const altered = script.replace(intro, `${intro}Byl pátek. `);
         server.answer = (path) => (path.endsWith("/kvelbar.js") ? altered : true);
         try {
             await page.goto(`${address}/`);

@@ -65,7 +65,8 @@ export class Desktop {
         const made = this.prepared.get(name) ?? this.makeWindow(name, this);
         this.prepared.delete(name);
         this.windows.set(name, made);
-        this.root.append(made.root);
+        // (The first frame's are on the page already, where they stay.)
+        if (made.root.parentNode !== this.root) this.root.append(made.root);
         made.loadPictures();
     }
 

@@ -185,7 +185,7 @@ function column(design, view, { room, widths }) {
         for (const index of block.members) {
             const member = controlNode(design.controls[index], index, view, block.at(index), block.flows ? block.box.height : 0);
             // A frame's own controls go with it.
-            member.children.push(...made[index].children.filter((child) => typeof child !== "string" && child.tag !== "legend"));
+            if (design.controls[index].kind === "Frame") member.children = made[index].children;
             root.children.push(member);
         }
         root.attrs.hidden = block.members.every((index) => !view.state.visible[index]);

@@ -26,7 +26,7 @@ const { PAGE, PAGE_TEXTS, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, trans
     pathToFileURL(path.join(sourceDir, "language.js")).href
 );
 const pageModule = (file) => import(pathToFileURL(path.join(sourceDir, file)).href);
-const { SMALL_SCREEN } = await pageModule("viewport.js");
+const { MAX_SCALE, SMALL_SCREEN, scaleFor } = await pageModule("viewport.js");
 const { BLOCK_INSET } = await pageModule("column.js");
 const { renderWindow, toHtml } = await pageModule("render.js");
 const { Cascade } = await pageModule("desktop.js");
@@ -234,9 +234,17 @@ if (texts) {
 // Placed as the page places them once it runs (render.js, boxes.js), so that nothing moves then.
 const centredLeft = ${centredLeft};
 const boxPlace = ${boxPlace};
-const labels = [...desktop.querySelectorAll("[data-centre]")].filter((label) => !label.closest("[hidden]"));
-const lefts = labels.map((label) => centredLeft({ centre: +label.dataset.centre }, label.offsetWidth));
-labels.forEach((label, at) => (label.style.left = \`\${lefts[at]}px\`));
+const labels = [...desktop.querySelectorAll(".label.auto-size")].filter((label) => !label.closest("[hidden]"));
+const widths = new Map(labels.map((label) => [label, label.offsetWidth]));
+for (const label of labels)
+    if (label.dataset.centre) label.style.left = \`\${centredLeft({ centre: +label.dataset.centre }, widths.get(label))}px\`;
+// On a small screen a block with a text wider than its box is scaled to the text.
+const MAX_SCALE = ${MAX_SCALE};
+const scaleFor = ${scaleFor};
+for (const block of small ? desktop.querySelectorAll(".block") : []) {
+    const over = Math.max(0, ...[...block.children].filter((member) => widths.has(member)).map((label) => widths.get(label) - +label.dataset.width));
+    if (over > 0) block.style.zoom = scaleFor(+block.dataset.width + over, innerWidth - ${BLOCK_INSET});
+}
 if (!small) {
     const box = byId("message-box");
     const over = desktop.querySelector(${json(`[data-window="${box.over}"]`)});

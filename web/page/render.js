@@ -51,6 +51,8 @@ function controlNode(control, index, view, at, flows) {
             const classes = ["label", control.centred && "centred", control.autoSize && "auto-size", flows && "flowing"];
             made = node("div", { class: classes.filter(Boolean).join(" ") }, {}, [tr(window, control.caption)]);
             if (control.font) made.style.font = fontOf(control.font);
+            // Sized to its text, which may be wider than this (column()).
+            if (control.autoSize) made.attrs["data-width"] = control.box.width;
             if (isCentredAutoLabel(control)) {
                 // Its left edge is the page's to set once its width is known
                 // (centredLeft()), on this centre.
@@ -180,7 +182,13 @@ function column(design, view, { room, widths }) {
             ...block.members.filter((index) => widths?.has(index)).map((index) => widths.get(index) - design.controls[index].box.width),
         );
         const fitted = fitBlock(block, { widest, over, room, dialogPoints: view.dialogPoints });
-        const root = node("div", { class: block.quadrant === undefined ? "block" : "block quadrant" }, fitted.style);
+        // The width it is scaled by, but for a text wider than its box.
+        const scaledBy = block.quadrant === undefined ? block.box.width : widest;
+        const root = node(
+            "div",
+            { class: block.quadrant === undefined ? "block" : "block quadrant", "data-width": scaledBy },
+            fitted.style,
+        );
         if (block.lines.length) root.children.push(lines(block.box.width, block.box.height, block.lines));
         for (const index of block.members) {
             const member = controlNode(design.controls[index], index, view, block.at(index), block.flows ? block.box.height : 0);

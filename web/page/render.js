@@ -48,7 +48,7 @@ function controlNode(control, index, view, at, flows) {
     let made;
     switch (control.kind) {
         case "Label": {
-            const classes = ["label", control.centred && "centred", control.autoSize && "auto-size", flows && "flowing"];
+            const classes = ["label", control.centred && "centred", control.autoSize && "auto-size"];
             made = node("div", { class: classes.filter(Boolean).join(" ") }, {}, [tr(window, control.caption)]);
             if (control.font) made.style.font = fontOf(control.font);
             // Sized to its text, which may be wider than this (column()).
@@ -104,6 +104,7 @@ function controlNode(control, index, view, at, flows) {
         default:
             throw new Error(`${window}: unknown control kind ${control.kind}`);
     }
+    if (flows) made.attrs.class += " flowing";
     made.attrs["data-control"] = control.ref;
     made.attrs.hidden = !state.visible[index];
     if (control.font && control.kind !== "Label") made.style.font = fontOf(control.font);

@@ -410,7 +410,7 @@ describe(`the page in ${browserEngine.title}`, () => {
     // Per row what the player does and, per moment, what the game is given:
     // a difficulty ticked while the introduction is open counts once the
     // introduction is answered; Escape does nothing before the script runs
-    // (the box stays open, answered as the page takes it over).
+    // (the box stays open, answered once the page goes on from it).
     const EARLY_INPUTS = [
         {
             done: "a difficulty ticked, then OK",
@@ -935,10 +935,6 @@ describe(`the page in ${browserEngine.title}`, () => {
         await closeGame(opened);
     });
 
-    // When the engine's start differs from the one the site was built with,
-    // the page is drawn anew from the game: here the recorded start shows
-    // the main window's evaluation frame, and its introduction says
-    // something else.
     // index.html draws the start before the page's script runs: here the
     // script is refused, so that the first frame stays as drawn.
     test("the first frame in index.html is what the page draws, in every language", async (t) => {

@@ -24,8 +24,8 @@ async function minifyScript() {
         ecma: plainScript ? 5 : 2020,
         compress: { passes: 2 },
         mangle: true,
-        // Keys stay quoted as written: the recorded start is JSON as the
-        // engine gave it, and the page's tests look for it as such.
+        // Keys stay quoted as written: what the first frame needs is JSON
+        // as the engine gave it, and the page's tests look for it as such.
         format: { comments: false, keep_quoted_props: true },
     });
     return result.code;

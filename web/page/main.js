@@ -12,7 +12,7 @@
 // language. The page goes on from that frame at once and loads the engine
 // meanwhile; the engine, once there, starts the game and hands over the
 // design of each further window when it first appears.
-import recorded from "./firstframe.js";
+import frameData from "./firstframe.js";
 import { Boxes } from "./boxes.js";
 import { Desktop } from "./desktop.js";
 import { afterNextPaint, layoutQueue } from "./dom.js";
@@ -28,9 +28,9 @@ import { registerWorker } from "./offline.js";
 // ready, and the game taking input ("kvelbar-input").
 performance.mark("kvelbar-script");
 
-let language = chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
+let language = chooseLanguage(askedLanguages(location.search, navigator.languages), frameData.languages) ?? SOURCE_LANGUAGE;
 // The start's texts first; the whole table once it has loaded.
-const tr = translator(recorded.startTexts[language] ?? {});
+const tr = translator(frameData.startTexts[language] ?? {});
 // Without its whole table (offline, in a language this browser never
 // fetched online) the page is in the game's own language throughout,
 // never half in one language and half in the other: whether it is.
@@ -53,7 +53,7 @@ const loadTable = async () => {
 // The page in the game's own language from here on: its own texts, which
 // index.html's script put in the player's language, back in Czech.
 function speakSourceLanguage() {
-    const czech = Object.fromEntries(Object.entries(recorded.startTexts[language]?.[PAGE] ?? {}).map(([text, shown]) => [shown, text]));
+    const czech = Object.fromEntries(Object.entries(frameData.startTexts[language]?.[PAGE] ?? {}).map(([text, shown]) => [shown, text]));
     for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = czech[node.textContent] ?? node.textContent;
     language = SOURCE_LANGUAGE;
     tr.use({});
@@ -98,7 +98,7 @@ const loadEngine = () =>
 
 // The designs of the windows the start shows came with the page; the
 // engine hands over each other window's when the window first appears.
-const designs = new Map(recorded.designs.map((design) => [design.name, design]));
+const designs = new Map(frameData.designs.map((design) => [design.name, design]));
 let engine = null;
 function designOf(name) {
     if (!designs.has(name)) designs.set(name, JSON.parse(engine.design(name)));
@@ -107,7 +107,7 @@ function designOf(name) {
 
 const room = () => ({ width: window.innerWidth, height: window.innerHeight });
 const whenLaidOut = layoutQueue((task) => requestAnimationFrame(task));
-const boxes = new Boxes({ document, tr, whenLaidOut, room, title: recorded.boxTitle });
+const boxes = new Boxes({ document, tr, whenLaidOut, room, title: frameData.boxTitle });
 const gameOver = document.getElementById("game-over");
 // A phone: the windows as columns, one in front, and the window list.
 const smallScreen = matchMedia(SMALL_SCREEN);
@@ -133,8 +133,8 @@ function newSession() {
             firstFrame.delete(name);
             const deps = {
                 tr,
-                pictureBorder: recorded.pictureBorder,
-                dialogPoints: recorded.dialogPoints,
+                pictureBorder: frameData.pictureBorder,
+                dialogPoints: frameData.dialogPoints,
                 whenLaidOut,
                 input: session,
                 desktop: on,
@@ -228,7 +228,7 @@ async function play() {
     if (!engine) {
         await afterNextPaint();
         if (session !== starting) return;
-        starting.drawFirstFrame([...firstFrame.keys()], recorded.box);
+        starting.drawFirstFrame([...firstFrame.keys()], frameData.box);
     }
     try {
         engine = await loading;

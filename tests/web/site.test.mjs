@@ -15,7 +15,8 @@ import { describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { loadEngine, siteDir, translations, translator } from "../../testing/web/script.mjs";
 import { Cascade } from "../../web/page/desktop.js";
-import { renderWindow, toHtml } from "../../web/page/render.js";
+import { toHtml } from "../../web/make/html.mjs";
+import { renderWindow } from "../../web/page/render.js";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const page = readFileSync(path.join(siteDir, "index.html"), "utf8");

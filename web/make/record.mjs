@@ -17,6 +17,7 @@ import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
+import { toHtml } from "./html.mjs";
 import { joinModules } from "./join.mjs";
 import { fontFaces } from "./fontfaces.mjs";
 import { readTranslations } from "./translations.mjs";
@@ -28,7 +29,7 @@ const { PAGE, PAGE_TEXTS, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, trans
 const pageModule = (file) => import(pathToFileURL(path.join(sourceDir, file)).href);
 const { MAX_SCALE, SMALL_SCREEN, scaleFor } = await pageModule("viewport.js");
 const { BLOCK_INSET } = await pageModule("column.js");
-const { renderWindow, toHtml } = await pageModule("render.js");
+const { renderWindow } = await pageModule("render.js");
 const { Cascade } = await pageModule("desktop.js");
 const { boxPlace } = await pageModule("boxes.js");
 const { centredLeft } = await pageModule("geometry.js");

@@ -1,8 +1,9 @@
 // A window's markup as one pure function of its design, its state, the
 // texts in the player's language and the layout: a tree of plain objects,
 // with no document and nothing measured. The site's build writes the first
-// frame from it (web/make/), the page builds and updates every window from
-// it (gamewindow.js): the same markup, whoever draws it.
+// frame from it (web/make/html.mjs makes it markup), the page builds and
+// updates every window from it (gamewindow.js): the same markup, whoever
+// draws it.
 //
 // A node is { tag, svg?, attrs, style, children, keep? }: `attrs` by name, a
 // value of true for an attribute without one and false or null for one
@@ -255,32 +256,6 @@ export const designState = (design) => ({
 // The left edge of a centred label sized to its text, `width` pixels wide,
 // on the centre its markup gives (data-centre).
 export const centredLabelLeft = (label, width) => centredLeft({ centre: +label.dataset.centre }, width);
-
-const escapeText = (text) => String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;");
-const escapeAttribute = (text) => escapeText(text).replace(/"/g, "&quot;");
-const VOID = new Set(["img", "input"]);
-const cssName = (name) => name.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`);
-
-// The markup of a tree. Its styles become classes (`classFor(rule)`: the
-// name of a class of that rule), so that the page's policy needs no inline
-// style.
-export function toHtml(tree, classFor) {
-    if (typeof tree === "string") return escapeText(tree);
-    const attrs = Object.entries(tree.attrs).filter(([, value]) => value !== false && value !== null && value !== undefined);
-    const rule = Object.entries(tree.style)
-        .filter(([, value]) => value !== "")
-        .map(([name, value]) => `${cssName(name)}:${value}`)
-        .join(";");
-    if (rule) {
-        const named = classFor(rule);
-        const at = attrs.findIndex(([name]) => name === "class");
-        if (at >= 0) attrs[at] = ["class", `${attrs[at][1]} ${named}`];
-        else attrs.unshift(["class", named]);
-    }
-    const listed = attrs.map(([name, value]) => (value === true ? ` ${name}` : ` ${name}="${escapeAttribute(value)}"`)).join("");
-    if (VOID.has(tree.tag)) return `<${tree.tag}${listed}>`;
-    return `<${tree.tag}${listed}>${tree.children.map((child) => toHtml(child, classFor)).join("")}</${tree.tag}>`;
-}
 
 const SVG = "http://www.w3.org/2000/svg";
 

@@ -129,6 +129,7 @@ describe("a session's start against a fake engine", () => {
                 told.push(["clear"]);
             },
             settleFocus: () => told.push(["settle"]),
+            flush: () => {},
             tell: () => {},
             quiet: () => {},
         };

@@ -76,6 +76,11 @@ export class Desktop {
         if (!this.windows.has(name) && !this.prepared.has(name)) this.prepared.set(name, this.makeWindow(name, this));
     }
 
+    // Every window's page brought to what the game has changed of it.
+    flush() {
+        for (const window of this.windows.values()) window.flush();
+    }
+
     // The windows on the page and those built ahead.
     everyWindow() {
         return [...this.windows.values(), ...this.prepared.values()];

@@ -75,8 +75,23 @@ export class GameWindow {
 
     // The page brought to the window's state (render.js' update()).
     update() {
+        this.pending = false;
         update(this.root, this.render());
         this.findControls();
+    }
+
+    // The state changed by the game, which changes many controls in one
+    // input: the page brought to it once, before anything reads the page
+    // (flush(), the session's next event) or at the latest once the input
+    // is over.
+    changed() {
+        if (this.pending) return;
+        this.pending = true;
+        queueMicrotask(() => this.flush());
+    }
+
+    flush() {
+        if (this.pending) this.update();
     }
 
     // Each design control's element.
@@ -333,12 +348,12 @@ export class GameWindow {
     setOption(index, value) {
         if (this.design.controls[index].kind !== "OptionButton") return;
         this.state.value[index] = value;
-        this.update();
+        this.changed();
     }
 
     setControlShown(index, shown) {
         this.state.visible[index] = shown;
-        this.update();
+        this.changed();
         if (shown && this.deps.desktop.small) this.revealed.add(index);
         else this.revealed.delete(index);
         if (shown && isCentredAutoLabel(this.design.controls[index])) this.deps.whenLaidOut(this.centring);

@@ -3,6 +3,9 @@
 // engine is there: index.html's first frame, which the page goes on from;
 // the engine's own start then changes only what the page does not show yet.
 
+// The game's changes to a window's controls.
+const CONTROL_EVENTS = new Set(["controlShown", "optionChanged"]);
+
 export class Session {
     // `desktop`: the windows (desktop.js); `boxes`: the page's boxes
     // (boxes.js); `onEnded()`: the game has ended.
@@ -70,10 +73,12 @@ export class Session {
             this.forgetDrawnBox();
             return false;
         };
-        // Every event the engine tells its view (engine/game.h), by name.
+        // Every event the engine tells its view (engine/game.h), by name;
+        // the controls' changes drawn before any other (GameWindow.changed()).
         const listener = {};
         for (const method of engine.viewEvents())
             listener[method] = (...args) => {
+                if (!CONTROL_EVENTS.has(method)) this.desktop.flush();
                 if (!starting || !shown(method, args)) this[method](...args);
             };
         this.game = new engine.Game(listener);

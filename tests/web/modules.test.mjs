@@ -1,10 +1,9 @@
 // The page's modules under Node, without a browser: the language a page is
 // shown in (and the line of the notice for a browser too old to play), the menu shortcuts read from key events, the cascade of new
-// windows, and a session's start against a fake engine: a start that
-// confirms what the page drew from the recorded one draws nothing again, one
-// that differs draws the page anew from the game, and an answer given to a
-// box before the engine was there reaches the game only with the start it
-// was given to.
+// windows, and a session's start against a fake engine: the engine's start
+// draws nothing again of what the first frame shows, a start whose box is
+// another replaces that box, and an answer given to the first frame's box
+// before the engine was there reaches the game once, and only for that box.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
@@ -130,6 +129,7 @@ describe("a session's start against a fake engine", () => {
                 told.push(["clear"]);
             },
             settleFocus: () => told.push(["settle"]),
+            flush: () => {},
             tell: () => {},
             quiet: () => {},
         };
@@ -164,66 +164,67 @@ describe("a session's start against a fake engine", () => {
     }
 
     const box = { kind: "message", text: "Vítej", window: "Hlavni", over: "Hlavni", exclamation: false };
-    const recordedStart = [
+    const engineStart = [
         ["windowCreated", "Hlavni"],
         ["windowShown", "Hlavni", true],
         ["boxOpened", box],
     ];
     const drawnStart = [["create", "Hlavni"], ["show", "Hlavni", true], ["settle"], ["open", "Vítej"]];
 
+    // The first frame drawn (the main window and `box`), then the engine's
+    // start: `gameStart`.
     function started(gameStart, { answerEarly = false } = {}) {
         const { told, desktop, boxes } = fakePage();
+        // The desktop as the page's: a window once created, and whether it is shown.
+        desktop.create = (name) => {
+            told.push(["create", name]);
+            desktop.windows.set(name, { isShown: () => false, tickedOptions: () => [] });
+        };
+        desktop.show = (name, shown) => {
+            told.push(["show", name, shown]);
+            desktop.windows.get(name).isShown = () => shown;
+        };
         const session = new Session({ desktop, boxes, onEnded: () => told.push(["ended"]) });
-        session.preview(recordedStart);
+        session.drawFirstFrame(["Hlavni"], box);
         if (answerEarly) boxes.answer((game) => game.acknowledge());
         const engine = fakeEngine(gameStart);
         session.start(engine);
         return { told, session, given: engine.given };
     }
 
-    test("the recorded start confirmed draws nothing again", () => {
-        const { told } = started(recordedStart);
+    test("the engine's start draws nothing again of what the first frame shows", () => {
+        const { told } = started(engineStart);
         assert.deepEqual(told, drawnStart);
     });
 
-    test("a start that differs draws the page anew from all the game said", () => {
+    test("a start whose box is another replaces the first frame's", () => {
         const other = { ...box, text: "Ahoj" };
-        const { told } = started([recordedStart[0], recordedStart[1], ["boxOpened", other]]);
-        assert.deepEqual(told, [
-            ...drawnStart,
-            ["discard"],
-            ["clear"],
-            ["create", "Hlavni"],
-            ["show", "Hlavni", true],
-            ["settle"],
-            ["open", "Ahoj"],
+        const { told } = started([engineStart[0], engineStart[1], ["boxOpened", other]]);
+        assert.deepEqual(told, [...drawnStart, ["discard"], ["settle"], ["open", "Ahoj"]]);
+    });
+
+    test("what the first frame does not show is drawn", () => {
+        const { told } = started([...engineStart, ["windowCreated", "Info"], ["windowShown", "Info", true]]);
+        assert.deepEqual(told.slice(drawnStart.length), [
+            ["create", "Info"],
+            ["show", "Info", true],
         ]);
     });
 
-    test("a start that stops short of the recorded one draws the page anew", () => {
-        const { told } = started(recordedStart.slice(0, 2));
-        assert.deepEqual(told, [...drawnStart, ["discard"], ["clear"], ["create", "Hlavni"], ["show", "Hlavni", true]]);
-    });
-
-    test("a start that goes further draws the page anew", () => {
-        const { told } = started([...recordedStart, ["inputHandled"]]);
-        assert.deepEqual(told.slice(drawnStart.length), [["discard"], ["clear"], ...drawnStart, ["settle"]]);
-    });
-
     test("after the start the game speaks to the page directly", () => {
-        const { told, session } = started(recordedStart);
-        session.windowShown("Form1", true);
+        const { told, session } = started(engineStart);
+        session.windowShown("Hlavni", true);
         session.programEnded();
-        assert.deepEqual(told.slice(drawnStart.length), [["show", "Form1", true], ["discard"], ["ended"], ["clear"]]);
+        assert.deepEqual(told.slice(drawnStart.length), [["show", "Hlavni", true], ["discard"], ["ended"], ["clear"]]);
     });
 
-    test("an answer given before the engine reaches the game of the start it was given to", () => {
-        assert.deepEqual(started(recordedStart, { answerEarly: true }).given, ["acknowledge"]);
+    test("an answer given before the engine reaches the game once", () => {
+        assert.deepEqual(started(engineStart, { answerEarly: true }).given, ["acknowledge"]);
     });
 
-    test("an answer given to a start drawn anew goes with it", () => {
+    test("an answer given to a box the engine replaced goes with it", () => {
         const other = { ...box, text: "Ahoj" };
-        const changed = [recordedStart[0], recordedStart[1], ["boxOpened", other]];
+        const changed = [engineStart[0], engineStart[1], ["boxOpened", other]];
         assert.deepEqual(started(changed, { answerEarly: true }).given, []);
     });
 });

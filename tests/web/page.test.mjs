@@ -410,7 +410,7 @@ describe(`the page in ${browserEngine.title}`, () => {
     // Per row what the player does and, per moment, what the game is given:
     // a difficulty ticked while the introduction is open counts once the
     // introduction is answered; Escape does nothing before the script runs
-    // (the box stays open, answered as the page takes it over).
+    // (the box stays open, answered once the page goes on from it).
     const EARLY_INPUTS = [
         {
             done: "a difficulty ticked, then OK",
@@ -935,10 +935,6 @@ describe(`the page in ${browserEngine.title}`, () => {
         await closeGame(opened);
     });
 
-    // When the engine's start differs from the one the site was built with,
-    // the page is drawn anew from the game: here the recorded start shows
-    // the main window's evaluation frame, and its introduction says
-    // something else.
     // index.html draws the start before the page's script runs: here the
     // script is refused, so that the first frame stays as drawn.
     test("the first frame in index.html is what the page draws, in every language", async (t) => {
@@ -970,14 +966,14 @@ describe(`the page in ${browserEngine.title}`, () => {
         }
     });
 
-    test("a recorded start the engine does not confirm is drawn anew", async () => {
+    // The first frame's box as the page's script has it, not as the
+    // engine's start opens it: the engine's box takes its place.
+    test("a first frame whose box the engine does not open gives way to the engine's", async () => {
         const page = await browser.newPage();
         const script = readFileSync(path.join(siteDir, "kvelbar.js"), "utf8");
-        const intro = '"boxOpened",{"kind":"message","text":"';
-        const created = '"start":[["windowCreated","Hlavni"]';
-        assert.ok(script.includes(intro) && script.includes(created), "the recorded start is in the script");
-        const frame = designs[0].controls.findIndex((control) => control.ref === "Frame1");
-        const altered = script.replace(intro, `${intro}Byl pátek. `).replace(created, `${created},["controlShown","Hlavni",${frame},true]`);
+        const intro = '"box":{"kind":"message","text":"';
+        assert.ok(script.includes(intro), "the first frame's box is in the script");
+        const altered = script.replace(intro, `${intro}Byl pátek. `);
         server.answer = (path) => (path.endsWith("/kvelbar.js") ? altered : true);
         try {
             await page.goto(`${address}/`);

@@ -183,19 +183,15 @@ describe("the page on phones", () => {
     // A phone turned, or a tablet: the windows follow the screen, as columns
     // on a small one and at their design boxes on a large one.
     // The first frame as index.html draws it (the page's script refused, so
-    // that it stays) against the page once the engine has confirmed it: the
-    // same elements where they were, the page's script having taken over
-    // the very elements that index.html drew as it was read.
+    // that it stays) against the page once the engine has started: the
+    // same elements where they were, the page's script going on from the
+    // very elements that index.html drew as it was read.
     otherTest("the first frame is what the page draws, in the elements index.html drew", async (t) => {
         for (const phone of [PHONES[0], PHONES[3], PHONES[2]])
+            // (The English heading, wider than its box and than a 320 px
+            // screen, scales its block to it in the first frame too.)
             for (const language of ["cs", "en"]) {
-                // The English heading is wider than its box and than this
-                // screen: the page scales its block once it has measured it,
-                // which the first frame cannot (a text wider than a 320 px
-                // screen is mended apart).
-                const wider = language === "en" && phone.width === 320;
-                const todo = wider ? "the English heading wider than a 320 px screen" : false;
-                await t.test(`${phone.name}, ${language}`, { todo }, async () => {
+                await t.test(`${phone.name}, ${language}`, async () => {
                     const url = `${address}/?lang=${language}`;
                     const context = await browser.createBrowserContext();
                     server.answer = (file) => !file.endsWith("/kvelbar.js");

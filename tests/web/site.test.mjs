@@ -3,7 +3,8 @@
 // but what it names by hash and no code made at run time; the fonts are
 // WOFF2 cut to the game's texts, with a glyph for every character any text
 // of any language needs, their licences beside them; the site's build refuses a face that lacks one; and
-// the service worker keeps every file of the site.
+// the service worker keeps every file of the site. The first frame in the
+// page is the page's own render of the engine's start.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -12,7 +13,10 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { siteDir, translations } from "../../testing/web/script.mjs";
+import { loadEngine, siteDir, translations, translator } from "../../testing/web/script.mjs";
+import { Cascade } from "../../web/page/desktop.js";
+import { toHtml } from "../../web/make/html.mjs";
+import { renderWindow } from "../../web/page/render.js";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const page = readFileSync(path.join(siteDir, "index.html"), "utf8");
@@ -78,6 +82,41 @@ describe("the site", () => {
         }
         assert.doesNotMatch(page, /<link rel="stylesheet"/, "no style sheet waited for");
         assert.match(page, /<dialog id="message-box" class="box first" open[^>]*>/, "the introduction's box open");
+    });
+
+    // The first frame, markup for markup, as the page's render function
+    // draws the game the engine starts, in every language and layout: the
+    // main window, shown, where the desktop puts its first window, active.
+    test("the first frame is the render function's drawing of the engine's start", async () => {
+        const engine = await loadEngine();
+        const game = new engine.Game(new Proxy({}, { get: () => () => {} }));
+        game.start();
+        const windows = game.windows();
+        game.delete();
+        const designs = JSON.parse(engine.designs());
+        const rules = new Map([...page.matchAll(/\.(f\d+)\{([^}]*)\}/g)].map(([, name, rule]) => [name, rule]));
+        const styled = (markup) =>
+            markup.replace(/ class="([^"]*)"/g, (_, names) => ` class="${names.replace(/\bf\d+\b/g, (name) => `{${rules.get(name)}}`)}"`);
+        for (const language of ["cs", ...Object.keys(translations)])
+            for (const [layout, small] of [
+                ["wide", false],
+                ["small", true],
+            ]) {
+                const frame = page.match(new RegExp(`<template id="first-${language}-${layout}">([\\s\\S]*?)</template>`))?.[1];
+                const names = Object.keys(windows).filter((name) => windows[name].shown);
+                const drawn = names.map((name, at) => {
+                    const state = {
+                        ...windows[name],
+                        pictures: true,
+                        active: at === names.length - 1,
+                        at: { x: Cascade.MARGIN, y: Cascade.MARGIN },
+                    };
+                    const design = designs.find((candidate) => candidate.name === name);
+                    const tree = renderWindow(design, state, translator(language), { small, room: null, widths: new Map() }, engine);
+                    return toHtml(tree, (rule) => `{${rule}}`);
+                });
+                assert.equal(styled(frame ?? ""), drawn.join(""), `${language} ${layout}`);
+            }
     });
 
     // What the policy would refuse: code made from text at run time.

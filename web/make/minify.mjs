@@ -6,8 +6,11 @@
 // files builds with -DKVELBAR_WEB_MINIFY=OFF.
 //   node web/make/minify.mjs [--script] SOURCE [DESTINATION]
 // --script: a plain script for every browser, however old (browsercheck.js),
-// kept to the oldest script's syntax; otherwise an ES module. Without a
-// DESTINATION the file is minified where it is.
+// kept to the oldest script's syntax; otherwise an ES module. A page
+// (.html) has its inline scripts minified, each allowed again by its new
+// hash in the page's policy. Without a DESTINATION the file is minified
+// where it is.
+import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 
@@ -17,15 +20,15 @@ const plainScript = args[0] === "--script";
 const [source, destination = source] = plainScript ? args.slice(1) : args;
 const text = readFileSync(source, "utf8");
 
-async function minifyScript() {
+async function minifyScript(script = text, module = !plainScript) {
     const { minify } = require("terser");
-    const result = await minify(text, {
-        module: !plainScript,
+    const result = await minify(script, {
+        module,
         ecma: plainScript ? 5 : 2020,
         compress: { passes: 2 },
         mangle: true,
-        // Keys stay quoted as written: the recorded start is JSON as the
-        // engine gave it, and the page's tests look for it as such.
+        // Keys stay quoted as written: what the first frame needs is JSON
+        // as the engine gave it, and the page's tests look for it as such.
         format: { comments: false, keep_quoted_props: true },
     });
     return result.code;
@@ -38,5 +41,16 @@ function minifyStyle() {
     return result.styles;
 }
 
-const minified = source.endsWith(".css") ? minifyStyle() : await minifyScript();
+const hash = (body) => `'sha256-${createHash("sha256").update(body).digest("base64")}'`;
+async function minifyPage() {
+    let page = text;
+    for (const [whole, body] of text.matchAll(/<script>([\s\S]*?)<\/script>/g)) {
+        const minified = await minifyScript(body, false);
+        if (!page.includes(hash(body))) throw new Error(`${source}: an inline script its policy does not name`);
+        page = page.replace(whole, () => `<script>${minified}</script>`).replace(hash(body), () => hash(minified));
+    }
+    return page.trimEnd();
+}
+
+const minified = source.endsWith(".css") ? minifyStyle() : source.endsWith(".html") ? await minifyPage() : await minifyScript();
 writeFileSync(destination, `${minified}\n`);

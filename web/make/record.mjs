@@ -1,8 +1,9 @@
-// Writes the site's page and modules, with what the game gives at its start
-// as a module of its own, recorded.js, so that the page draws it before the
-// engine has loaded: the events of the game's start up to the first box it
-// waits on, the designs of its windows and, per language, the translations
-// those need. Each translation file (translations/kvelbar2_LANG.ts) becomes
+// Writes the site's page and modules. The page's first frame is the game as
+// the real engine starts it, drawn into index.html by the page's own render
+// function (render.js) in every language and layout; what the page's script
+// needs of it before the engine has loaded is a module of its own,
+// firstframe.js: the designs of its windows, the box it opens and, per
+// language, the translations those need. Each translation file (translations/kvelbar2_LANG.ts) becomes
 // the language's whole table, lang/LANG.json, which the page loads with the
 // engine; the lines shown without JavaScript and to a browser too old for
 // the page are written in every language.
@@ -16,38 +17,46 @@ import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
+import { toHtml } from "./html.mjs";
 import { joinModules } from "./join.mjs";
 import { fontFaces } from "./fontfaces.mjs";
-import { declarations, prerenderer } from "./prerender.mjs";
 import { readTranslations } from "./translations.mjs";
 
 const [enginePath, sourceDir, translationsDir, siteDir, styleSheetPath = path.join(sourceDir, "kvelbar.css")] = process.argv.slice(2);
 const { PAGE, PAGE_TEXTS, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } = await import(
     pathToFileURL(path.join(sourceDir, "language.js")).href
 );
-const { MAX_SCALE, SMALL_SCREEN } = await import(pathToFileURL(path.join(sourceDir, "viewport.js")).href);
-const { BLOCK_INSET } = await import(pathToFileURL(path.join(sourceDir, "column.js")).href);
+const pageModule = (file) => import(pathToFileURL(path.join(sourceDir, file)).href);
+const { MAX_SCALE, SMALL_SCREEN, scaleFor } = await pageModule("viewport.js");
+const { BLOCK_INSET } = await pageModule("column.js");
+const { renderWindow } = await pageModule("render.js");
+const { Cascade } = await pageModule("desktop.js");
+const { boxPlace } = await pageModule("boxes.js");
+const { centredLeft } = await pageModule("geometry.js");
 const { default: createEngine } = await import(pathToFileURL(enginePath).href);
 const engine = await createEngine({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, ".wasm")) });
 
-const start = [];
+// The game as the engine starts it: its windows' state and the box it
+// waits on.
+let box = null;
 const listener = new Proxy(
     {},
     {
         get:
             (_, method) =>
-            (...args) =>
-                start.push([method, ...args]),
+            (...args) => {
+                if (method === "boxOpened") box = args[0];
+            },
     },
 );
 const game = new engine.Game(listener);
 game.start();
+const startState = game.windows();
 game.delete();
 
 // The page's own texts and those of what the start shows.
 const PAGE_CONTEXT = PAGE;
-const shown = new Set(start.filter(([method]) => method === "windowCreated").map(([, name]) => name));
-const designs = JSON.parse(engine.designs()).filter((design) => shown.has(design.name));
+const designs = JSON.parse(engine.designs()).filter((design) => Object.hasOwn(startState, design.name));
 // Per context the texts the start shows: its windows' and its boxes'.
 const startShows = { [PAGE_CONTEXT]: null }; // null: every text of the context
 const shows = (context, text) => (startShows[context] ??= new Set()).add(text);
@@ -56,7 +65,7 @@ for (const design of designs) {
     for (const control of design.controls) [control.caption, control.description].forEach((text) => shows(design.name, text));
     for (const menu of design.menus) shows(design.name, menu.caption);
 }
-for (const [method, box] of start) if (method === "boxOpened") shows(box.window, box.text);
+if (box) shows(box.window, box.text);
 const startTextsOf = (texts) =>
     Object.fromEntries(
         Object.entries(startShows).map(([context, wanted]) => [
@@ -86,10 +95,6 @@ const colour = (name) => {
     return palette[name];
 };
 
-// The first frame, drawn by the page's own modules in every language, on a
-// desktop and on a small screen; index.html holds each as a template, and
-// its inline script puts the one for the player's language and screen on
-// the page before it is first painted (firstFrame()).
 // The style sheet gets the dialog font's size and the faces from the
 // engine, which the desktop draws with too.
 const styleSheet = [
@@ -97,36 +102,43 @@ const styleSheet = [
     `:root{--dialog-size:${engine.dialogPoints}pt}`,
     readFileSync(styleSheetPath, "utf8").trim(),
 ].join("");
-const lengths = Object.fromEntries(
-    [...page("kvelbar.css").matchAll(/^\s*(--[a-z-]+):\s*(\d+px);/gm)].map(([, name, value]) => [name, value]),
-);
-const prerender = await prerenderer(sourceDir, lengths);
+
+// The first frame: the start's windows as the page's render function draws
+// them, in every language, on a desktop and on a small screen (whose width
+// the style sheet reads from --room, index.html's script sets it); each
+// window where the desktop puts the first (desktop.js' Cascade), the one
+// shown last the active one. index.html holds each frame as a template, and
+// its inline script puts the one for the player's language and screen on
+// the page before it is first painted (withFirstFrame()).
 const LAYOUTS = { wide: false, small: true };
-const frames = {};
-const madeOrder = {};
-for (const language of languages)
-    for (const [layout, small] of Object.entries(LAYOUTS)) {
-        const tr = translator(startTexts[language] ?? {});
-        const drawn = prerender({ start, designs, tr, pictureBorder: engine.pictureBorder, dialogPoints: engine.dialogPoints, small });
-        frames[`${language}-${layout}`] = { ...drawn, tr };
-        const made = Object.fromEntries(drawn.windows.map(({ name, made }) => [name, made]));
-        if (madeOrder[layout] && JSON.stringify(madeOrder[layout]) !== JSON.stringify(made))
-            throw new Error(`the first frame is built otherwise in ${language}`);
-        madeOrder[layout] = made;
-    }
+const shownLast = Object.keys(startState)
+    .filter((name) => startState[name].shown)
+    .at(-1);
+function firstFrame(language, small, classFor) {
+    const tr = translator(startTexts[language] ?? {});
+    const cascade = new Cascade();
+    return designs
+        .map((design) => {
+            const state = startState[design.name];
+            const at = state.shown ? cascade.place(0, 0, { width: Infinity, height: Infinity }) : null;
+            const drawn = { ...state, pictures: true, active: design.name === shownLast, at };
+            const layout = { small, room: null, widths: new Map() };
+            return toHtml(renderWindow(design, drawn, tr, layout, engine), classFor);
+        })
+        .join("");
+}
 
 const boxTitle = engine.boxTitle();
-const recorded = {
+const firstFrameData = {
     boxTitle,
     pictureBorder: engine.pictureBorder,
     dialogPoints: engine.dialogPoints,
     designs,
-    start,
+    box,
     languages,
     startTexts,
-    firstFrame: madeOrder,
 };
-const made = { "recorded.js": `export default ${JSON.stringify(recorded)};\n` };
+const made = { "firstframe.js": `export default ${JSON.stringify(firstFrameData)};\n` };
 writeFileSync(path.join(siteDir, "kvelbar.js"), joinModules(sourceDir, "main.js", made));
 
 // Every text the page shows of its own must be marked in pagetexts.h, or
@@ -174,40 +186,26 @@ function allowInline(html) {
 // screen on the page and the page's texts in that language.
 function withFirstFrame(html) {
     const classes = new Map();
-    const classFor = (style, element) => {
-        const rule = declarations(style, element, MAX_SCALE);
+    const classFor = (rule) => {
         if (!classes.has(rule)) classes.set(rule, `f${classes.size}`);
         return classes.get(rule);
     };
-    const templates = Object.entries(frames).map(
-        ([key, { windows }]) => `<template id="first-${key}">${windows.map(({ root }) => root.html(classFor)).join("")}</template>`,
+    const templates = languages.flatMap((language) =>
+        Object.entries(LAYOUTS).map(
+            ([layout, small]) => `<template id="first-${language}-${layout}">${firstFrame(language, small, classFor)}</template>`,
+        ),
     );
-    const [{ box, windows }] = Object.values(frames);
     if (box?.kind !== "message") throw new Error("the start opens no message box: index.html draws none");
-    const over = windows.find(({ name }) => name === box.over)?.root;
-    const design = designs.find(({ name }) => name === box.over);
-    const px = (name) => parseFloat(lengths[name]);
-    const width = design.clientWidth + 2 * px("--window-border");
-    const height =
-        design.clientHeight +
-        2 * px("--window-border") +
-        px("--titlebar-height") +
-        (design.menus.length ? px("--menubar-height") + px("--menubar-rule") : 0);
-    const centre = { x: parseFloat(over.style.left) + width / 2, y: parseFloat(over.style.top) + height / 2 };
     const rules = [...classes].map(([rule, name]) => `.${name}{${rule}}`);
-    // Over the windows, as it will be once the page opens it as a modal box
-    // (a small screen centres it by its own rule).
-    rules.push(
-        `#message-box.first{z-index:2147483647}`,
-        `:root:not(.small) #message-box.first{left:${centre.x}px;top:${centre.y}px;translate:-50% -50%}`,
-    );
+    // Over the windows, as it will be once the page opens it as a modal box.
+    rules.push(`#message-box.first{z-index:2147483647}`);
     // The page's own texts, and the box's, in each language but the game's own.
     const ownTexts = [...html.matchAll(/data-page-text[^>]*>([^<]*)</g)].map((m) => m[1]);
     const texts = Object.fromEntries(
         languages
             .filter((language) => language !== SOURCE_LANGUAGE)
             .map((language) => {
-                const { tr } = frames[`${language}-wide`];
+                const tr = translator(startTexts[language] ?? {});
                 return [
                     language,
                     { box: tr(box.window, box.text), page: Object.fromEntries(ownTexts.map((text) => [text, tr(PAGE, text)])) },
@@ -227,11 +225,33 @@ if (small) {
     root.style.setProperty("--room", innerWidth - ${BLOCK_INSET});
 }
 const byId = (id) => document.getElementById(id);
-byId("desktop").append(byId(\`first-\${language}-\${small ? "small" : "wide"}\`).content.cloneNode(true));
+const desktop = byId("desktop");
+desktop.append(byId(\`first-\${language}-\${small ? "small" : "wide"}\`).content.cloneNode(true));
 const texts = ${json(texts)}[language];
 if (texts) {
     byId("message-text").textContent = texts.box;
     for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = texts.page[node.textContent] ?? node.textContent;
+}
+// Placed as the page places them once it runs (render.js, boxes.js), so that nothing moves then.
+const centredLeft = ${centredLeft};
+const boxPlace = ${boxPlace};
+const labels = [...desktop.querySelectorAll(".label.auto-size")].filter((label) => !label.closest("[hidden]"));
+const widths = new Map(labels.map((label) => [label, label.offsetWidth]));
+for (const label of labels)
+    if (label.dataset.centre) label.style.left = \`\${centredLeft({ centre: +label.dataset.centre }, widths.get(label))}px\`;
+// On a small screen a block with a text wider than its box is scaled to the text.
+const MAX_SCALE = ${MAX_SCALE};
+const scaleFor = ${scaleFor};
+for (const block of small ? desktop.querySelectorAll(".block") : []) {
+    const over = Math.max(0, ...[...block.children].filter((member) => widths.has(member)).map((label) => widths.get(label) - +label.dataset.width));
+    if (over > 0) block.style.zoom = scaleFor(+block.dataset.width + over, innerWidth - ${BLOCK_INSET});
+}
+if (!small) {
+    const box = byId("message-box");
+    const over = desktop.querySelector(${json(`[data-window="${box.over}"]`)});
+    const where = boxPlace(box.getBoundingClientRect(), { width: innerWidth, height: innerHeight }, over?.getBoundingClientRect() ?? null);
+    box.style.left = \`\${where.left}px\`;
+    box.style.top = \`\${where.top}px\`;
 }
 })();`;
     const filled = html
@@ -245,7 +265,7 @@ if (texts) {
         // The window list's count of the windows shown (windowlist.js).
         .replace(
             '<span id="window-count"></span>',
-            () => `<span id="window-count">${windows.filter(({ root }) => !root.hidden).length}</span>`,
+            () => `<span id="window-count">${Object.values(startState).filter((state) => state.shown).length}</span>`,
         )
         .replace('<p id="message-text"></p>', () => `<p id="message-text">${escapeHtml(box.text)}</p>`)
         .replace("</body>", () => `${templates.join("")}\n<script>${script}</script>\n</body>`);

@@ -4,6 +4,19 @@
 // session on the page), which is handed what to do with the game.
 import { roundStep } from "./dom.js";
 
+// Where a box `size` large ({ width, height }) goes on a page of `room`:
+// centred over its window's rectangle `over` (or on the page), inside the
+// page. The page's first frame places its box by the same rule
+// (web/make/record.mjs writes this function into the page).
+export function boxPlace(size, room, over) {
+    const centre = over ? { x: over.left + over.width / 2, y: over.top + over.height / 2 } : { x: room.width / 2, y: room.height / 2 };
+    const clamp = (value, space) => Math.max(0, Math.min(Math.round(value), Math.max(0, space)));
+    return {
+        left: clamp(centre.x - size.width / 2, room.width - size.width),
+        top: clamp(centre.y - size.height / 2, room.height - size.height),
+    };
+}
+
 export class Boxes {
     // How long a box that opens over a window holds the focus itself (a
     // message), or leaves the page behind it as it was (a question).
@@ -178,12 +191,19 @@ export class Boxes {
         stops[roundStep(stops.length, stops.indexOf(this.document.activeElement), event.shiftKey ? -1 : 1)].focus();
     }
 
+    // The open box's text again, in the language `tr` now holds.
+    retell() {
+        const open = this.shown && [this.message, this.input].find((dialog) => dialog.open);
+        if (open) this.textOf(open).textContent = this.tr(this.shown.window, this.shown.text);
+    }
+
     // Opens the game's box over `over`, the root of its window on the page
     // (or nothing).
     open(box, over) {
         const byId = (id) => this.document.getElementById(id);
         const dialog = box.kind === "message" ? this.message : this.input;
         const text = this.tr(box.window, box.text);
+        this.shown = box;
         if (box.kind === "message") {
             byId("message-text").textContent = text;
             byId("message-icon").hidden = !box.exclamation;
@@ -239,16 +259,9 @@ export class Boxes {
     placeOver(dialog, over) {
         // Placed by the page from here on, no longer by the first frame's style.
         dialog.classList.remove("first");
-        const size = dialog.getBoundingClientRect();
-        const room = this.room();
-        let centre = { x: room.width / 2, y: room.height / 2 };
-        if (over && !over.hidden) {
-            const rect = over.getBoundingClientRect();
-            centre = { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
-        }
-        const clamp = (value, space) => Math.max(0, Math.min(Math.round(value), Math.max(0, space)));
-        dialog.style.left = `${clamp(centre.x - size.width / 2, room.width - size.width)}px`;
-        dialog.style.top = `${clamp(centre.y - size.height / 2, room.height - size.height)}px`;
+        const where = boxPlace(dialog.getBoundingClientRect(), this.room(), over && !over.hidden ? over.getBoundingClientRect() : null);
+        dialog.style.left = `${where.left}px`;
+        dialog.style.top = `${where.top}px`;
     }
 
     closed(dialog) {

@@ -65,7 +65,8 @@ export class Desktop {
         const made = this.prepared.get(name) ?? this.makeWindow(name, this);
         this.prepared.delete(name);
         this.windows.set(name, made);
-        this.root.append(made.root);
+        // (The first frame's are on the page already, where they stay.)
+        if (made.root.parentNode !== this.root) this.root.append(made.root);
         made.loadPictures();
     }
 
@@ -73,6 +74,11 @@ export class Desktop {
     // game creates it: a click that opens it then only puts it on the page.
     prepare(name) {
         if (!this.windows.has(name) && !this.prepared.has(name)) this.prepared.set(name, this.makeWindow(name, this));
+    }
+
+    // Every window's page brought to what the game has changed of it.
+    flush() {
+        for (const window of this.windows.values()) window.flush();
     }
 
     // The windows on the page and those built ahead.

@@ -1,41 +1,12 @@
 // Small helpers for building and reading the page.
 
-// The elements of the first frame that index.html drew, while the page's
-// script takes them over (takingOver()), handed out in the order the page
-// makes its elements, as the site's build recorded it; each comes bare, to
-// be made again as it was, so that it keeps its place, its focus and what
-// a screen reader holds of it.
-let takenOver = null;
-export function takingOver(elements, build) {
-    takenOver = elements.values();
-    try {
-        return build();
-    } finally {
-        takenOver = null;
-    }
-}
-
-const KEPT = new Set(["src", "srcset"]);
-function madeElement(tag, make) {
-    const next = takenOver?.next();
-    if (!next || next.done) return make();
-    const taken = next.value;
-    if (taken.localName !== tag) throw new Error(`the first frame has a <${taken.localName}> where the page makes a <${tag}>`);
-    // A picture's files stay, or the browser would fetch them again.
-    for (const { name } of [...taken.attributes]) if (!KEPT.has(name)) taken.removeAttribute(name);
-    taken.replaceChildren();
-    return taken;
-}
-
+// A new element of the page's own (the window list's).
 export function element(tag, className, attributes = {}) {
-    const made = madeElement(tag, () => document.createElement(tag));
+    const made = document.createElement(tag);
     if (className) made.className = className;
-    for (const [name, value] of Object.entries(attributes)) if (made.getAttribute(name) !== String(value)) made.setAttribute(name, value);
+    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
     return made;
 }
-
-const SVG = "http://www.w3.org/2000/svg";
-export const svgElement = (tag) => madeElement(tag, () => document.createElementNS(SVG, tag));
 
 // Whether the node is drawn at all: it and every ancestor shown. The page
 // hides what it hides by the hidden attribute, so the answer is read from

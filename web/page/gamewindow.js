@@ -1,12 +1,11 @@
 // A window on the page for one game window, built from its design: a title
 // bar to move it by and to close it with, the menu bar, the client area with
-// its lines and controls; Tab and Shift+Tab go round its tab order.
-import { buildColumn, fitColumn, removeColumn, shiftInColumn, showBlocks, widenForTexts } from "./column.js";
-import { buildControl, buildLines, centreLabel, focusTargetOf, isCentredAutoLabel } from "./controls.js";
-import { element, roundStep, visible } from "./dom.js";
-import { pictureSources } from "./geometry.js";
-import { PAGE, PAGE_TEXTS } from "./language.js";
+// its lines and controls, drawn by render.js and updated from it as the
+// game changes it; Tab and Shift+Tab go round its tab order.
+import { focusTargetOf } from "./controls.js";
+import { roundStep, visible } from "./dom.js";
 import { MenuBar } from "./menubar.js";
+import { centredLabelLeft, designState, isCentredAutoLabel, renderWindow, toDom, update } from "./render.js";
 
 // A window's frame round its client area on a desktop, in pixels, as the
 // style sheet sizes it: both sides' border, and above the client area the
@@ -25,84 +24,114 @@ function frameOf(document) {
     return frameSizes;
 }
 
+// A window's markup as the first frame drew it, styled by classes of the
+// page's own style sheet (f0, f1...): the page gives it its style of its
+// own, which then holds.
+const FIRST_FRAME_CLASS = /^f\d+$/;
+
 export class GameWindow {
     // `deps`: { tr, pictureBorder, dialogPoints, whenLaidOut, input (the game's inputs:
     // click, select, close, optionValues, focusAfterHiding), desktop (activate, menuOpened,
-    // placeNew, small: whether the screen is small, room(): its size) }.
-    constructor(design, deps) {
+    // placeNew, small: whether the screen is small, room(): its size) }. `drawn`: the
+    // window's root in the first frame, { root }, to go on from.
+    constructor(design, deps, drawn = null) {
         this.design = design;
         this.deps = deps;
-        this.controls = [];
         this.placed = false;
         this.lastFocus = null;
         this.menubar = null;
         this.centring = () => this.centreLabels();
-        this.blocks = null; // the column of blocks while on a small screen
+        this.small = Boolean(deps.desktop.small);
+        this.widths = new Map(); // of the labels sized to their texts, as last measured
         this.revealed = new Set(); // controls shown since the page last looked (desktop.js)
-        this.pictures = []; // [image, picture name] until the window is on the page
-        this.build();
+        this.state = { ...designState(design), ...drawn?.state, pictures: Boolean(drawn) };
+        // What the player does here, read with the window always (the main window's).
+        this.guide = design.guide ? deps.tr(design.name, design.guide) : "";
+        if (drawn) {
+            this.root = drawn.root;
+            for (const name of [...this.root.classList]) if (FIRST_FRAME_CLASS.test(name)) this.root.classList.remove(name);
+            // As it is on the page: what the player has ticked on it too.
+            this.findControls();
+            this.state.visible = this.controls.map((made, index) => (made ? !made.hidden : this.state.visible[index]));
+            this.readTicked();
+            this.update();
+        } else {
+            this.root = toDom(this.render(), document);
+            this.findControls();
+        }
+        this.listen();
     }
 
     get name() {
         return this.design.name;
     }
 
-    build() {
+    // The window as render.js draws it now.
+    render() {
+        const { tr, pictureBorder, dialogPoints, desktop } = this.deps;
+        const layout = { small: this.small, room: this.small ? desktop.room().width : null, widths: this.widths };
+        return renderWindow(this.design, this.state, tr, layout, { pictureBorder, dialogPoints });
+    }
+
+    // The page brought to the window's state (render.js' update()).
+    update() {
+        this.pending = false;
+        update(this.root, this.render());
+        this.findControls();
+    }
+
+    // The state changed by the game, which changes many controls in one
+    // input: the page brought to it once, before anything reads the page
+    // (flush(), the session's next event) or at the latest once the input
+    // is over.
+    changed() {
+        if (this.pending) return;
+        this.pending = true;
+        queueMicrotask(() => this.flush());
+    }
+
+    flush() {
+        if (this.pending) this.update();
+    }
+
+    // Each design control's element.
+    findControls() {
+        const byRef = new Map([...this.root.querySelectorAll("[data-control]")].map((made) => [made.dataset.control, made]));
+        this.controls = this.design.controls.map((control) => byRef.get(control.ref));
+    }
+
+    // What the player does in the window, read from the element acted on.
+    listen() {
+        const { input, desktop } = this.deps;
         const { design } = this;
-        const { tr, input, desktop, pictureBorder } = this.deps;
-        const captionId = `caption-${design.name}`;
-        this.root = element("section", "window", {
-            role: "dialog",
-            "aria-labelledby": captionId,
-            "data-window": design.name,
-            tabindex: "-1",
-            hidden: "",
-        });
-        const titlebar = element("div", "titlebar");
-        const icon = element("img", "", { alt: "" });
-        this.picture(icon, "icon");
-        const caption = element("span", "caption", { id: captionId });
-        caption.textContent = tr(design.name, design.caption);
-        // What the player does here, read with the window always (the main window's).
-        this.guide = design.guide ? tr(design.name, design.guide) : "";
-        this.describe("");
-        const close = element("button", "close", { type: "button", tabindex: "-1", "aria-label": tr(PAGE, PAGE_TEXTS.close) });
-        close.textContent = "×";
-        close.addEventListener("click", () => input.close(this.name));
-        titlebar.append(icon, caption, close);
-        this.root.append(titlebar);
-        this.dragByTitleBar(titlebar);
-        if (design.menus.length) {
-            this.menubar = new MenuBar(design.menus, {
-                name: design.name,
-                tr,
-                input,
-                menuOpened: () => desktop.menuOpened(this),
-                leaveMenus: () => this.leaveMenus(),
-            });
-            this.root.append(this.menubar.root);
-        }
-
-        this.client = element("div", "client");
-        this.client.style.width = `${design.clientWidth}px`;
-        this.client.style.height = `${design.clientHeight}px`;
-        this.client.append(buildLines(design));
-        const context = {
-            window: design.name,
-            tr,
-            input,
-            pictureBorder,
-            resyncOptions: () => this.syncOptions(),
-            picture: (image, name) => this.picture(image, name),
+        const controlOf = (target) => {
+            const made = target.closest("[data-control]");
+            return made && this.root.contains(made) ? design.controls[this.controls.indexOf(made)] : null;
         };
-        for (const control of design.controls) {
-            const made = buildControl(control, context);
-            this.controls.push(made);
-            this.containerOf(control).append(made);
-        }
-        this.root.append(this.client);
-        if (desktop.small) this.layOut(true);
-
+        this.root.addEventListener("click", (event) => {
+            if (event.target.closest(".close")) return input.close(this.name);
+            const control = controlOf(event.target);
+            if (control?.kind === "CommandButton") input.click(this.name, control.ref);
+        });
+        this.root.addEventListener("change", (event) => {
+            const control = controlOf(event.target);
+            if (control?.kind !== "OptionButton" || !event.target.checked) return;
+            this.readTicked();
+            // When the game refuses (a box is open), the marks go back to what it holds.
+            if (!input.select(this.name, control.ref)) this.syncOptions();
+        });
+        if (design.menus.length)
+            this.menubar = new MenuBar(
+                design.menus,
+                {
+                    name: design.name,
+                    input,
+                    menuOpened: () => desktop.menuOpened(this),
+                    leaveMenus: () => this.leaveMenus(),
+                },
+                this.root.querySelector(".menubar"),
+            );
+        this.dragByTitleBar(this.root.querySelector(".titlebar"));
         this.root.addEventListener("focusin", (event) => {
             if (this.takesFocus(event.target)) this.lastFocus = event.target;
             desktop.activate(this);
@@ -111,26 +140,26 @@ export class GameWindow {
         this.root.addEventListener("keydown", (event) => this.onKey(event));
     }
 
-    // An image of the window shows the picture `name`; its files are asked
-    // for once the window is on the page (loadPictures()), so that a window
-    // built ahead fetches nothing the player may never see (an image taken
-    // over from the first frame has them already).
-    picture(image, name) {
-        this.pictures.push([image, name]);
+    // The options as they are ticked on the page.
+    readTicked() {
+        this.state.value = this.design.controls.map(
+            (control, index) => control.kind === "OptionButton" && Boolean(this.controls[index]?.querySelector("input")?.checked),
+        );
     }
 
-    // The desktop has put the window on the page.
+    // The window's texts in another language (`tr` has a new table).
+    retranslate() {
+        this.guide = this.deps.tr(this.name, this.design.guide ?? "");
+        this.describe("");
+        this.update();
+        this.centreSoon();
+    }
+
+    // The desktop has put the window on the page: its pictures are asked for.
     loadPictures() {
-        for (const [image, name] of this.pictures)
-            for (const [attribute, value] of Object.entries(pictureSources(name)))
-                if (image.getAttribute(attribute) !== value) image.setAttribute(attribute, value);
-        this.pictures = [];
-    }
-
-    containerOf(control) {
-        if (!control.container) return this.client;
-        const index = this.design.controls.findIndex((c) => c.ref === control.container);
-        return index >= 0 ? this.controls[index] : this.client;
+        if (this.state.pictures) return;
+        this.state.pictures = true;
+        this.update();
     }
 
     // A centred label sized to its text keeps the centre of its design box.
@@ -142,11 +171,13 @@ export class GameWindow {
             if (control.kind === "Label" && control.autoSize && visible(this.controls[index]))
                 widths.set(index, this.controls[index].offsetWidth);
         });
-        for (const [index, width] of widths) {
-            const control = this.design.controls[index];
-            if (isCentredAutoLabel(control)) centreLabel(this.controls[index], control, width, this.shiftOf(index));
-        }
-        this.fitWideTexts(widths);
+        for (const [index, width] of widths)
+            if (isCentredAutoLabel(this.design.controls[index]))
+                this.controls[index].style.left = `${centredLabelLeft(this.controls[index], width)}px`;
+        // On a small screen a text wider than its box widens its block.
+        const changed = [...widths].some(([index, width]) => this.widths.get(index) !== width) || widths.size !== this.widths.size;
+        this.widths = widths;
+        if (this.small && changed) this.update();
     }
 
     // The labels centred again once the page is next laid out.
@@ -154,34 +185,17 @@ export class GameWindow {
         this.deps.whenLaidOut(this.centring);
     }
 
-    fitWideTexts(widths) {
-        if (this.blocks && widenForTexts(this.blocks, this.design, widths)) this.fitToScreen();
-    }
-
-    shiftOf(index) {
-        return this.blocks ? shiftInColumn(this.blocks, this.design, index) : 0;
-    }
-
-    // The window laid out for a small screen (column.js) or as designed.
+    // The window laid out for a small screen (a column of blocks) or as designed.
     layOut(small) {
-        if (small === Boolean(this.blocks)) return;
-        if (small) {
-            this.blocks = buildColumn(this);
-            this.fitToScreen();
-            this.showBlocks();
-        } else {
-            removeColumn(this, this.blocks);
-            this.blocks = null;
-        }
+        if (small === this.small) return;
+        this.small = small;
+        this.update();
         this.deps.whenLaidOut(this.centring);
     }
 
+    // The screen's size has changed: the blocks fitted to it again.
     fitToScreen() {
-        if (this.blocks) fitColumn(this.blocks, this.deps.desktop.room().width, this.deps.dialogPoints);
-    }
-
-    showBlocks() {
-        if (this.blocks) showBlocks(this.blocks, this.controls);
+        if (this.small) this.update();
     }
 
     closeMenu() {
@@ -320,7 +334,8 @@ export class GameWindow {
     // The mark of every option button as the game holds it.
     syncOptions() {
         const values = this.deps.input.optionValues(this.name);
-        this.design.controls.forEach((_, index) => this.setOption(index, Boolean(values?.[index])));
+        this.state.value = this.design.controls.map((_, index) => Boolean(values?.[index]));
+        this.update();
     }
 
     // The option buttons ticked on the page, by their references.
@@ -332,15 +347,15 @@ export class GameWindow {
 
     setOption(index, value) {
         if (this.design.controls[index].kind !== "OptionButton") return;
-        const radio = this.controls[index].querySelector("input");
-        if (radio) radio.checked = value;
+        this.state.value[index] = value;
+        this.changed();
     }
 
     setControlShown(index, shown) {
-        this.controls[index].hidden = !shown;
+        this.state.visible[index] = shown;
+        this.changed();
         if (shown && this.deps.desktop.small) this.revealed.add(index);
         else this.revealed.delete(index);
-        this.showBlocks();
         if (shown && isCentredAutoLabel(this.design.controls[index])) this.deps.whenLaidOut(this.centring);
     }
 

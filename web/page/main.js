@@ -4,17 +4,18 @@
 // decides everything; the page only draws and listens. This module puts the
 // others together and is the only one that runs anything.
 //
-// recorded.js is written when the site is built (web/make/record.mjs): what the
-// game does at its start, as the game itself gave it, with the designs of
-// the windows it shows and the texts they need in every language. The page
-// draws the main window and the introduction at once, in whatever face is
-// there, and loads the engine meanwhile; the engine, once there, confirms
-// every step of the start and hands over the design of each further window
-// when it first appears.
-import recorded from "./recorded.js";
+// index.html holds the game's first frame, drawn when the site is built by
+// the same render function the page draws with (render.js), from the
+// engine's own start; firstframe.js, written then too (web/make/record.mjs),
+// holds what the page needs of it before the engine is there: the designs
+// of its windows, the box it opens and the texts they need in every
+// language. The page goes on from that frame at once and loads the engine
+// meanwhile; the engine, once there, starts the game and hands over the
+// design of each further window when it first appears.
+import frameData from "./firstframe.js";
 import { Boxes } from "./boxes.js";
 import { Desktop } from "./desktop.js";
-import { afterNextPaint, layoutQueue, takingOver } from "./dom.js";
+import { afterNextPaint, layoutQueue } from "./dom.js";
 import { GameWindow } from "./gamewindow.js";
 import { PAGE, SOURCE_LANGUAGE, askedLanguages, chooseLanguage, translator } from "./language.js";
 import { Session } from "./session.js";
@@ -27,9 +28,9 @@ import { registerWorker } from "./offline.js";
 // ready, and the game taking input ("kvelbar-input").
 performance.mark("kvelbar-script");
 
-let language = chooseLanguage(askedLanguages(location.search, navigator.languages), recorded.languages) ?? SOURCE_LANGUAGE;
+let language = chooseLanguage(askedLanguages(location.search, navigator.languages), frameData.languages) ?? SOURCE_LANGUAGE;
 // The start's texts first; the whole table once it has loaded.
-const tr = translator(recorded.startTexts[language] ?? {});
+const tr = translator(frameData.startTexts[language] ?? {});
 // Without its whole table (offline, in a language this browser never
 // fetched online) the page is in the game's own language throughout,
 // never half in one language and half in the other: whether it is.
@@ -52,7 +53,7 @@ const loadTable = async () => {
 // The page in the game's own language from here on: its own texts, which
 // index.html's script put in the player's language, back in Czech.
 function speakSourceLanguage() {
-    const czech = Object.fromEntries(Object.entries(recorded.startTexts[language]?.[PAGE] ?? {}).map(([text, shown]) => [shown, text]));
+    const czech = Object.fromEntries(Object.entries(frameData.startTexts[language]?.[PAGE] ?? {}).map(([text, shown]) => [shown, text]));
     for (const node of document.querySelectorAll("[data-page-text]")) node.textContent = czech[node.textContent] ?? node.textContent;
     language = SOURCE_LANGUAGE;
     tr.use({});
@@ -97,7 +98,7 @@ const loadEngine = () =>
 
 // The designs of the windows the start shows came with the page; the
 // engine hands over each other window's when the window first appears.
-const designs = new Map(recorded.designs.map((design) => [design.name, design]));
+const designs = new Map(frameData.designs.map((design) => [design.name, design]));
 let engine = null;
 function designOf(name) {
     if (!designs.has(name)) designs.set(name, JSON.parse(engine.design(name)));
@@ -106,7 +107,7 @@ function designOf(name) {
 
 const room = () => ({ width: window.innerWidth, height: window.innerHeight });
 const whenLaidOut = layoutQueue((task) => requestAnimationFrame(task));
-const boxes = new Boxes({ document, tr, whenLaidOut, room, title: recorded.boxTitle });
+const boxes = new Boxes({ document, tr, whenLaidOut, room, title: frameData.boxTitle });
 const gameOver = document.getElementById("game-over");
 // A phone: the windows as columns, one in front, and the window list.
 const smallScreen = matchMedia(SMALL_SCREEN);
@@ -120,51 +121,26 @@ const screen = {
 };
 
 // The windows of the first frame that index.html drew (web/make/record.mjs),
-// each taken over by the first window of its name that the page makes.
+// each the first window of its name that the page makes.
 const firstFrame = new Map([...document.querySelectorAll("#desktop > .window")].map((root) => [root.dataset.window, root]));
-
-// A window for the game's window `name`: the first frame's, made again in
-// its own elements, in the order the site's build recorded the page making
-// them; or a new one.
-function takeOverOrBuild(name, build) {
-    const drawn = firstFrame.get(name);
-    firstFrame.delete(name);
-    const order = recorded.firstFrame[smallScreen.matches ? "small" : "wide"]?.[name];
-    if (!drawn || !order) {
-        drawn?.remove();
-        return build();
-    }
-    const inOrder = [drawn, ...drawn.querySelectorAll("*")];
-    try {
-        return takingOver(
-            order.map((index) => inOrder[index]),
-            build,
-        );
-    } catch (error) {
-        // A frame other than the page builds: a new window in its place.
-        console.warn(error);
-        drawn.remove();
-        return build();
-    }
-}
 
 function newSession() {
     let session = null;
     const desktop = new Desktop({
         root: document.getElementById("desktop"),
-        makeWindow: (name, on) =>
-            takeOverOrBuild(
-                name,
-                () =>
-                    new GameWindow(designOf(name), {
-                        tr,
-                        pictureBorder: recorded.pictureBorder,
-                        dialogPoints: recorded.dialogPoints,
-                        whenLaidOut,
-                        input: session,
-                        desktop: on,
-                    }),
-            ),
+        makeWindow: (name, on) => {
+            const drawn = firstFrame.get(name);
+            firstFrame.delete(name);
+            const deps = {
+                tr,
+                pictureBorder: frameData.pictureBorder,
+                dialogPoints: frameData.dialogPoints,
+                whenLaidOut,
+                input: session,
+                desktop: on,
+            };
+            return new GameWindow(designOf(name), deps, drawn ? { root: drawn } : null);
+        },
         room,
         document,
         news: document.getElementById("news"),
@@ -246,13 +222,13 @@ async function play() {
     session = starting;
     const loading = loadEngine();
     loading.catch(() => {}); // told below
-    // The start as recorded: index.html has drawn it, and it is painted
-    // before the page takes it over (nothing laid out before that), while
-    // the engine loads.
+    // The first frame: index.html has drawn it, and it is painted before
+    // the page goes on from it (nothing laid out before that), while the
+    // engine loads.
     if (!engine) {
         await afterNextPaint();
         if (session !== starting) return;
-        starting.preview(recorded.start);
+        starting.drawFirstFrame([...firstFrame.keys()], frameData.box);
     }
     try {
         engine = await loading;
@@ -264,7 +240,7 @@ async function play() {
     // The start drawn in a language the page cannot go on in: drawn anew.
     if (tableMissing && language !== SOURCE_LANGUAGE) {
         speakSourceLanguage();
-        starting.previewed = null;
+        starting.retranslate();
     }
     starting.start(engine);
     // For whoever waits on the page: the game now takes input.

@@ -1,7 +1,6 @@
 // A window's menu bar, built from its design's menus: titles that open their
 // lists with the mouse or the keyboard (arrow keys, Enter, Escape), items
 // that click the game's menu entries, and the items' shortcuts.
-import { element } from "./dom.js";
 
 // Whether a keydown event is `shortcut`, "Ctrl+K" or "F2" as a design names it.
 export function matchesShortcut(event, shortcut) {
@@ -21,64 +20,34 @@ export const ariaShortcut = (shortcut) =>
         .join("+");
 
 export class MenuBar {
-    // `owner` is the window: { name, tr, input, menuOpened(), leaveMenus() }.
-    constructor(menus, owner) {
+    // `bar`: the bar's element as render.js draws it; `owner` is the
+    // window: { name, input, menuOpened(), leaveMenus() }. What the titles
+    // and items do is read from the element the player acts on.
+    constructor(menus, owner, bar) {
         this.owner = owner;
-        this.items = [];
+        this.items = menus.filter((item) => item.parent);
         this.open = null;
-        this.root = this.build(menus);
-    }
-
-    build(menus) {
-        const { name, tr } = this.owner;
-        const bar = element("div", "menubar", { role: "menubar" });
-        const lists = new Map();
-        for (const item of menus) {
-            if (!item.parent) {
-                const menu = element("div", "menu");
-                const title = element("button", "menu-title", {
-                    type: "button",
-                    role: "menuitem",
-                    "aria-haspopup": "menu",
-                    "aria-expanded": "false",
-                    tabindex: "-1",
-                    "data-menu": item.name,
-                });
-                title.textContent = tr(name, item.caption);
-                const list = element("div", "menu-list", { role: "menu", "aria-label": tr(name, item.caption), hidden: "" });
-                menu.append(title, list);
-                bar.append(menu);
-                lists.set(item.name, { title, list });
-                title.addEventListener("click", () => this.toggle(title, list));
-                title.addEventListener("pointerenter", () => {
-                    if (this.open && this.open.title !== title) this.show(title, list, false);
-                });
-                title.addEventListener("keydown", (event) => this.onTitleKey(event, title, list));
-                continue;
-            }
-            const { list } = lists.get(item.parent);
-            const entry = element("button", "", {
-                type: "button",
-                role: "menuitem",
-                tabindex: "-1",
-                "data-menu": item.name,
-            });
-            entry.append(tr(name, item.caption));
-            if (item.shortcut) {
-                const shortcut = element("span", "shortcut", { "aria-hidden": "true" });
-                shortcut.textContent = item.shortcut;
-                entry.append(shortcut);
-                entry.setAttribute("aria-keyshortcuts", ariaShortcut(item.shortcut));
-            }
-            entry.addEventListener("click", () => {
-                this.close();
-                this.owner.input.click(name, item.name);
-            });
-            entry.addEventListener("keydown", (event) => this.onListKey(event, list));
-            list.append(entry);
-            this.items.push(item);
-        }
-        return bar;
+        this.root = bar;
+        const listOf = (title) => title.parentElement.querySelector(".menu-list");
+        const entryOf = (target) => target.closest(".menu-list button");
+        bar.addEventListener("click", (event) => {
+            const title = event.target.closest(".menu-title");
+            if (title) return this.toggle(title, listOf(title));
+            const entry = entryOf(event.target);
+            if (!entry) return;
+            this.close();
+            owner.input.click(owner.name, entry.dataset.menu);
+        });
+        bar.addEventListener("pointerover", (event) => {
+            const title = event.target.closest(".menu-title");
+            if (title && this.open && this.open.title !== title) this.show(title, listOf(title), false);
+        });
+        bar.addEventListener("keydown", (event) => {
+            const title = event.target.closest(".menu-title");
+            if (title) return this.onTitleKey(event, title, listOf(title));
+            const entry = entryOf(event.target);
+            if (entry) this.onListKey(event, entry.closest(".menu-list"), entry);
+        });
     }
 
     contains(node) {
@@ -125,9 +94,9 @@ export class MenuBar {
         }
     }
 
-    onListKey(event, list) {
+    onListKey(event, list, entry) {
         const entries = [...list.querySelectorAll("button")];
-        const at = entries.indexOf(event.currentTarget);
+        const at = entries.indexOf(entry);
         if (event.key === "ArrowDown" || event.key === "ArrowUp") {
             event.preventDefault();
             const step = event.key === "ArrowDown" ? 1 : entries.length - 1;

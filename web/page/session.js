@@ -1,8 +1,10 @@
 // One game on the page: the game itself, heard as its view, and its windows
-// on a desktop of their own. The game's start can be drawn before the
-// engine is there, from the start recorded when the site was built; the
-// engine then confirms it step by step, and the page is drawn anew from the
-// first step that differs.
+// on a desktop of their own. The game's start is on the page before the
+// engine is there: index.html's first frame, which the page goes on from;
+// the engine's own start then changes only what the page does not show yet.
+
+// The game's changes to a window's controls.
+const CONTROL_EVENTS = new Set(["controlShown", "optionChanged"]);
 
 export class Session {
     // `desktop`: the windows (desktop.js); `boxes`: the page's boxes
@@ -18,7 +20,8 @@ export class Session {
         // A difficulty ticked while the first frame's box was open, given
         // once the box is answered.
         this.heldChoice = null;
-        this.previewed = null;
+        // The box the first frame shows, open or answered, until the engine starts.
+        this.drawnBox = null;
         boxes.answer = (give) => {
             // The focus goes back to a window it was taken from (boxes.js).
             const afterBox = Boolean(this.boxes.fromWindow);
@@ -40,44 +43,64 @@ export class Session {
         else this.early.push(give);
     }
 
-    // Draws the game's start as it was recorded, before the engine is here.
-    // An option the player ticked on the first frame before the page was
-    // there is the game's choice too.
-    preview(events) {
-        for (const [method, ...args] of events) this[method](...args);
-        this.previewed = events;
+    // The first frame (index.html's): the windows `names`, each shown, and
+    // `box` open over them, taken over by the page before the engine is
+    // here. An option the player ticked on it before the page was there is
+    // the game's choice too.
+    drawFirstFrame(names, box) {
+        for (const name of names) {
+            this.windowCreated(name);
+            this.windowShown(name, true);
+        }
+        if (box) this.boxOpened(box);
+        this.drawnBox = box;
         for (const window of this.desktop.windows.values()) for (const ref of window.tickedOptions()) this.select(window.name, ref);
     }
 
-    // Starts the game of `engine`. Events the preview has drawn already are
-    // passed over; from the first that differs, the page is drawn anew from
-    // all the game has said.
+    // Starts the game of `engine`. What the first frame shows already (its
+    // windows, shown, and its box) is not drawn again; a start whose box is
+    // another than the first frame's replaces that box, and what was given
+    // to it goes with it.
     start(engine) {
-        const expected = this.previewed ?? [];
-        const heard = [];
-        let following = true;
-        const redraw = () => {
-            following = false;
-            this.clear();
-            for (const [method, ...args] of heard) this[method](...args);
+        const drawnBox = this.drawnBox;
+        this.drawnBox = null;
+        let starting = true;
+        const shown = (method, args) => {
+            if (method === "windowCreated") return this.desktop.windows.has(args[0]);
+            if (method === "windowShown") return this.desktop.windows.get(args[0])?.isShown() === args[1];
+            if (method !== "boxOpened" || !drawnBox) return false;
+            if (JSON.stringify(args[0]) === JSON.stringify(drawnBox)) return true;
+            this.forgetDrawnBox();
+            return false;
         };
-        // Every event the engine tells its view (engine/game.h), by name.
+        // Every event the engine tells its view (engine/game.h), by name;
+        // the controls' changes drawn before any other (GameWindow.changed()).
         const listener = {};
         for (const method of engine.viewEvents())
             listener[method] = (...args) => {
-                if (!following) return this[method](...args);
-                const event = [method, ...args];
-                heard.push(event);
-                if (JSON.stringify(event) !== JSON.stringify(expected[heard.length - 1])) redraw();
+                if (!CONTROL_EVENTS.has(method)) this.desktop.flush();
+                if (!starting || !shown(method, args)) this[method](...args);
             };
         this.game = new engine.Game(listener);
         this.game.start();
-        if (following && heard.length !== expected.length) redraw();
-        following = false; // from here on the game speaks to the page alone
-        heard.length = 0;
+        starting = false; // from here on the game speaks to the page alone
         const early = this.early;
         this.early = [];
         for (const give of early) give(this.game);
+    }
+
+    // The first frame's box, not the game's: off the page, with what the
+    // player gave it.
+    forgetDrawnBox() {
+        this.boxes.discard();
+        this.early = [];
+        this.heldChoice = null;
+    }
+
+    // The windows and the box in the language `tr` now holds.
+    retranslate() {
+        for (const window of this.desktop.windows.values()) window.retranslate();
+        this.boxes.retell();
     }
 
     // Every window and box off the page.

@@ -37,14 +37,6 @@ export class Boxes {
         for (const dialog of [this.message, this.input]) {
             dialog.querySelector(".caption").textContent = title;
             dialog.addEventListener("close", () => this.closed(dialog));
-            // A button (or Enter) closes the box and answers at once: the
-            // close event comes only as the browser begins its next frame,
-            // and an answer worked out there holds that frame back.
-            dialog.querySelector("form").addEventListener("submit", (event) => {
-                event.preventDefault();
-                dialog.close(event.submitter?.value ?? "");
-                this.closed(dialog);
-            });
             dialog.addEventListener("keydown", (event) => {
                 this.escapeWhileKeptOpen(dialog, event);
                 this.keyWhileOpening(dialog, event);

@@ -11,6 +11,8 @@
 //   the whole first visit: the bytes on the wire (what the server sent,
 //     headers included) and the files asked for more than once, until the
 //     service worker has installed and taken over;
+//   what the first visit asks for before the game takes input: per file
+//     its bytes on the wire and when it arrived (resource timing);
 //   second load: the game opened again in the same context once its
 //     service worker is in place, the same two moments, and how many of
 //     the page's requests reached the server (the worker's own check for a
@@ -51,7 +53,13 @@ function measuredInPage(game) {
         created: at("kvelbar-engine-created"),
         input: input?.startTime ?? null,
     };
-    return { painted: paint.startTime, input: input?.startTime ?? null, phases };
+    // Every file asked for before the game took input, the page first:
+    // what it cost on the wire (headers included) and when it had come.
+    const navigation = performance.getEntriesByType("navigation")[0];
+    const files = [navigation, ...performance.getEntriesByType("resource")]
+        .filter((entry) => entry && (!input || entry.startTime < input.startTime))
+        .map((entry) => ({ file: new URL(entry.name).pathname, bytes: entry.transferSize, arrived: entry.responseEnd }));
+    return { painted: paint.startTime, input: input?.startTime ?? null, phases, files };
 }
 // The start's phases as the table names them.
 const PHASES = {
@@ -78,7 +86,7 @@ async function open(context, url, game) {
 
 const browser = await launch();
 const version = await browser.version();
-const first = { painted: [], input: [], bytes: [], twice: [], phases: [] };
+const first = { painted: [], input: [], bytes: [], twice: [], phases: [], files: [] };
 const second = { painted: [], input: [], requests: [] };
 const blank = { painted: [] };
 for (let round = -warmUp; round < rounds; round += 1) {
@@ -101,6 +109,7 @@ for (let round = -warmUp; round < rounds; round += 1) {
                 first.bytes.push(visit.bytes);
                 first.twice.push(visit.twice);
                 first.phases.push(measured.phases);
+                first.files.push(measured.files);
                 for (const key of ["painted", "input"]) second[key].push(again.measured[key]);
                 second.requests.push(fromServer);
             }
@@ -184,5 +193,18 @@ for (const [phase, said] of Object.entries(PHASES)) {
     const times = first.phases.map((phases) => phases[phase]).filter((value) => value !== null);
     row(said, times.length ? ms(median(times)) : "not measured");
 }
+// Per file, the medians of the rounds that asked for it before the input.
+lines.push("", "What the first visit asks for before the game takes input, in the order asked (medians):", "");
+row("file", "bytes on the wire", "arrived", "rounds");
+row("---", "---", "---", "---");
+const asked = [...new Set(first.files.flatMap((files) => files.map(({ file }) => file)))];
+let total = 0;
+for (const file of asked) {
+    const seen = first.files.flatMap((files) => files.filter((entry) => entry.file === file));
+    const bytes = median(seen.map((entry) => entry.bytes));
+    total += bytes;
+    row(file, `${(bytes / 1024).toFixed(1)} KB`, ms(median(seen.map((entry) => entry.arrived))), `${seen.length} of ${rounds}`);
+}
+row("all of them", `${(total / 1024).toFixed(1)} KB`, "", "");
 writeFigures("phone", lines);
 writeGoals("phone", `On a phone: ${goalsLine(goals)}.`);

@@ -1,11 +1,14 @@
-// The game for the browser: the engine and the story behind one JavaScript
-// class, and the window designs as plain objects. The page draws what the
-// game reports and passes the player's input back, as the desktop's Qt layer
-// does; it decides nothing about the story.
+// The game for the browser: the engine and the story behind plain C
+// functions, which web/engine/module.js makes into one JavaScript class, and
+// the window designs as JSON. The page draws what the game reports and
+// passes the player's input back, as the desktop's Qt layer does; it decides
+// nothing about the story. Everything that crosses to JavaScript is a number
+// or a UTF-8 text (JSON where it has a shape): a binding library would cost
+// more bytes to download than all the game's own code that it carries.
 #include <algorithm>
 #include <cmath>
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <optional>
 
 #include "engine/answers.h"
@@ -17,8 +20,6 @@
 namespace kvelbar::web {
 
 namespace {
-
-using emscripten::val;
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -182,120 +183,60 @@ void writeDesign(Json& json, const WindowDesign& design) {
     json.close(']').close('}');
 }
 
-val pendingObject(const PendingBox& box) {
-    val object = val::object();
-    object.set("kind", box.kind == PendingBox::Kind::Message ? "message" : "ask");
-    object.set("text", box.text);
-    object.set("exclamation", box.icon == Icon::Exclamation);
-    object.set("over", box.over);
+void writeBox(Json& json, const PendingBox& box) {
+    json.open('{');
+    json.member("kind", box.kind == PendingBox::Kind::Message ? "message" : "ask");
+    json.member("text", box.text).member("exclamation", box.icon == Icon::Exclamation);
     // The window its texts belong to, and a question's expected words: the
     // page shows the texts translated and maps a typed answer back.
-    object.set("window", box.window);
-    val expected = val::array();
+    json.member("over", box.over).member("window", box.window);
+    json.key("expected").open('[');
     for (const std::string& word : box.expected)
-        expected.call<void>("push", word);
-    object.set("expected", expected);
-    return object;
+        json.value(word);
+    json.close(']').close('}');
 }
 
-val flags(const std::vector<bool>& values) {
-    val array = val::array();
+void writeFlags(Json& json, std::string_view name, const std::vector<bool>& values) {
+    json.key(name).open('[');
     for (bool value : values)
-        array.call<void>("push", value);
-    return array;
+        json.value(value);
+    json.close(']');
 }
+
+// A value of an event's arguments, as the listener's method is given it.
+template <typename Value> void writeArgument(Json& json, const Value& value) {
+    json.value(value);
+}
+void writeArgument(Json& json, const PendingBox& box) {
+    writeBox(json, box);
+}
+
+// The text handed to JavaScript: it stays until the next one is, and the
+// module reads it at once.
+const char* handOver(std::string text) {
+    static std::string handed;
+    handed = std::move(text);
+    return handed.c_str();
+}
+
+const WindowDesign* findDesign(const char* name) {
+    return gameCatalog().find(name);
+}
+
+// An event for the page's listener `listener` (module.js keeps them by
+// number): its method's name and its arguments as a JSON array.
+EM_JS(void, kvelbar_tell, (int listener, const char* event, const char* values),
+      { kvelbarTell(listener, UTF8ToString(event), UTF8ToString(values)); });
 
 } // namespace
-
-// The names of the events the game tells its view, in order: the page
-// makes its listener of them.
-val viewEvents() {
-    val names = val::array();
-#define KVELBAR_EVENT_NAME(event, ...) names.call<void>("push", std::string(#event));
-    KVELBAR_VIEW_EVENTS(KVELBAR_EVENT_NAME)
-#undef KVELBAR_EVENT_NAME
-    return names;
-}
-
-// Every window design of the game, the main window first, as JSON.
-std::string designs() {
-    Json json;
-    json.open('[');
-    for (const WindowDesign* design : gameCatalog().windows)
-        writeDesign(json, *design);
-    json.close(']');
-    return json.text();
-}
-
-// The names of the game's windows, the main window first: the page builds
-// their windows ahead, while it is idle.
-val windowNames() {
-    val names = val::array();
-    for (const WindowDesign* design : gameCatalog().windows)
-        names.call<void>("push", design->name);
-    return names;
-}
-
-// One window's design as JSON, for the page when the window first appears;
-// the empty text for a name the game has no window of.
-std::string design(const std::string& name) {
-    const WindowDesign* found = gameCatalog().find(name);
-    if (!found)
-        return {};
-    Json json;
-    writeDesign(json, *found);
-    return json.text();
-}
-
-#ifdef KVELBAR_WEB_TEST_BINDINGS
-// The left edge of a centred label of the window's design `width` pixels
-// wide (engine/design.h). The page reckons it itself, to draw the start
-// before the engine has loaded; its tests hold that reckoning to this.
-int centredLabelLeft(const std::string& window, int control, int width) {
-    const WindowDesign* found = gameCatalog().find(window);
-    if (!found || control < 0 || control >= int(found->controls.size()))
-        return 0;
-    return centredLeft(found->controls[control].box, width);
-}
-#endif
-
-// The faces drawn in place of the designs' faces, as JSON: [{ face, faces,
-// generic }], for the style sheet the site's build writes.
-std::string standIns() {
-    Json json;
-    json.open('[');
-    for (const StandIns& standIns : kStandIns) {
-        json.open('{').member("face", standIns.face).key("faces").open('[');
-        for (std::string_view face : standIns.faces)
-            json.value(face);
-        json.close(']').member("generic", standIns.generic).close('}');
-    }
-    json.close(']');
-    return json.text();
-}
-
-// The caption of every message and input box.
-std::string boxTitle() {
-    return gameCatalog().boxTitle;
-}
-
-// In the tests' engine, stageWindow() (below) where a test at the page finds
-// it, as the page keeps its engine to itself; read once the bindings are
-// complete, as a game is made.
-void offerTestBinding() {
-#ifdef KVELBAR_WEB_TEST_BINDINGS
-    val::global("globalThis").set("kvelbarStageWindow", val::module_property("stageWindow"));
-#endif
-}
 
 // One game. The listener is told of every change as it happens, through
 // methods named as GameView's; it must not give input back from inside them.
 class WebGame : private GameView {
 public:
-    explicit WebGame(val listener) : game_(gameCatalog()), listener_(std::move(listener)) {
+    explicit WebGame(int listener) : game_(gameCatalog()), listener_(listener) {
         game_.setView(this);
         latest_ = this;
-        offerTestBinding();
     }
     ~WebGame() override {
         game_.setView(nullptr);
@@ -305,109 +246,51 @@ public:
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
-    bool start() { return game_.start(); }
-    bool click(const std::string& window, const std::string& control) {
-        return game_.click(window, control);
-    }
-    bool select(const std::string& window, const std::string& option) {
-        Ref ref = Ref::parse(option);
-        return ref.window.empty() && ref.resolvable() && game_.select(window, ref.control);
-    }
-    bool closeBox(const std::string& window) { return game_.closeBox(window); }
-    bool acknowledge() { return game_.acknowledge(); }
-    bool answer(const std::string& text) { return game_.answer(text); }
-
-    bool takesInput() const { return game_.takesInput(); }
-#ifdef KVELBAR_WEB_TEST_BINDINGS
-    // What only the tests ask, of a game played alongside the page.
-    bool ended() const {
-        return game_.ended();
-    }
-    val pendingBox() const {
-        const auto& box = game_.pendingBox();
-        return box ? pendingObject(*box) : val::null();
-    }
-    bool isControlShown(const std::string& window, int control) const {
-        return game_.isControlShown(window, control);
-    }
-    // The configuration's name ("Q1+Q2"), or "-" for a window that does not exist.
-    std::string configuration(const std::string& window) const {
-        const WindowState* state = game_.find(window);
-        return state ? configurationName(*state) : "-";
-    }
-#endif
+    Game& game() { return game_; }
 
     // The existing windows by name: shown, and per control its Visible and
     // (option buttons) its Value, as in the design's order.
-    val windows() const {
-        val result = val::object();
+    std::string windows() const {
+        Json json;
+        json.open('{');
         for (const auto& [name, state] : game_.windows()) {
-            val window = val::object();
-            window.set("shown", state.shown);
-            window.set("visible", flags(state.visible));
-            window.set("value", flags(state.value));
-            result.set(name, window);
+            json.key(name).open('{').member("shown", state.shown);
+            writeFlags(json, "visible", state.visible);
+            writeFlags(json, "value", state.value);
+            json.close('}');
         }
-        return result;
-    }
-    // The control that takes the focus when the focused one goes off
-    // screen, or -1 (none, or no such window).
-    int focusAfterHiding(const std::string& window) const {
-        const WindowState* state = game_.find(window);
-        return state ? state->focusAfterHiding() : -1;
-    }
-    // The story text that names the window for a screen reader, or -1:
-    // its caption names it (engine/told.h).
-    int nameText(const std::string& window) const {
-        const WindowState* state = game_.find(window);
-        return state ? ::kvelbar::nameText(*state) : -1;
-    }
-    // What the player typed into the pending question, as the game is to be
-    // told it, when the page shows its expected words as `shownForms` (in
-    // the order of the box's `expected`).
-    std::string answerFor(const std::string& typed, val shownForms) const {
-        const std::optional<PendingBox>& box = game_.pendingBox();
-        if (!box)
-            return typed;
-        const std::vector<std::string>& expected = box->expected;
-        return answerForGame(typed, expected, [&](const std::string& word) {
-            auto at = std::find(expected.begin(), expected.end(), word) - expected.begin();
-            return shownForms[at].as<std::string>();
-        });
+        json.close('}');
+        return json.text();
     }
     // What the last input brought on screen, for a player who listens
     // (engine/told.h): [{window, opened, texts: the controls' indices,
     // besidesName: those but the one the window is named by}].
-    val told() const {
-        val result = val::array();
+    std::string told() const {
+        Json json;
+        json.open('[');
         for (const Told& entry : game_.told()) {
-            val window = val::object();
-            window.set("window", entry.window);
-            window.set("opened", entry.opened);
-            val texts = val::array();
+            json.open('{').member("window", entry.window).member("opened", entry.opened);
+            json.key("texts").open('[');
             for (int index : entry.texts)
-                texts.call<void>("push", index);
-            window.set("texts", texts);
-            val besidesName = val::array();
+                json.value(index);
+            json.close(']').key("besidesName").open('[');
             for (int index : entry.besidesName())
-                besidesName.call<void>("push", index);
-            window.set("besidesName", besidesName);
-            result.call<void>("push", window);
+                json.value(index);
+            json.close(']').close('}');
         }
-        return result;
+        json.close(']');
+        return json.text();
     }
 
     // The game made last that still exists: the page's, or a test's own.
-    static WebGame* latest() {
-        return latest_;
-    }
+    static WebGame* latest() { return latest_; }
 
-    // For the tests (bound in the tests' engine alone, stageWindow() below):
-    // window `name` shown in the local state given (its controls' Visible
-    // and Value flags, in the design's order), every other window hidden,
-    // no box pending; the view is told each change as the game tells it, so
-    // that the page draws the state as play would have.
-    bool stage(const std::string& name, val visible, val value) {
+    // For the tests (bound in the tests' engine alone, kvelbar_stage_window()
+    // below): window `name` shown in the local state given (its controls'
+    // Visible and Value flags, in the design's order, each '0' or '1'), every
+    // other window hidden, no box pending; the view is told each change as
+    // the game tells it, so that the page draws the state as play would have.
+    bool stage(const std::string& name, std::string_view visible, std::string_view value) {
         const WindowDesign* design = gameCatalog().find(name);
         const std::optional<WindowState> staged =
             design ? withFlags(*design, visible, value) : std::nullopt;
@@ -434,15 +317,14 @@ public:
 private:
     // The window of `design` shown with the flags given; none when they are
     // not one for each of its controls.
-    static std::optional<WindowState> withFlags(const WindowDesign& design, const val& visible,
-                                                const val& value) {
+    static std::optional<WindowState> withFlags(const WindowDesign& design,
+                                                std::string_view visible, std::string_view value) {
         WindowState state = WindowState::fromDesign(design);
-        if (visible["length"].as<std::size_t>() != state.visible.size() ||
-            value["length"].as<std::size_t>() != state.value.size())
+        if (visible.size() != state.visible.size() || value.size() != state.value.size())
             return std::nullopt;
         for (std::size_t i = 0; i < state.visible.size(); ++i) {
-            state.visible[i] = visible[i].as<bool>();
-            state.value[i] = value[i].as<bool>();
+            state.visible[i] = visible[i] == '1';
+            state.value[i] = value[i] == '1';
         }
         state.shown = true;
         return state;
@@ -464,7 +346,7 @@ private:
     static inline WebGame* latest_ = nullptr;
 
     // Every event of the game's view goes to the listener's method of its
-    // name, with its arguments as JavaScript values.
+    // name, with its arguments as JSON.
 #define KVELBAR_TELL(event, parameters, ...)                                                       \
     void event parameters override {                                                               \
         tell(#event __VA_OPT__(, ) __VA_ARGS__);                                                   \
@@ -473,58 +355,207 @@ private:
 #undef KVELBAR_TELL
 
     template <typename... Arguments> void tell(const char* event, const Arguments&... arguments) {
-        listener_.call<void>(event, forPage(arguments)...);
-    }
-    template <typename Value> static const Value& forPage(const Value& value) {
-        return value;
-    }
-    static val forPage(const PendingBox& box) {
-        return pendingObject(box);
+        Json json;
+        json.open('[');
+        (writeArgument(json, arguments), ...);
+        json.close(']');
+        kvelbar_tell(listener_, event, json.text().c_str());
     }
 
     Game game_;
-    val listener_;
+    int listener_;
 };
 
-#ifdef KVELBAR_WEB_TEST_BINDINGS
-// The tests' binding: WebGame::stage() on the game made last (the page's
-// own, in a browser); false without one.
-bool stageWindow(const std::string& name, val visible, val value) {
-    WebGame* game = WebGame::latest();
-    return game && game->stage(name, std::move(visible), std::move(value));
-}
-#endif
+// The functions module.js calls. Texts come in as UTF-8, each ending in
+// NUL; a text that goes out is valid until the next one (handOver()).
+extern "C" {
 
-EMSCRIPTEN_BINDINGS(kvelbar) {
-    emscripten::constant("pictureBorder", kPictureBorderPixels);
-    emscripten::constant("dialogPoints", kDialogFont.points);
-    emscripten::function("viewEvents", &viewEvents);
-    emscripten::function("designs", &designs);
-    emscripten::function("design", &design);
-    emscripten::function("windowNames", &windowNames);
-    emscripten::function("boxTitle", &boxTitle);
-    emscripten::function("standIns", &standIns);
-    const auto game = emscripten::class_<WebGame>("Game");
-    game.constructor<val>()
-        .function("start", &WebGame::start)
-        .function("click", &WebGame::click)
-        .function("select", &WebGame::select)
-        .function("closeBox", &WebGame::closeBox)
-        .function("acknowledge", &WebGame::acknowledge)
-        .function("answer", &WebGame::answer)
-        .function("answerFor", &WebGame::answerFor)
-        .function("takesInput", &WebGame::takesInput)
-        .function("windows", &WebGame::windows)
-        .function("focusAfterHiding", &WebGame::focusAfterHiding)
-        .function("told", &WebGame::told)
-        .function("nameText", &WebGame::nameText);
+// The names of the events the game tells its view, in order, as a JSON
+// array: the page makes its listener of them.
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_view_events() {
+    Json json;
+    json.open('[');
+#define KVELBAR_EVENT_NAME(event, ...) json.value(#event);
+    KVELBAR_VIEW_EVENTS(KVELBAR_EVENT_NAME)
+#undef KVELBAR_EVENT_NAME
+    json.close(']');
+    return handOver(json.text());
+}
+
+// Every window design of the game, the main window first, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_designs() {
+    Json json;
+    json.open('[');
+    for (const WindowDesign* design : gameCatalog().windows)
+        writeDesign(json, *design);
+    json.close(']');
+    return handOver(json.text());
+}
+
+// One window's design as JSON, for the page when the window first appears;
+// the empty text for a name the game has no window of.
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_design(const char* name) {
+    const WindowDesign* found = findDesign(name);
+    if (!found)
+        return "";
+    Json json;
+    writeDesign(json, *found);
+    return handOver(json.text());
+}
+
+// The names of the game's windows, the main window first, as a JSON array:
+// the page builds their windows ahead, while it is idle.
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_window_names() {
+    Json json;
+    json.open('[');
+    for (const WindowDesign* design : gameCatalog().windows)
+        json.value(design->name);
+    json.close(']');
+    return handOver(json.text());
+}
+
+// The faces drawn in place of the designs' faces, as JSON: [{ face, faces,
+// generic }], for the style sheet the site's build writes.
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_stand_ins() {
+    Json json;
+    json.open('[');
+    for (const StandIns& standIns : kStandIns) {
+        json.open('{').member("face", standIns.face).key("faces").open('[');
+        for (std::string_view face : standIns.faces)
+            json.value(face);
+        json.close(']').member("generic", standIns.generic).close('}');
+    }
+    json.close(']');
+    return handOver(json.text());
+}
+
+// The caption of every message and input box.
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_box_title() {
+    return gameCatalog().boxTitle.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int kvelbar_picture_border() {
+    return kPictureBorderPixels;
+}
+
+EMSCRIPTEN_KEEPALIVE double kvelbar_dialog_points() {
+    return kDialogFont.points;
+}
+
+// A buffer of at least `size` bytes for the texts of the next call.
+EMSCRIPTEN_KEEPALIVE char* kvelbar_buffer(int size) {
+    static std::string buffer;
+    if (buffer.size() < std::size_t(size))
+        buffer.resize(std::size_t(size));
+    return buffer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE WebGame* kvelbar_game_new(int listener) {
+    return new WebGame(listener);
+}
+EMSCRIPTEN_KEEPALIVE void kvelbar_game_delete(WebGame* game) {
+    delete game;
+}
+EMSCRIPTEN_KEEPALIVE bool kvelbar_game_start(WebGame* game) {
+    return game->game().start();
+}
+EMSCRIPTEN_KEEPALIVE bool kvelbar_game_click(WebGame* game, const char* window,
+                                             const char* control) {
+    return game->game().click(window, std::string_view(control));
+}
+EMSCRIPTEN_KEEPALIVE bool kvelbar_game_select(WebGame* game, const char* window,
+                                              const char* option) {
+    const Ref ref = Ref::parse(option);
+    return ref.window.empty() && ref.resolvable() && game->game().select(window, ref.control);
+}
+EMSCRIPTEN_KEEPALIVE bool kvelbar_game_close_box(WebGame* game, const char* window) {
+    return game->game().closeBox(window);
+}
+EMSCRIPTEN_KEEPALIVE bool kvelbar_game_acknowledge(WebGame* game) {
+    return game->game().acknowledge();
+}
+EMSCRIPTEN_KEEPALIVE bool kvelbar_game_answer(WebGame* game, const char* text) {
+    return game->game().answer(text);
+}
+EMSCRIPTEN_KEEPALIVE bool kvelbar_game_takes_input(WebGame* game) {
+    return game->game().takesInput();
+}
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_game_windows(WebGame* game) {
+    return handOver(game->windows());
+}
+// The control that takes the focus when the focused one goes off screen,
+// or -1 (none, or no such window).
+EMSCRIPTEN_KEEPALIVE int kvelbar_game_focus_after_hiding(WebGame* game, const char* window) {
+    const WindowState* state = game->game().find(window);
+    return state ? state->focusAfterHiding() : -1;
+}
+// The story text that names the window for a screen reader, or -1: its
+// caption names it (engine/told.h).
+EMSCRIPTEN_KEEPALIVE int kvelbar_game_name_text(WebGame* game, const char* window) {
+    const WindowState* state = game->game().find(window);
+    return state ? nameText(*state) : -1;
+}
+// What the player typed into the pending question, as the game is to be
+// told it, when the page shows its expected words as `shownForms` (in the
+// order of the box's `expected`, each line one).
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_game_answer_for(WebGame* game, const char* typed,
+                                                         const char* shownForms) {
+    const std::optional<PendingBox>& box = game->game().pendingBox();
+    if (!box)
+        return handOver(typed);
+    const std::vector<std::string>& expected = box->expected;
+    return handOver(answerForGame(typed, expected, [&](const std::string& word) {
+        std::string_view forms = shownForms;
+        for (auto at = std::find(expected.begin(), expected.end(), word) - expected.begin(); at > 0;
+             --at)
+            forms.remove_prefix(std::min(forms.size(), forms.find('\n') + 1));
+        return std::string(forms.substr(0, forms.find('\n')));
+    }));
+}
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_game_told(WebGame* game) {
+    return handOver(game->told());
+}
+
 #ifdef KVELBAR_WEB_TEST_BINDINGS
-    emscripten::function("centredLabelLeft", &centredLabelLeft);
-    game.function("ended", &WebGame::ended)
-        .function("pendingBox", &WebGame::pendingBox)
-        .function("isControlShown", &WebGame::isControlShown)
-        .function("configuration", &WebGame::configuration);
-    emscripten::function("stageWindow", &stageWindow);
+// What only the tests ask, of a game played alongside the page; the
+// players' engine has none of it.
+EMSCRIPTEN_KEEPALIVE bool kvelbar_game_ended(WebGame* game) {
+    return game->game().ended();
+}
+// The pending box as JSON, or "null".
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_game_pending_box(WebGame* game) {
+    const std::optional<PendingBox>& box = game->game().pendingBox();
+    if (!box)
+        return "null";
+    Json json;
+    writeBox(json, *box);
+    return handOver(json.text());
+}
+EMSCRIPTEN_KEEPALIVE bool kvelbar_game_is_control_shown(WebGame* game, const char* window,
+                                                        int control) {
+    return game->game().isControlShown(window, control);
+}
+// The configuration's name ("Q1+Q2"), or "-" for a window that does not exist.
+EMSCRIPTEN_KEEPALIVE const char* kvelbar_game_configuration(WebGame* game, const char* window) {
+    const WindowState* state = game->game().find(window);
+    return handOver(state ? configurationName(*state) : "-");
+}
+// The left edge of a centred label of the window's design `width` pixels
+// wide (engine/design.h). The page reckons it itself, to draw the start
+// before the engine has loaded; its tests hold that reckoning to this.
+EMSCRIPTEN_KEEPALIVE int kvelbar_centred_label_left(const char* window, int control, int width) {
+    const WindowDesign* found = findDesign(window);
+    if (!found || control < 0 || control >= int(found->controls.size()))
+        return 0;
+    return centredLeft(found->controls[control].box, width);
+}
+// WebGame::stage() on the game made last (the page's own, in a browser);
+// false without one.
+EMSCRIPTEN_KEEPALIVE bool kvelbar_stage_window(const char* name, const char* visible,
+                                               const char* value) {
+    WebGame* game = WebGame::latest();
+    return game && game->stage(name, visible, value);
+}
 #endif
 }
 

@@ -212,7 +212,8 @@ function column(design, view, { room, widths }) {
 // `engine`: { pictureBorder, dialogPoints }.
 export function renderWindow(design, state, tr, layout, engine) {
     const window = design.name;
-    const view = { window, tr, state, ...engine };
+    // Read by name: the engine's module gives them as getters, which a spread would not copy.
+    const view = { window, tr, state, pictureBorder: engine.pictureBorder, dialogPoints: engine.dialogPoints };
     const captionId = `caption-${window}`;
     const root = node("section", {
         class: state.active ? "window active" : "window",

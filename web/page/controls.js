@@ -50,10 +50,12 @@ function buildElement(control, context) {
         }
         case "Frame": {
             // Named by its caption: the legend is placed by hand, which
-            // leaves it out of the fieldset's own naming.
+            // leaves it out of the fieldset's own naming. A screen reader
+            // says the caption as the frame's name; read as text too, it
+            // would be heard twice.
             const captionId = `caption-${window}-${control.ref}`;
             const frame = element("fieldset", "frame", { "aria-labelledby": captionId });
-            const legend = element("legend", "", { id: captionId });
+            const legend = element("legend", "", { id: captionId, "aria-hidden": "true" });
             legend.textContent = tr(window, control.caption);
             frame.append(legend);
             place(frame, control.box);

@@ -401,10 +401,11 @@ async function openGame(browser, query) {
 
 for (const { language, query } of LANGUAGES) {
     describe(`the page heard through Orca in ${browserEngine.title}, ${language}`, () => {
+        // The roads' browser, started once the first visit's own has gone:
+        // the address is typed into the window that has the focus, which a
+        // browser started before could take on a busy machine.
         let browser;
-        before(async () => {
-            browser = await launch({ languages: language, screenReader: true });
-        });
+        const roadsBrowser = async () => (browser ??= await launch({ languages: language, screenReader: true }));
         after(() => browser?.close());
 
         // A first visit as a player makes it: a fresh profile, the address
@@ -415,6 +416,7 @@ for (const { language, query } of LANGUAGES) {
             try {
                 const page = (await fresh.pages())[0] ?? (await fresh.newPage());
                 await page.bringToFront?.();
+                await page.waitForFunction(() => document.hasFocus(), { timeout: 10000 }).catch(() => {});
                 await new Promise((resolve) => setTimeout(resolve, 1000));
                 const speech = new Speech();
                 speech.mark();
@@ -440,15 +442,15 @@ for (const { language, query } of LANGUAGES) {
             test(name, async (t) => {
                 const road = roads.find((r) => r.name === name);
                 assert.ok(road, name);
-                await playRoad(t, browser, language, query, road);
+                await playRoad(t, await roadsBrowser(), language, query, road);
             });
         }
 
         // The help window opened beside the main window: the reading from
         // the page's top comes to it from the main window, as it does to
         // any window a player has on screen beside others.
-        test("the help window read through from the main window", (t) =>
-            playRoad(t, browser, language, query, { name: "help", script: "click Hlavni.mnunápověda;" }));
+        test("the help window read through from the main window", async (t) =>
+            playRoad(t, await roadsBrowser(), language, query, { name: "help", script: "click Hlavni.mnunápověda;" }));
     });
 }
 

@@ -8,9 +8,11 @@
 // what Orca spoke after that key and before the next: a window's texts as
 // it opens, a reveal's, every box's text; a typed answer must reach the
 // field; the end must be spoken; no story text heard before may be read
-// again unless the input brought it back; once the first scene window has
-// opened, the page read through in say-all reads each of its texts once. The
-// page is only asked where its focus is, to know how many Tabs reach a
+// again unless the input brought it back; the page read through from its
+// top, in say-all and line by line, reads each text of the first scene
+// window that opens, of the main window back with its evaluation and of the
+// help window beside the main window once, the window's name among them.
+// The page is only asked where its focus is, to know how many Tabs reach a
 // control.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";

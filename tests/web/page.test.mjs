@@ -816,7 +816,7 @@ describe(`the page in ${browserEngine.title}`, () => {
         await closeGame(opened);
     });
 
-    test("the help window's frames are groups named by their captions", treeNeeded, async () => {
+    test("the help window's frames are groups named by their captions, not read again as text", treeNeeded, async () => {
         const opened = await openGame();
         await playAlongside(opened, "click Hlavni.mnunápověda");
         const root = await opened.page.$('[data-window="Form13"]');
@@ -829,13 +829,8 @@ describe(`the page in ${browserEngine.title}`, () => {
         };
         findGroups(snapshot);
         assert.deepEqual(groups, [
-            ["Použitá slova", "Použitá slova", "zaplatim", "nastartovat"],
-            [
-                "Co musíte znát před hraním,abyste měli šanci to dohrát",
-                "Co musíte znát před hraním,abyste měli šanci to dohrát",
-                "1+1=2",
-                "musíte vědět k čemu složí myš",
-            ],
+            ["Použitá slova", "zaplatim", "nastartovat"],
+            ["Co musíte znát před hraním,abyste měli šanci to dohrát", "1+1=2", "musíte vědět k čemu složí myš"],
         ]);
         await closeGame(opened);
     });

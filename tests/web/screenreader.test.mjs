@@ -8,16 +8,18 @@
 // what Orca spoke after that key and before the next: a window's texts as
 // it opens, a reveal's, every box's text; a typed answer must reach the
 // field; the end must be spoken; no story text heard before may be read
-// again unless the input brought it back; once the first scene window has
-// opened, the page read through in say-all reads each of its texts once. The
-// page is only asked where its focus is, to know how many Tabs reach a
+// again unless the input brought it back; the page read through from its
+// top, in say-all and line by line, reads each text of the first scene
+// window that opens, of the main window back with its evaluation and of the
+// help window beside the main window once, the window's name among them.
+// The page is only asked where its focus is, to know how many Tabs reach a
 // control.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 import { launch, serve } from "../../testing/web/browser.mjs";
-import { engine as browserEngine } from "../../testing/web/engines.mjs";
+import { engine as browserEngine, engineName } from "../../testing/web/engines.mjs";
 import { loadEngine, loadRoads, outcomeMismatch, playScript, siteDir, translator } from "../../testing/web/script.mjs";
 
 const ORCA_LOG = process.env.ORCA_LOG;
@@ -177,8 +179,10 @@ async function questionsOf(script) {
 // --- One game ----------------------------------------------------------------
 
 class Player {
-    constructor(page, game, tr) {
+    constructor(page, game, tr, skipped) {
         this.page = page;
+        // A check the browser cannot make, said with its reason.
+        this.skipped = skipped;
         this.game = game;
         this.tr = tr;
         this.speech = new Speech();
@@ -255,13 +259,17 @@ class Player {
 
     // Once a window has opened: the page read from its top (Ctrl+Home,
     // then Orca's say-all, KP_Add, in browse mode) reads each story text
-    // the window shows once, its title aside (the window's name, said as
-    // the reading enters it).
+    // the window shows once, its name among them where a story text names
+    // it (a scene window's first quadrant's title), and so does reading it
+    // line by line. Read for the first scene window that opens and for the
+    // main window as it comes back with its evaluation.
     async expectReadThroughOnce(after) {
-        if (this.readThrough || this.game.ended()) return;
-        const opened = this.game.told().find((news) => news.opened && news.window !== "Hlavni");
-        if (!opened || this.game.pendingBox()) return;
-        this.readThrough = true;
+        if (this.game.ended() || this.game.pendingBox()) return;
+        this.readThrough ??= new Set();
+        const kind = (news) => (news.window === "Hlavni" ? "the main window" : "another window");
+        const opened = this.game.told().find((news) => news.opened && news.texts.length && !this.readThrough.has(kind(news)));
+        if (!opened) return;
+        this.readThrough.add(kind(opened));
         const design = designs.find((d) => d.name === opened.window);
         const texts = opened.texts.map((index) => this.tr(opened.window, design.controls[index].caption));
         await this.speech.settled();
@@ -271,28 +279,37 @@ class Player {
         key("ctrl+Home");
         await this.speech.settled();
         key("KP_Add");
-        const name = await this.page.$eval(`[data-window="${opened.window}"]`, (window) => window.getAttribute("aria-label") ?? "");
+        // The reading counted from where it enters the window, when it
+        // comes to it from another ("<its name> dialog"): the other
+        // windows' texts are not the window's ("start" in the guide).
+        const name = await this.page.$eval(
+            `[data-window="${opened.window}"]`,
+            (window) => window.getAttribute("aria-label") ?? window.querySelector(".caption").textContent,
+        );
         const check = (how, spoken) => {
-            const read = [
-                bare(spoken.join(" "))
-                    .split(bare(`${name} dialog`))
-                    .join("dialog"),
-            ];
+            const all = bare(spoken.join(" "));
+            const read = all.slice(Math.max(0, all.indexOf(bare(`${name} dialog`))));
             for (const text of texts) {
-                const times = timesSpoken(read, text, texts);
-                if (times !== 1 && bare(text) !== bare(name))
+                const times = timesSpoken([read], text, texts);
+                if (times !== 1)
                     this.problems.push(
                         `after ${after}: read ${how}, ${JSON.stringify(text)} spoken ${times} times (spoke ${JSON.stringify(spoken)})`,
                     );
             }
             if (TRACE) console.log(`${how} -> ${JSON.stringify(spoken)}`);
         };
-        check("in say-all", await this.speech.settledUntil((said) => texts.every((text) => heard(said, text)), 1500, 20000));
+        const said = await this.speech.settledUntil((said) => texts.every((text) => heard(said, text)), 1500, 20000);
+        // Orca's say-all in Chromium, the focus on the main window's
+        // picture, stops at the window's first option and goes on at the
+        // status bar: there the main window is read by line only.
+        if (engineName === "chromium" && opened.window === "Hlavni")
+            this.skipped(`Chromium: say-all in the main window stops at its first option; ${after}, read by line only`);
+        else check("in say-all", said);
         // Line by line with the arrow keys, from the top to the status bar.
         this.speech.mark();
         key("ctrl+Home");
         await this.speech.settled();
-        for (let lines = 0; lines < 20 && !heard(this.speech.spoken(), "statusbar"); lines += 1) {
+        for (let lines = 0; lines < 40 && !heard(this.speech.spoken(), "statusbar"); lines += 1) {
             key("Down");
             await this.speech.settled(500);
         }
@@ -386,10 +403,11 @@ async function openGame(browser, query) {
 
 for (const { language, query } of LANGUAGES) {
     describe(`the page heard through Orca in ${browserEngine.title}, ${language}`, () => {
+        // The roads' browser, started once the first visit's own has gone:
+        // the address is typed into the window that has the focus, which a
+        // browser started before could take on a busy machine.
         let browser;
-        before(async () => {
-            browser = await launch({ languages: language, screenReader: true });
-        });
+        const roadsBrowser = async () => (browser ??= await launch({ languages: language, screenReader: true }));
         after(() => browser?.close());
 
         // A first visit as a player makes it: a fresh profile, the address
@@ -400,6 +418,7 @@ for (const { language, query } of LANGUAGES) {
             try {
                 const page = (await fresh.pages())[0] ?? (await fresh.newPage());
                 await page.bringToFront?.();
+                await page.waitForFunction(() => document.hasFocus(), { timeout: 10000 }).catch(() => {});
                 await new Promise((resolve) => setTimeout(resolve, 1000));
                 const speech = new Speech();
                 speech.mark();
@@ -422,92 +441,100 @@ for (const { language, query } of LANGUAGES) {
         });
 
         for (const name of ROADS) {
-            test(name, async () => {
+            test(name, async (t) => {
                 const road = roads.find((r) => r.name === name);
                 assert.ok(road, name);
-                const tr = translator(language);
-                const speech = new Speech();
-                speech.mark();
-                const page = await openGame(browser, query);
-                const game = new engine.Game(Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}])));
-                game.start();
-                const player = new Player(page, game, tr);
-                const introduction = game.pendingBox();
-                player.introduction = tr(introduction.window, introduction.text);
-                // The introduction, read as the page loads.
-                player.spoken = await speech.settled(1000, 15000);
-                if (TRACE) console.log(`load -> ${await player.focused()}: ${JSON.stringify(player.spoken)}`);
-                let after = "the page's load";
-                player.sinceInput = [...player.spoken];
-                let first = true;
-                // A question's answer is typed at once after the key that
-                // opens it: every letter must reach the field, none the
-                // screen reader's own commands.
-                const questions = await questionsOf(road.script);
-                let inputs = 0;
-                let typedAtOnce = null;
-                const boxes = await playScript(game, road.script, {
-                    input: async (item) => {
-                        // The introduction, once, and the focus after it.
-                        if (first) await player.expectTold(after);
-                        first = false;
-                        const word = questions.get(inputs);
-                        inputs += 1;
-                        typedAtOnce = word === undefined ? null : tr(item.rest.split(".")[0], word);
-                        await player.input(item, typedAtOnce);
-                        after = `${item.verb} ${item.rest}`;
-                    },
-                    async box(box, word) {
-                        const text = tr(box.window, box.text);
-                        await player.hear([text]);
-                        player.expect(text, after);
-                        player.boxTexts.push(text);
-                        if (box.kind === "message") {
-                            await player.press("Enter");
-                        } else {
-                            const shown = word === undefined ? null : tr(box.window, word);
-                            assert.equal(await player.focused(), ".input-text", `the field has the focus for "${box.text}"`);
-                            if (shown === null) await player.press("Escape");
-                            else {
-                                if (typedAtOnce === null) execFileSync("xdotool", ["key", "--clearmodifiers", ...keysymsOf(shown)]);
-                                // Letters that missed the field went to the screen
-                                // reader's own commands: the road is lost from here.
-                                const typed = await page
-                                    .waitForFunction(
-                                        (word) => document.getElementById("input-text").value === word,
-                                        { timeout: 3000 },
-                                        shown,
-                                    )
-                                    .then(
-                                        () => shown,
-                                        () => page.$eval("#input-text", (field) => field.value),
-                                    );
-                                assert.equal(typed, shown, `"${shown}" typed into the field (spoke ${JSON.stringify(player.spoken)})`);
-                                await player.press("Enter");
-                            }
-                            typedAtOnce = null;
-                        }
-                        await player.expectFocusAnnounced(`the box "${box.text}"`);
-                        after = `the box "${box.text}"`;
-                    },
-                    typed: (_, word) => word,
-                    // At the end every window leaves: only the boxes to tell.
-                    after: async () => {
-                        await player.expectTold(after);
-                        await player.expectReadThroughOnce(after);
-                    },
-                });
-                assert.equal(outcomeMismatch(game, designs, road, boxes.slice(1)), null);
-                if (road.ended) {
-                    const end = await page.$$eval("#game-over > *", (parts) => parts.map((part) => part.textContent));
-                    await player.hear(end);
-                    for (const text of end) player.expect(text, "the end");
-                    assert.equal(await player.focused(), ".play-again", "the end's button has the focus");
-                }
-                game.delete();
-                await page.close();
-                assert.deepEqual(player.problems, []);
+                await playRoad(t, await roadsBrowser(), language, query, road);
             });
         }
+
+        // The help window opened beside the main window: the reading from
+        // the page's top comes to it from the main window, as it does to
+        // any window a player has on screen beside others.
+        test("the help window read through from the main window", async (t) =>
+            playRoad(t, await roadsBrowser(), language, query, { name: "help", script: "click Hlavni.mnunápověda;" }));
     });
+}
+
+// One road played by real keys and heard (a road of the road table, whose
+// outcome is checked too, or only its name and script).
+async function playRoad(t, browser, language, query, road) {
+    const tr = translator(language);
+    const speech = new Speech();
+    speech.mark();
+    const page = await openGame(browser, query);
+    const game = new engine.Game(Object.fromEntries(engine.viewEvents().map((event) => [event, () => {}])));
+    game.start();
+    const player = new Player(page, game, tr, (reason) => t.diagnostic(`SKIP ${reason}`));
+    const introduction = game.pendingBox();
+    player.introduction = tr(introduction.window, introduction.text);
+    // The introduction, read as the page loads.
+    player.spoken = await speech.settled(1000, 15000);
+    if (TRACE) console.log(`load -> ${await player.focused()}: ${JSON.stringify(player.spoken)}`);
+    let after = "the page's load";
+    player.sinceInput = [...player.spoken];
+    let first = true;
+    // A question's answer is typed at once after the key that
+    // opens it: every letter must reach the field, none the
+    // screen reader's own commands.
+    const questions = await questionsOf(road.script);
+    let inputs = 0;
+    let typedAtOnce = null;
+    const boxes = await playScript(game, road.script, {
+        input: async (item) => {
+            // The introduction, once, and the focus after it.
+            if (first) await player.expectTold(after);
+            first = false;
+            const word = questions.get(inputs);
+            inputs += 1;
+            typedAtOnce = word === undefined ? null : tr(item.rest.split(".")[0], word);
+            await player.input(item, typedAtOnce);
+            after = `${item.verb} ${item.rest}`;
+        },
+        async box(box, word) {
+            const text = tr(box.window, box.text);
+            await player.hear([text]);
+            player.expect(text, after);
+            player.boxTexts.push(text);
+            if (box.kind === "message") {
+                await player.press("Enter");
+            } else {
+                const shown = word === undefined ? null : tr(box.window, word);
+                assert.equal(await player.focused(), ".input-text", `the field has the focus for "${box.text}"`);
+                if (shown === null) await player.press("Escape");
+                else {
+                    if (typedAtOnce === null) execFileSync("xdotool", ["key", "--clearmodifiers", ...keysymsOf(shown)]);
+                    // Letters that missed the field went to the screen
+                    // reader's own commands: the road is lost from here.
+                    const typed = await page
+                        .waitForFunction((word) => document.getElementById("input-text").value === word, { timeout: 3000 }, shown)
+                        .then(
+                            () => shown,
+                            () => page.$eval("#input-text", (field) => field.value),
+                        );
+                    assert.equal(typed, shown, `"${shown}" typed into the field (spoke ${JSON.stringify(player.spoken)})`);
+                    await player.press("Enter");
+                }
+                typedAtOnce = null;
+            }
+            await player.expectFocusAnnounced(`the box "${box.text}"`);
+            after = `the box "${box.text}"`;
+        },
+        typed: (_, word) => word,
+        // At the end every window leaves: only the boxes to tell.
+        after: async () => {
+            await player.expectTold(after);
+            await player.expectReadThroughOnce(after);
+        },
+    });
+    if (road.onScreen !== undefined) assert.equal(outcomeMismatch(game, designs, road, boxes.slice(1)), null);
+    if (road.ended) {
+        const end = await page.$$eval("#game-over > *", (parts) => parts.map((part) => part.textContent));
+        await player.hear(end);
+        for (const text of end) player.expect(text, "the end");
+        assert.equal(await player.focused(), ".play-again", "the end's button has the focus");
+    }
+    game.delete();
+    await page.close();
+    assert.deepEqual(player.problems, []);
 }

@@ -72,10 +72,12 @@ function controlNode(control, index, view, at, flows) {
             break;
         case "Frame": {
             // Named by its caption: the legend is placed by hand, which
-            // leaves it out of the fieldset's own naming.
+            // leaves it out of the fieldset's own naming. A screen reader
+            // says the caption as the frame's name; read as text too, it
+            // would be heard twice.
             const captionId = `caption-${window}-${control.ref}`;
             made = node("fieldset", { class: "frame", "aria-labelledby": captionId }, boxStyle(box), [
-                node("legend", { id: captionId }, {}, [tr(window, control.caption)]),
+                node("legend", { id: captionId, "aria-hidden": "true" }, {}, [tr(window, control.caption)]),
             ]);
             break;
         }
